@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+enum class NetworkMode { Auto, On, Off };
+
+// What the game asks of the device: reachability, store pages, quitting, the pointer lock, the clock.
+class Device {
+public:
+    explicit Device(NetworkMode network = NetworkMode::Auto) : network_(network) {}
+    virtual ~Device() = default;
+
+    // `auto` asks the system whether any interface other than loopback has a default route.
+    virtual bool IsNetworkReachable() const;
+    // Hands the address to the system opener as one argument; no shell sees it. Only http(s)
+    // addresses are opened. Returns false when nothing could be started.
+    virtual bool OpenUrl(const std::string& url);
+    virtual void Quit() { quitRequested_ = true; }
+    virtual void ReleasePointerLock() { pointerLocked_ = false; }
+    virtual void LockPointer() { pointerLocked_ = true; }
+    // Seconds since 1970-01-01 UTC.
+    virtual int64_t UtcNowSeconds() const;
+
+    bool quitRequested() const { return quitRequested_; }
+    bool pointerLocked() const { return pointerLocked_; }
+    const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
+    void SetNetworkMode(NetworkMode m) { network_ = m; }
+    // Headless runs record the address instead of starting a browser.
+    void SetOpensUrls(bool opens) { opensUrls_ = opens; }
+
+private:
+    NetworkMode network_;
+    bool quitRequested_ = false;
+    bool pointerLocked_ = false;
+    bool opensUrls_ = true;
+    std::string lastOpenedUrl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class ErrorLog;
+
+// The persistent integer store: a text file of `key=value` lines in the data folder.
+// Writes land in memory at once and reach the disk at the end of the frame (or at Flush) by
+// replacing the file atomically, so a crash leaves the old file or the new one, never a torn one.
+class PreferenceStore {
+public:
+    // An empty folder keeps everything in memory (nothing is read or written).
+    PreferenceStore(std::filesystem::path folder, ErrorLog& log);
+
+    int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+    bool HasKey(std::string_view key) const;
+    // False, with a logged reason, for a key that cannot be stored (empty, '=', not printable).
+    bool SetInt(std::string_view key, int32_t value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Writes now if anything changed since the last write.
+    void Flush();
+    // Called by the world at the end of every frame.
+    void EndOfFrame() { Flush(); }
+
+    bool dirty() const { return dirty_; }
+    const std::filesystem::path& file() const { return file_; }
+    const std::map<std::string, int32_t, std::less<>>& values() const { return values_; }
+
+    static bool IsValidKey(std::string_view key);
+    static std::optional<int32_t> ParseValue(std::string_view text);
+
+private:
+    void Load();
+    void MoveAside(const std::string& why);
+    bool WriteFile();
+
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+    ErrorLog& log_;
+    std::map<std::string, int32_t, std::less<>> values_;
+    bool dirty_ = false;
+    bool lastWriteFailed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+namespace platform {
+
+class Component;
+
+// The clock a sequence's waits read; the world owns it and advances it every frame.
+struct SequenceClock {
+    double time = 0;  // scaled game time, seconds
+    long frame = 0;
+};
+
+// A routine that runs across frames. Written as a coroutine that `co_await`s Wait(seconds) or
+// NextFrame(); it belongs to the component that started it and ends with that component's object.
+class TimedSequence {
+public:
+    struct promise_type {
+        double wakeTime = 0;      // scaled game time at which a Wait is over
+        long wakeFrame = 0;       // the frame must be later than this one
+        bool waitsForTime = false;
+        const SequenceClock* clock = nullptr;  // set when the sequence is started
+
+        TimedSequence get_return_object() {
+            return TimedSequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    TimedSequence() = default;
+    explicit TimedSequence(Handle h) : handle_(h) {}
+    TimedSequence(TimedSequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    TimedSequence& operator=(TimedSequence&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    TimedSequence(const TimedSequence&) = delete;
+    TimedSequence& operator=(const TimedSequence&) = delete;
+    ~TimedSequence() { Reset(); }
+
+    // Hands the coroutine over to the scheduler.
+    Handle Release() { return std::exchange(handle_, {}); }
+
+private:
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+// Waits the given seconds of scaled time; stands still while the time scale is 0.
+struct Wait {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(TimedSequence::Handle h) const noexcept {
+        const SequenceClock& clock = *h.promise().clock;
+        h.promise().waitsForTime = true;
+        h.promise().wakeTime = clock.time + seconds;
+        h.promise().wakeFrame = clock.frame;
+    }
+    void await_resume() const noexcept {}
+};
+
+// Waits until the next frame, whatever the time scale.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(TimedSequence::Handle h) const noexcept {
+        h.promise().waitsForTime = false;
+        h.promise().wakeFrame = h.promise().clock->frame;
+    }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+# Runs one console script in a fresh data folder, so that no test sees another's preferences.
+file(REMOVE_RECURSE ${DATA})
+execute_process(
+  COMMAND ${GAME} --headless --seed 1 --data-dir ${DATA} --script ${SCRIPT}
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}")
+if(NOT result EQUAL 0)
+  message("${err}")
+  message(FATAL_ERROR "script ${SCRIPT} exited with ${result}")
+endif()
+if(NOT out MATCHES "script ok")
+  message(FATAL_ERROR "script ${SCRIPT} did not end with 'script ok'")
+endif()
