@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+namespace content {
+
+// What the gameplay scene's builders hand each other: the objects every level wires into its
+// scenario and triggers.
+struct GamePlayRefs {
+    platform::SceneObject* player = nullptr;          // "Player", tagged "Player"
+    platform::SceneObject* playerthings = nullptr;    // "Playerthings": hidden with the player
+    platform::SceneObject* enemy = nullptr;           // "Enemy", tagged "Enemy"
+    platform::SceneObject* house = nullptr;           // "House"
+    platform::SceneObject* playerControls = nullptr;  // the on-screen control layer
+    platform::SceneObject* canvas = nullptr;          // root of the gameplay user interface
+    platform::SceneObject* dialogs = nullptr;         // the object carrying `dialoges`
+    platform::SceneObject* hints = nullptr;           // the object carrying `HintsManager`
+    platform::SceneObject* spawn = nullptr;           // this level's spawn point `SpawnN`
+    platform::SceneObject* prompts[4] = {};           // `Dialouge1` .. `Dialouge4`
+};
+
+// The one house all levels share.
+platform::SceneObject& BuildHouse(platform::World& world);
+
+// The player: body, camera, hands and item models, the torch; its on-screen buttons go under
+// `playerControls`. Returns the object named "Player".
+platform::SceneObject& BuildPlayer(platform::World& world, platform::SceneObject& playerControls);
+
+// The neighbour with its catch camera and flight point. Returns the object named "Enemy".
+platform::SceneObject& BuildNeighbour(platform::World& world);
+
+// One level's content under its root `LevelN` (switched off; the level manager switches the
+// current one on).
+void BuildLevel(platform::World& world, int level, platform::SceneObject& root,
+                const GamePlayRefs& refs);
+
+// A user-interface object with its place on screen.
+platform::SceneObject& UiObject(platform::World& world, const std::string& name,
+                                platform::SceneObject& parent, platform::Vec2 anchor, float x,
+                                float y, float width, float height,
+                                platform::Color background = {0, 0, 0, 0});
+// A button named after the operation it calls on `target`'s component of `className`.
+platform::SceneObject& UiButton(platform::World& world, const std::string& name,
+                                platform::SceneObject& parent, const std::string& label,
+                                platform::SceneObject& target, const std::string& className,
+                                const std::string& operation, platform::Vec2 anchor, float x,
+                                float y, float width = 220, float height = 64, int argument = 0);
+platform::SceneObject& UiText(platform::World& world, const std::string& name,
+                              platform::SceneObject& parent, const std::string& text,
+                              platform::Vec2 anchor, float x, float y, float width, float height,
+                              float fontSize = 28);
+
+}  // namespace content

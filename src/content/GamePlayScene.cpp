@@ -1,0 +1,186 @@
+#include "ads/MainGameManager.h"
+#include "content/GamePlayParts.h"
+#include "content/Scenes.h"
+#include "flow/GameManager.h"
+#include "flow/HintPanelManager.h"
+#include "flow/HintsManager.h"
+#include "flow/LevelManager.h"
+#include "flow/Preferences.h"
+#include "flow/ScoreScript.h"
+#include "levels/DialogueText.h"
+#include "levels/dialoges.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTopLeft{0, 0};
+constexpr Vec2 kTopRight{1, 0};
+constexpr Color kPanel{0.08f, 0.1f, 0.16f, 0.88f};
+
+// The classes whose prompt-1 close button also starts the level.
+const char* Dialog1CloseClass(int level) {
+    switch (level) {
+        case 1: return "Level1_Cutscene1";
+        case 2: return "Level2_CutScene1";
+        case 3: return "Level3_CutScene1";
+        case 4: return "Level4_CutScene1";
+        case 5: return "Level5_CutScene1";
+        case 6: return "Level6_CutScene1";
+        case 14: return "Level7_CutScene1";
+        default: return nullptr;
+    }
+}
+
+SceneObject& Panel(World& world, const std::string& name, SceneObject& canvas, const std::string& title,
+                   bool active) {
+    SceneObject& p = UiObject(world, name, canvas, kCentre, 0, 0, 640, 420, kPanel);
+    UiText(world, name + "Title", p, title, kCentre, 0, -150, 600, 60, 44);
+    p.SetActive(active);
+    return p;
+}
+
+struct Hud {
+    SceneObject* canvas;
+    SceneObject* pnGamePlay;
+    SceneObject* playerControls;
+};
+
+Hud BuildHud(World& world, SceneObject& gm) {
+    SceneObject& canvas = world.CreateObject("Canvas");
+    auto& frame = canvas.AddComponent<RectLayout>();
+    frame.anchor = kTopLeft;
+    frame.width = 1280;
+    frame.height = 720;
+    SceneObject& pnGamePlay = UiObject(world, "pnGamePlay", canvas, kTopLeft, 0, 0, 1280, 720);
+    SceneObject& controls = UiObject(world, "playerControls", pnGamePlay, kTopLeft, 0, 0, 1280, 720);
+    UiButton(world, "btn_pause", pnGamePlay, "II", gm, "GameManager", "btn_pause", kTopRight, -60, 50, 72, 72);
+    UiButton(world, "LevelSkip", pnGamePlay, "Skip level", gm, "GameManager", "LevelSkip", kTopRight, -220, 50, 200, 60);
+    UiText(world, "textScore", pnGamePlay, "0", kTopLeft, 140, 50, 200, 50, 32);
+    return {&canvas, &pnGamePlay, &controls};
+}
+
+void BuildPanels(World& world, GameManager& manager, SceneObject& gm, SceneObject& canvas) {
+    SceneObject& pause = Panel(world, "pnPause", canvas, "Paused", false);
+    UiButton(world, "btn_resume", pause, "Resume", gm, "GameManager", "btn_resume", kCentre, 0, -40);
+    UiButton(world, "btn_Replay", pause, "Replay", gm, "GameManager", "btn_Replay", kCentre, 0, 40);
+    UiButton(world, "btn_MainMenu", pause, "Main menu", gm, "GameManager", "btn_MainMenu", kCentre, 0, 120);
+
+    SceneObject& complete = Panel(world, "pnLevelComplete", canvas, "Level complete!", false);
+    SceneObject& levelComp = UiText(world, "levelComp", complete, "The prank worked. On to the next one!", kCentre, 0, -70, 600, 50);
+    SceneObject& gameComp = UiText(world, "GameComp", complete, "You pranked your way through every level!", kCentre, 0, -70, 600, 50);
+    gameComp.SetActive(false);
+    SceneObject& next = UiButton(world, "btn_Next", complete, "Next level", gm, "GameManager", "btn_Next", kCentre, 0, 10);
+    UiButton(world, "btn_Replay", complete, "Replay", gm, "GameManager", "btn_Replay", kCentre, 0, 90);
+    UiButton(world, "btn_MainMenu", complete, "Main menu", gm, "GameManager", "btn_MainMenu", kCentre, 0, 170);
+
+    SceneObject& over = Panel(world, "pnGameOver", canvas, "Caught!", false);
+    UiButton(world, "btn_Replay", over, "Try again", gm, "GameManager", "btn_Replay", kCentre, 0, -40);
+    UiButton(world, "LevelSkip", over, "Skip level", gm, "GameManager", "LevelSkip", kCentre, 0, 40);
+    UiButton(world, "btn_MainMenu", over, "Main menu", gm, "GameManager", "btn_MainMenu", kCentre, 0, 120);
+
+    SceneObject& noNet = Panel(world, "InternetNotAvailable", canvas, "No internet connection", false);
+    UiButton(world, "AdsNotAvai", noNet, "OK", gm, "GameManager", "AdsNotAvai", kCentre, 0, 60);
+    SceneObject& noAds = Panel(world, "AdsNotAvailable", canvas, "No video available right now", false);
+    UiButton(world, "AdsNotAvai", noAds, "OK", gm, "GameManager", "AdsNotAvai", kCentre, 0, 60);
+    SceneObject& loading = UiObject(world, "loading", canvas, kTopLeft, 0, 0, 1280, 720, Color(0, 0, 0, 0.9f));
+    UiText(world, "loadingText", loading, "Loading...", kCentre, 0, 0, 400, 60, 40);
+    loading.SetActive(false);
+
+    manager.pnLevelComplete = complete;
+    manager.pnGameOver = over;
+    manager.pnPause = pause;
+    manager.nextButton = next;
+    manager.levelComp = levelComp;
+    manager.GameComp = gameComp;
+    manager.InternetNotAvailable = noNet;
+    manager.AdsNotAvailable = noAds;
+    manager.NextBtn = next;
+    manager.loading = loading;
+}
+
+void BuildPrompts(World& world, SceneObject& canvas, int level, GamePlayRefs& refs) {
+    SceneObject& holder = world.CreateObject("Dialogs", &canvas);
+    auto& prompts = holder.AddComponent<dialoges>();
+    ObjectRef* slots[] = {&prompts.Dialouge1, &prompts.Dialouge2, &prompts.Dialouge3, &prompts.Dialouge4};
+    for (int i = 0; i < 4; ++i) {
+        std::string name = "Dialouge" + std::to_string(i + 1);
+        SceneObject& panel = UiObject(world, name, holder, Vec2(0.5f, 0.8f), 0, -40, 900, 180, kPanel);
+        SceneObject& text = UiText(world, "DialogText", panel, "", kCentre, 0, -20, 860, 110, 28);
+        auto& words = panel.AddComponent<DialogueText>();
+        words.label = text.GetComponent<TextLabel>();
+        words.texts.assign(kLevelCount, "");
+        SceneObject& close = UiButton(world, "Dialogesoff", panel, "OK", holder, "dialoges", "Dialogesoff", kCentre, 330, 55, 160, 56);
+        if (i == 0) {
+            if (const char* cls = Dialog1CloseClass(level)) {
+                SceneObject& root = *world.Find("Level" + std::to_string(level));
+                close.GetComponent<Button>()->Bind(root, cls, "Dialog1Close");
+            }
+        }
+        panel.SetActive(false);
+        *slots[i] = panel;
+        refs.prompts[i] = &panel;
+    }
+    refs.dialogs = &holder;
+}
+
+int LevelToBuild(const LevelManager& lm) {
+    int level = lm.testLevel ? lm.testLevelNum : (Preferences::Instance ? Preferences::Instance->Level() : 1);
+    return level < 1 ? 1 : level > kLevelCount ? kLevelCount : level;
+}
+
+}  // namespace
+
+void BuildGamePlayScene(World& world) {
+    SceneObject& sun = world.CreateObject("Sun");
+    sun.SetRotation(Euler(50, -30, 0));
+    auto& light = sun.AddComponent<Light>();
+    light.kind = LightKind::Directional;
+    light.color = Color(1.0f, 0.96f, 0.88f, 1);
+    sun.AddComponent<SceneLook>();
+
+    SceneObject& gm = world.CreateObject("GameManager");
+    auto& manager = gm.AddComponent<GameManager>();
+    auto& levels = gm.AddComponent<LevelManager>();
+    levels.respawnPlayer = true;
+    auto& score = gm.AddComponent<ScoreScript>();
+
+    GamePlayRefs refs;
+    Hud hud = BuildHud(world, gm);
+    refs.canvas = hud.canvas;
+    refs.playerControls = hud.playerControls;
+    manager.pnGamePlay = hud.pnGamePlay;
+    manager.playerControls = hud.playerControls;
+    score.textScore = world.Find("textScore")->GetComponent<TextLabel>();
+
+    SceneObject& hints = world.CreateObject("HintsManager");
+    hints.AddComponent<HintsManager>();
+    hints.AddComponent<HintPanelManager>().Hints.resize(kLevelCount);
+    refs.hints = &hints;
+
+    refs.house = &BuildHouse(world);
+    refs.player = &BuildPlayer(world, *hud.playerControls);
+    refs.playerthings = &world.CreateObject("Playerthings");
+    refs.enemy = &BuildNeighbour(world);
+    levels.Player = refs.player;
+
+    for (int n = 1; n <= kLevelCount; ++n) {
+        SceneObject& root = world.CreateObject("Level" + std::to_string(n));
+        root.SetActive(false);
+        SceneObject& spawn = world.CreateObject("Spawn" + std::to_string(n));
+        spawn.SetPosition(Vec3(0, 0, -12));
+        levels.Levels.push_back(root);
+        levels.playerSpawns.push_back(spawn);
+    }
+    BuildPanels(world, manager, gm, *hud.canvas);
+    BuildPrompts(world, *hud.canvas, LevelToBuild(levels), refs);
+    for (int n = 1; n <= kLevelCount; ++n) {
+        refs.spawn = levels.playerSpawns[n - 1].get();
+        BuildLevel(world, n, *levels.Levels[n - 1], refs);
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,42 @@
+#include "content/GamePlayParts.h"
+
+namespace content {
+
+using namespace platform;
+
+SceneObject& UiObject(World& world, const std::string& name, SceneObject& parent, Vec2 anchor,
+                      float x, float y, float width, float height, Color background) {
+    SceneObject& o = world.CreateObject(name, &parent);
+    auto& r = o.AddComponent<RectLayout>();
+    r.anchor = anchor;
+    r.x = x;
+    r.y = y;
+    r.width = width;
+    r.height = height;
+    r.background = background;
+    return o;
+}
+
+SceneObject& UiButton(World& world, const std::string& name, SceneObject& parent,
+                      const std::string& label, SceneObject& target, const std::string& className,
+                      const std::string& operation, Vec2 anchor, float x, float y, float width,
+                      float height, int argument) {
+    SceneObject& o =
+        UiObject(world, name, parent, anchor, x, y, width, height, Color(0.95f, 0.55f, 0.1f, 1));
+    auto& b = o.AddComponent<Button>();
+    b.label = label;
+    b.Bind(target, className, operation, argument);
+    return o;
+}
+
+SceneObject& UiText(World& world, const std::string& name, SceneObject& parent,
+                    const std::string& text, Vec2 anchor, float x, float y, float width,
+                    float height, float fontSize) {
+    SceneObject& o = UiObject(world, name, parent, anchor, x, y, width, height);
+    auto& t = o.AddComponent<TextLabel>();
+    t.text = text;
+    t.fontSize = fontSize;
+    return o;
+}
+
+}  // namespace content

@@ -1,0 +1,16 @@
+#include "content/levels/LevelBuilders.h"
+#include "levels/Level9.h"
+
+namespace content {
+
+using namespace platform;
+
+void BuildLevel09(World& world, SceneObject& root, const GamePlayRefs& refs) {
+    (void)world;
+    auto& scenario = root.AddComponent<Level9>();
+    scenario.Player = refs.player;
+    scenario.Playerthings = refs.playerthings;
+    scenario.Enemy = refs.enemy;
+}
+
+}  // namespace content

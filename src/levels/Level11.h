@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+// The scenario of level 11. Its cut scenes and objectives are still to come; it already
+// carries what the player, the neighbour and the triggers reach through its instance.
+class Level11 : public platform::Behaviour<Level11> {
+public:
+    static constexpr const char* kClassName = "Level11";
+    static inline Level11* instance = nullptr;
+    static void Describe(platform::ClassBuilder<Level11>& c);
+
+    platform::ObjectRef Player;
+    platform::ObjectRef Playerthings;
+    platform::ObjectRef Enemy;
+    platform::ObjectRef Cutscene1;
+    platform::ObjectRef PasswordText;
+    float Cutscene1Offtime = 3;  // seconds
+
+    void Awake() override { instance = this; }
+    void Start() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};

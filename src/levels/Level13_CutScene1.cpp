@@ -1,0 +1,10 @@
+#include "levels/Level13_CutScene1.h"
+
+void Level13_CutScene1::Describe(platform::ClassBuilder<Level13_CutScene1>& c) {
+    c.Field("Player", &Level13_CutScene1::Player);
+    c.Field("Playerthings", &Level13_CutScene1::Playerthings);
+    c.Field("Enemy", &Level13_CutScene1::Enemy);
+    c.Field("Cutscene1", &Level13_CutScene1::Cutscene1);
+    c.Field("LevelCompleteMagicEura", &Level13_CutScene1::LevelCompleteMagicEura);
+    c.Field("Cutscene1Offtime", &Level13_CutScene1::Cutscene1Offtime);
+}

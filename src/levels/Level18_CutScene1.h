@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+// The scenario of level 18. Its cut scenes and objectives are still to come; it already
+// carries what the player, the neighbour and the triggers reach through its instance.
+class Level18_CutScene1 : public platform::Behaviour<Level18_CutScene1> {
+public:
+    static constexpr const char* kClassName = "Level18_CutScene1";
+    static inline Level18_CutScene1* instance = nullptr;
+    static void Describe(platform::ClassBuilder<Level18_CutScene1>& c);
+
+    platform::ObjectRef Player;
+    platform::ObjectRef Playerthings;
+    platform::ObjectRef Enemy;
+    platform::ObjectRef Cutscene1;
+    platform::ObjectRef MagicEuraForOil;
+    platform::ObjectRef PlayerHideMagicEura;
+    float Cutscene1Offtime = 3;  // seconds
+    int num = 0;
+
+    void Awake() override { instance = this; }
+    void Start() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+    void CutScene2() {}
+};

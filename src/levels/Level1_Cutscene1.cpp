@@ -1,0 +1,25 @@
+#include "levels/Level1_Cutscene1.h"
+
+void Level1_Cutscene1::Describe(platform::ClassBuilder<Level1_Cutscene1>& c) {
+    c.Field("Player", &Level1_Cutscene1::Player);
+    c.Field("Playerthings", &Level1_Cutscene1::Playerthings);
+    c.Field("Enemy", &Level1_Cutscene1::Enemy);
+    c.Field("ClosedMainDoor", &Level1_Cutscene1::ClosedMainDoor);
+    c.Field("OpenMainDoor", &Level1_Cutscene1::OpenMainDoor);
+    c.Field("StoreRoomDoor", &Level1_Cutscene1::StoreRoomDoor);
+    c.Field("Cutscene1", &Level1_Cutscene1::Cutscene1);
+    c.Field("Cutscene1Offtime", &Level1_Cutscene1::Cutscene1Offtime);
+    c.Field("Cutscene2", &Level1_Cutscene1::Cutscene2);
+    c.Field("Cutscene2Offtime", &Level1_Cutscene1::Cutscene2Offtime);
+    c.Field("EnemyTransFormPosition", &Level1_Cutscene1::EnemyTransFormPosition);
+    c.Field("LevelCompleteMagicEuraParticle", &Level1_Cutscene1::LevelCompleteMagicEuraParticle);
+    c.Field("fireAlarm_FootStep", &Level1_Cutscene1::fireAlarm_FootStep);
+    c.Field("escape_FootStep", &Level1_Cutscene1::escape_FootStep);
+    c.Field("lockDoor", &Level1_Cutscene1::lockDoor);
+    c.Field("panelParticle", &Level1_Cutscene1::panelParticle);
+    c.Field("panel", &Level1_Cutscene1::panel);
+    c.Field("HintKey", &Level1_Cutscene1::HintKey);
+    c.Op("Dialog1Close", &Level1_Cutscene1::Dialog1Close);
+    c.Op("KeyHintReward", &Level1_Cutscene1::KeyHintReward);
+    c.Op("CutScene2On", &Level1_Cutscene1::CutScene2On);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+// The scenario of level 1: take the white store key, open the locked door, press the fire alarm,
+// and escape into the aura while the alarm draws the neighbour away.
+class Level1_Cutscene1 : public platform::Behaviour<Level1_Cutscene1> {
+public:
+    static constexpr const char* kClassName = "Level1_Cutscene1";
+    static inline Level1_Cutscene1* instance = nullptr;
+    static void Describe(platform::ClassBuilder<Level1_Cutscene1>& c);
+
+    platform::ObjectRef Player;
+    platform::ObjectRef Playerthings;
+    platform::ObjectRef Enemy;
+    platform::ObjectRef ClosedMainDoor;
+    platform::ObjectRef OpenMainDoor;
+    platform::ObjectRef StoreRoomDoor;
+    platform::ObjectRef Cutscene1;
+    float Cutscene1Offtime = 6;  // seconds
+    platform::ObjectRef Cutscene2;
+    float Cutscene2Offtime = 5;  // seconds
+    platform::ObjectRef EnemyTransFormPosition;
+    platform::ObjectRef LevelCompleteMagicEuraParticle;
+    platform::ObjectRef fireAlarm_FootStep;
+    platform::ObjectRef escape_FootStep;
+    platform::ObjectRef lockDoor;
+    platform::ObjectRef panelParticle;
+    platform::ObjectRef panel;
+    platform::ObjectRef HintKey;
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+    void Dialog1Close() {}
+    void KeyHintReward() {}
+    void CutScene2On() {}
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+// The scenario of level 24. Its cut scenes and objectives are still to come; it already
+// carries what the player, the neighbour and the triggers reach through its instance.
+class Level24_CutScene1 : public platform::Behaviour<Level24_CutScene1> {
+public:
+    static constexpr const char* kClassName = "Level24_CutScene1";
+    static inline Level24_CutScene1* instance = nullptr;
+    static void Describe(platform::ClassBuilder<Level24_CutScene1>& c);
+
+    platform::ObjectRef Player;
+    platform::ObjectRef Playerthings;
+    platform::ObjectRef Enemy;
+    platform::ObjectRef Cutscene1;
+    platform::ObjectRef LevelCompleteMagicEura;
+    platform::ObjectRef LevelUnlockInputField;
+    float Cutscene1Offtime = 3;  // seconds
+
+    void Awake() override { instance = this; }
+    void Start() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+// The scenario of level 3. Its cut scenes and objectives are still to come; it already
+// carries what the player, the neighbour and the triggers reach through its instance.
+class Level3_CutScene1 : public platform::Behaviour<Level3_CutScene1> {
+public:
+    static constexpr const char* kClassName = "Level3_CutScene1";
+    static inline Level3_CutScene1* instance = nullptr;
+    static void Describe(platform::ClassBuilder<Level3_CutScene1>& c);
+
+    platform::ObjectRef Player;
+    platform::ObjectRef Playerthings;
+    platform::ObjectRef Enemy;
+    platform::ObjectRef Cutscene1;
+    platform::ObjectRef napkin_FootStep;
+    platform::ObjectRef napkin;
+    platform::ObjectRef water_FootStep;
+    platform::ObjectRef throwWater_FootStep;
+    platform::ObjectRef WaterBottle;
+    platform::ObjectRef WaterBottle2;
+    platform::ObjectRef GotoFealFearPointEnemy;
+    float Cutscene1Offtime = 3;  // seconds
+
+    void Awake() override { instance = this; }
+    void Start() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+    void Dialog1Close() {}
+    void CutScene2() {}
+    void OpenDoorsMain() {}
+};
