@@ -1,0 +1,7 @@
+#include "app/Backend.h"
+
+namespace app {
+
+std::unique_ptr<Backend> CreateWindowBackend() { return nullptr; }
+
+}  // namespace app
