@@ -53,8 +53,12 @@ void NavGeometry::AddTriangles(const Mat4& toWorld, const std::vector<Vec3>& pos
                                const std::vector<uint32_t>& indices) {
     const int base = static_cast<int>(vertices.size());
     for (const Vec3& p : positions) vertices.push_back(Apply(toWorld, p));
-    const size_t usable = indices.size() - indices.size() % 3;
-    for (size_t i = 0; i < usable; ++i) triangles.push_back(base + static_cast<int>(indices[i]));
+    // A triangle naming a corner the mesh does not have is left out rather than read past the end.
+    const size_t count = positions.size();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count) continue;
+        for (size_t k = 0; k < 3; ++k) triangles.push_back(base + static_cast<int>(indices[i + k]));
+    }
 }
 
 uint64_t HashNavInput(const NavGeometry& geometry, const std::vector<NavLinkInput>& links,
