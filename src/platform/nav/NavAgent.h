@@ -67,8 +67,8 @@ class NavAgent : public Behaviour<NavAgent> {
     Vec3 requested_{0};                   // as asked, to find again on another mesh
     uint64_t targetRef_ = 0;              // the mesh polygon of `destination_`
     bool hasDestination_ = false;
-    bool targetDirty_ = false;            // not yet handed to the crowd
-    bool holding_ = false;                // within stoppingDistance of the destination
+    bool targetDirty_ = false;  // not yet handed to the crowd
+    bool holding_ = false;      // within stoppingDistance of the destination
     Applied applied_;
 };
 
