@@ -40,6 +40,8 @@ class NavAgent : public Behaviour<NavAgent> {
     bool SetDestination(const Vec3& target);
     Vec3 destination() const { return destination_; }
     Vec3 velocity() const;
+    // The walk's velocity from now on; steering takes over again at the agent's acceleration.
+    void SetVelocity(const Vec3& v);
     bool hasPath() const;
     bool pathPending() const;
     // Metres left along the path; 0 without one.

@@ -238,6 +238,11 @@ Vec3 NavigationSystem::AgentVelocity(const NavAgent& agent) const {
     return ToVec3(runtime_->crowd->getAgent(agent.crowdIndex_)->vel);
 }
 
+void NavigationSystem::SetAgentVelocity(NavAgent& agent, const Vec3& v) {
+    if (agent.crowdIndex_ < 0 || !runtime_) return;
+    dtVcopy(runtime_->crowd->getEditableAgent(agent.crowdIndex_)->vel, Ptr(v));
+}
+
 float NavigationSystem::RemainingDistance(const NavAgent& agent) const {
     if (agent.crowdIndex_ < 0 || !runtime_ || !agent.hasDestination_) return 0;
     const dtCrowdAgent* ag = runtime_->crowd->getAgent(agent.crowdIndex_);

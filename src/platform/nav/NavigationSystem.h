@@ -77,6 +77,7 @@ class NavigationSystem : public WorldSystem {
     void FollowObject(NavAgent& agent);
     void TakeResult(NavAgent& agent, float dt);
     Vec3 AgentVelocity(const NavAgent& agent) const;
+    void SetAgentVelocity(NavAgent& agent, const Vec3& v);
     float RemainingDistance(const NavAgent& agent) const;
     bool AgentPending(const NavAgent& agent) const;
     bool AgentHasPath(const NavAgent& agent) const;
