@@ -112,8 +112,7 @@ bool NavigationSystem::AddToCrowd(NavAgent& agent) {
         return false;
     }
     agent.crowdIndex_ = idx;
-    agent.applied_ = {params.maxSpeed, params.maxAcceleration, agent.radius, agent.height,
-                      params.maxSpeed > 0};
+    agent.applied_ = {params.maxSpeed, agent.acceleration, agent.radius, agent.height};
     if (ref) o.SetPosition(pos);
     if (agent.hasDestination_) {
         // The destination was found on whatever mesh stood when it was set; find it again here.
@@ -209,7 +208,7 @@ void NavigationSystem::SyncParameters(NavAgent& agent) {
     }
     const dtCrowdAgentParams params = MakeParams(agent, maxSpeed);
     runtime_->crowd->updateAgentParameters(agent.crowdIndex_, &params);
-    agent.applied_ = {maxSpeed, agent.acceleration, agent.radius, agent.height, maxSpeed > 0};
+    agent.applied_ = {maxSpeed, agent.acceleration, agent.radius, agent.height};
     if (maxSpeed == 0) {
         // Stopping is at once, not a slide to a halt; the path stays for when it walks on.
         dtCrowdAgent* ag = runtime_->crowd->getEditableAgent(agent.crowdIndex_);
