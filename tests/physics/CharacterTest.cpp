@@ -130,3 +130,13 @@ TEST(CharacterController, StandingInsideABoxItIsPushedOut) {
     w.Walk(Vec3(0), 3);
     EXPECT_LT(w.player.position().x, -0.19f);
 }
+
+TEST(CharacterController, WhatItCarriesDoesNotStopIt) {
+    Walker w;
+    SceneObject& held = Box(w.world, "Held", Vec3(0, 1.2f, 0.7f), Vec3(0.4f));
+    held.SetParent(&w.player);
+    auto& heldSeen = held.AddComponent<Recorder>();
+    w.Walk(Vec3(0, 0, 0.05f), 40);
+    EXPECT_NEAR(w.player.position().z, 2.0f, 0.05f);
+    EXPECT_EQ(heldSeen.Count("Collision:Player"), 0);
+}
