@@ -32,7 +32,6 @@ class ContactTracker {
     void Add(ContactKind kind, const ObjectRef& a, const ObjectRef& b);
     // Delivers everything buffered; reactions that cause new ones wait for the next delivery.
     void Deliver();
-    bool HasPending() const { return !events_.empty(); }
 
   private:
     struct TriggerPair {
