@@ -69,7 +69,8 @@ Entry& PhysicsWorld::CreateEntry(SceneObject& object) {
 }
 
 void PhysicsWorld::DestroyEntry(Entry& e) {
-    contacts_.Forget(e);
+    bool left = contacts_.Forget(e);
+    bool going = e.object->destroyPending();
     ClearParts(e);
     SetListed(followers_, &Entry::followerIndex, e, false);
     SetMoving(e, false);
@@ -78,6 +79,9 @@ void PhysicsWorld::DestroyEntry(Entry& e) {
     std::swap(entries_[slot], entries_.back());
     entries_[slot]->slot = slot;
     entries_.pop_back();
+    // A destroyed object is gone by the next step: the objects it was inside hear it left now,
+    // once it is out of the physics, so what they do in return finds everything in order.
+    if (left && going) contacts_.Deliver();
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
