@@ -103,7 +103,7 @@ struct PoseCase {
 };
 
 class HandParameters : public PlayerRoom, public ::testing::WithParamInterface<PoseCase> {
-protected:
+  protected:
     void Pose(const char* flag) {
         for (const char* f :
              {"NoItemPose", "ApplePose", "FryPanPose", "GunPose", "TorchPose", "OilSprayPose"}) {
@@ -130,15 +130,13 @@ TEST_P(HandParameters, follow_the_pose_for_idle_walking_and_running) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controller, HandParameters,
-    ::testing::Values(PoseCase{"NoItemPose", "Idle", "Walk", "Run"},
-                      PoseCase{"ApplePose", "ApplePoseIdle", "ApplePoseWalk", "ApplePoseRunning"},
-                      PoseCase{"GunPose", "BubbleGunPoseIdle", "BubbleGunPoseWalk",
-                               "BubbleGunPoseRunning"},
-                      PoseCase{"FryPanPose", "FryPanPoseIdle", "FryPanPoseWalk",
-                               "FryPanPoseRunning"},
-                      PoseCase{"TorchPose", "TorchIdle", "TorchWalk", "TorchRunning"},
-                      PoseCase{"OilSprayPose", "OilCanPoseIdle", "OilCanPoseWalking",
-                               "OilCanPoseRunning"}));
+    ::testing::Values(
+        PoseCase{"NoItemPose", "Idle", "Walk", "Run"},
+        PoseCase{"ApplePose", "ApplePoseIdle", "ApplePoseWalk", "ApplePoseRunning"},
+        PoseCase{"GunPose", "BubbleGunPoseIdle", "BubbleGunPoseWalk", "BubbleGunPoseRunning"},
+        PoseCase{"FryPanPose", "FryPanPoseIdle", "FryPanPoseWalk", "FryPanPoseRunning"},
+        PoseCase{"TorchPose", "TorchIdle", "TorchWalk", "TorchRunning"},
+        PoseCase{"OilSprayPose", "OilCanPoseIdle", "OilCanPoseWalking", "OilCanPoseRunning"}));
 
 TEST_F(PlayerRoom, no_item_pose_wins_over_an_item_flag_left_beside_it) {
     Controller().ApplePose = true;

@@ -163,24 +163,23 @@ TEST_P(EachItem, goes_to_the_hand_with_its_pose_buttons_and_abilities) {
 
 INSTANTIATE_TEST_SUITE_P(
     Interaction, EachItem,
-    ::testing::Values(ItemCase{"Apple", "HandApple", "ApplePose", true, false, true},
-                      ItemCase{"CocaCola", "HandCocaCola", "ApplePose", true, false, true},
-                      ItemCase{"Powder", "HandPowder", "TorchPose", true, false, true},
-                      ItemCase{"Plates", "HandPlates", "ApplePose", true, false, true},
-                      ItemCase{"Torch", "HandTorch", "TorchPose", true, false, true},
-                      ItemCase{"FryPan", "HandFryPan", "FryPanPose", true, false, true},
-                      ItemCase{"Medicine", "HandMedicine", "FryPanPose", false, false, true},
-                      ItemCase{"BubbleGun", "HandBubbleGun", "GunPose", true, true, true},
-                      ItemCase{"LaserGun", "HandLaserGun", "GunPose", true, true, true},
-                      ItemCase{"OilPump", "HandOilPump", "OilSprayPose", true, true, true},
-                      ItemCase{"WaterGUn", "HandWaterGun", "GunPose", true, true, true},
-                      ItemCase{"StoreKeyWhite", "HandStoreKeyWhite", "FryPanPose", true, false,
-                               true},
-                      ItemCase{"StoreKeyGreen", "HandStoreKeyGreen", "FryPanPose", true, false,
-                               true},
-                      ItemCase{"Napkin", "HandNapkin", "ApplePose", false, false, false},
-                      ItemCase{"Map", "HandMap", "ApplePose", true, false, true},
-                      ItemCase{"WaterBottle", "HandWaterBottle", "ApplePose", true, false, true}));
+    ::testing::Values(
+        ItemCase{"Apple", "HandApple", "ApplePose", true, false, true},
+        ItemCase{"CocaCola", "HandCocaCola", "ApplePose", true, false, true},
+        ItemCase{"Powder", "HandPowder", "TorchPose", true, false, true},
+        ItemCase{"Plates", "HandPlates", "ApplePose", true, false, true},
+        ItemCase{"Torch", "HandTorch", "TorchPose", true, false, true},
+        ItemCase{"FryPan", "HandFryPan", "FryPanPose", true, false, true},
+        ItemCase{"Medicine", "HandMedicine", "FryPanPose", false, false, true},
+        ItemCase{"BubbleGun", "HandBubbleGun", "GunPose", true, true, true},
+        ItemCase{"LaserGun", "HandLaserGun", "GunPose", true, true, true},
+        ItemCase{"OilPump", "HandOilPump", "OilSprayPose", true, true, true},
+        ItemCase{"WaterGUn", "HandWaterGun", "GunPose", true, true, true},
+        ItemCase{"StoreKeyWhite", "HandStoreKeyWhite", "FryPanPose", true, false, true},
+        ItemCase{"StoreKeyGreen", "HandStoreKeyGreen", "FryPanPose", true, false, true},
+        ItemCase{"Napkin", "HandNapkin", "ApplePose", false, false, false},
+        ItemCase{"Map", "HandMap", "ApplePose", true, false, true},
+        ItemCase{"WaterBottle", "HandWaterBottle", "ApplePose", true, false, true}));
 
 TEST_F(PlayerRoom, medicine_leaves_the_pick_up_button_and_shows_no_throw_button) {
     Take("Medicine");
