@@ -204,7 +204,10 @@ void PhysicsWorld::Rebuild(Entry& e) {
         BuildColliderParts(e, scale);
         if (e.motion == Motion::Dynamic) BuildDynamicPart(e, scale);
     }
-    bool follows = std::any_of(e.parts.begin(), e.parts.end(), [](auto& p) { return p->follows; });
+    // Static and kinematic entries are looked at every step even with nothing built yet, so a
+    // collider given its mesh or size after it was switched on gets its shape.
+    bool follows = e.motion != Motion::Dynamic ||
+                   std::any_of(e.parts.begin(), e.parts.end(), [](auto& p) { return p->follows; });
     SetListed(followers_, &Entry::followerIndex, e, follows);
     SetListed(moving_, &Entry::dynamicIndex, e, e.dynamicPart != nullptr);
     e.followKnown = false;
