@@ -23,7 +23,15 @@ World::World(WorldConfig config)
 }
 
 World::~World() {
-    building_ = true;  // no lifecycle steps while the world goes away
+    // Every object goes the ordinary way, so components let go of what they published.
+    for (auto& o : objects_) {
+        if (!o->parent_ && !o->destroyPending_) {
+            o->destroyPending_ = true;
+            destroyQueue_.push_back(o.get());
+        }
+    }
+    ApplyDestructions();
+    building_ = true;
     for (auto& e : sequences_) e.handle.destroy();
     sequences_.clear();
     systems_.clear();
