@@ -229,8 +229,10 @@ void World::RunSequences() {
     }
     if (!sequencesEnded_) return;
     sequencesEnded_ = false;
-    auto stale = std::remove_if(sequences_.begin(), sequences_.end(),
-                                [](const SequenceEntry& e) { return e.cancelled; });
+    // Partitioned, not removed: remove_if leaves the tail unspecified, so it could destroy the
+    // frame of a live sequence and keep a finished one in the list.
+    auto stale = std::stable_partition(sequences_.begin(), sequences_.end(),
+                                       [](const SequenceEntry& e) { return !e.cancelled; });
     for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();
     sequences_.erase(stale, sequences_.end());
 }
@@ -387,8 +389,10 @@ void World::CompactObjects() {
     EraseIf(lateUpdaters_, gone);
     EraseIf(fixedUpdaters_, gone);
     EraseIf(pendingStart_, gone);
-    auto stale = std::remove_if(sequences_.begin(), sequences_.end(),
-                                [](const SequenceEntry& e) { return e.cancelled; });
+    // Partitioned, not removed: remove_if leaves the tail unspecified, so it could destroy the
+    // frame of a live sequence and keep a finished one in the list.
+    auto stale = std::stable_partition(sequences_.begin(), sequences_.end(),
+                                       [](const SequenceEntry& e) { return !e.cancelled; });
     for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();
     sequences_.erase(stale, sequences_.end());
     EraseIf(calls_, [](const CallEntry& e) { return e.cancelled; });
