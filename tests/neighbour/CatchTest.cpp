@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AttackAnimation,
                                            TriggerCase{26, nullptr}));
 
 TEST_F(House, only_the_player_counts_for_the_catch) {
-    Load(1, {-3, 0, 0}, {3, 0, 0});
+    Load(1, {-3, 0, 0}, {15, 2, 0});
     platform::SceneObject& crate = world.CreateObject("Crate");
     ai->OnTriggerEnter(crate);
     ai->OnTriggerStay(crate);
