@@ -14,7 +14,9 @@ TEST_F(
     Load(1, {-3, 0, 0}, {13, 2, 0});
     ai->chase_Distance = 30;
     ai->current_Chase_Distance = 30;
-    ASSERT_TRUE(StepUntil([&] { return Caught(); }, 30)) << "never reached the player";
+    ASSERT_TRUE(StepUntil([&] { return Caught(); }, 30))
+        << "never reached the player; stopped at " << enemy->position().x << ","
+        << enemy->position().y << "," << enemy->position().z;
     double contact = world.time().time;
     EXPECT_GT(enemy->position().y, 1.5f) << "caught upstairs";
     EXPECT_FALSE(player->activeSelf()) << "the player disappears at once";

@@ -67,6 +67,7 @@ TEST_P(IdleAtAttackDistance, only_a_hostile_chaser_stands_idle_and_the_chase_goe
     Load(1, {-4, 0, 0}, {4, 0, 0});
     ai->IsEnemy = GetParam().hostile;
     Anim().SetBool("run", true);
+    enemy->SetPosition({-4, 0, 0});
     player->SetPosition({-4 + 1.75f, 0, 0});
     ai->attack_Distance = 1.75f;
     ai->enemyState = NeighbourAii::CHASE;

@@ -9,6 +9,7 @@ TEST_F(House, the_gap_is_closed_to_a_patrol_and_open_to_a_chase) {
     ai->chase_Distance = 1;  // keep him patrolling for now
     ai->Patrolll();
     EXPECT_FALSE(Links().activeInHierarchy());
+    Frames(1);  // the mesh hears of the holder's change before the next frame's moves
     EXPECT_FALSE(Reachable({-3, 0, 0}, {-9, 0, 0}));
 
     ai->chase_Distance = 10;
@@ -16,6 +17,7 @@ TEST_F(House, the_gap_is_closed_to_a_patrol_and_open_to_a_chase) {
     ai->enemyState = NeighbourAii::CHASE;
     ai->Chasee();
     EXPECT_TRUE(Links().activeInHierarchy());
+    Frames(1);
     EXPECT_TRUE(Reachable({-3, 0, 0}, {-9, 0, 0}));
     EXPECT_TRUE(StepUntil([&] { return Caught(); }, 20)) << "the chase never crossed the gap";
 }
