@@ -30,11 +30,21 @@ bool NavAgent::SetDestination(const Vec3& target) {
     return s.SetDestination(*this, target);
 }
 
-Vec3 NavAgent::velocity() const { return system_ ? system_->AgentVelocity(*this) : Vec3(0); }
+Vec3 NavAgent::velocity() const {
+    return system_ ? system_->AgentVelocity(*this) : Vec3(0);
+}
 
-bool NavAgent::hasPath() const { return system_ && system_->AgentHasPath(*this); }
+void NavAgent::SetVelocity(const Vec3& v) {
+    if (system_) system_->SetAgentVelocity(*this, v);
+}
 
-bool NavAgent::pathPending() const { return system_ && system_->AgentPending(*this); }
+bool NavAgent::hasPath() const {
+    return system_ && system_->AgentHasPath(*this);
+}
+
+bool NavAgent::pathPending() const {
+    return system_ && system_->AgentPending(*this);
+}
 
 float NavAgent::remainingDistance() const {
     return system_ ? system_->RemainingDistance(*this) : 0.0f;
@@ -45,7 +55,9 @@ void NavAgent::Warp(const Vec3& position) {
     s.Warp(*this, position);
 }
 
-bool NavAgent::isOnNavMesh() const { return system_ && system_->AgentOnMesh(*this); }
+bool NavAgent::isOnNavMesh() const {
+    return system_ && system_->AgentOnMesh(*this);
+}
 
 void NavAgent::ResetPath() {
     if (system_) {

@@ -106,7 +106,8 @@ bool NavigationSystem::AddToCrowd(NavAgent& agent) {
         if (!reportedCrowdFull_) {
             reportedCrowdFull_ = true;
             world_.log().Write("NavAgent on " + o.name() + ": more than " +
-                               std::to_string(nav::kMaxCrowdAgents) + " agents; this one stands still");
+                               std::to_string(nav::kMaxCrowdAgents) +
+                               " agents; this one stands still");
         }
         return false;
     }
@@ -117,7 +118,8 @@ bool NavigationSystem::AddToCrowd(NavAgent& agent) {
     if (agent.hasDestination_) {
         // The destination was found on whatever mesh stood when it was set; find it again here.
         Vec3 dest;
-        agent.hasDestination_ = FindNearest(*runtime_, agent.requested_, kDestinationExtents, ref, dest);
+        agent.hasDestination_ =
+            FindNearest(*runtime_, agent.requested_, kDestinationExtents, ref, dest);
         agent.destination_ = agent.hasDestination_ ? dest : agent.destination_;
         agent.targetRef_ = ref;
         agent.targetDirty_ = agent.hasDestination_;
@@ -183,7 +185,8 @@ void NavigationSystem::Warp(NavAgent& agent, const Vec3& position) {
     Vec3 pos = position;
     dtPolyRef ref = 0;
     Vec3 snapped;
-    if (EnsureMesh() && FindNearest(*runtime_, position, kPlacementExtents, ref, snapped)) pos = snapped;
+    if (EnsureMesh() && FindNearest(*runtime_, position, kPlacementExtents, ref, snapped))
+        pos = snapped;
     agent.object().SetPosition(pos);
     if (agent.crowdIndex_ < 0) return;  // joins the crowd where its object now stands
     RemoveFromCrowd(agent);
@@ -235,11 +238,17 @@ Vec3 NavigationSystem::AgentVelocity(const NavAgent& agent) const {
     return ToVec3(runtime_->crowd->getAgent(agent.crowdIndex_)->vel);
 }
 
+void NavigationSystem::SetAgentVelocity(NavAgent& agent, const Vec3& v) {
+    if (agent.crowdIndex_ < 0 || !runtime_) return;
+    dtVcopy(runtime_->crowd->getEditableAgent(agent.crowdIndex_)->vel, Ptr(v));
+}
+
 float NavigationSystem::RemainingDistance(const NavAgent& agent) const {
     if (agent.crowdIndex_ < 0 || !runtime_ || !agent.hasDestination_) return 0;
     const dtCrowdAgent* ag = runtime_->crowd->getAgent(agent.crowdIndex_);
     Vec3 prev = ToVec3(ag->npos);
-    if (agent.targetDirty_ || Pending(ag->targetState)) return glm::distance(prev, agent.destination_);
+    if (agent.targetDirty_ || Pending(ag->targetState))
+        return glm::distance(prev, agent.destination_);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0;
     float d = 0;
     for (int i = 0; i < ag->ncorners; ++i) {
@@ -247,7 +256,8 @@ float NavigationSystem::RemainingDistance(const NavAgent& agent) const {
         d += glm::distance(prev, c);
         prev = c;
     }
-    const bool reachesEnd = ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
+    const bool reachesEnd =
+        ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
     if (!reachesEnd) d += glm::distance(prev, ToVec3(ag->corridor.getTarget()));
     return d;
 }

@@ -6,12 +6,14 @@ namespace platform::nav {
 
 namespace {
 
-Vec3 Apply(const Mat4& m, const Vec3& p) { return Vec3(m * Vec4(p, 1.0f)); }
+Vec3 Apply(const Mat4& m, const Vec3& p) {
+    return Vec3(m * Vec4(p, 1.0f));
+}
 
 // FNV-1a over the raw bytes; floats are hashed by their bits, so -0 and 0 differ, which can
 // only cost a needless rebuild.
 class Hasher {
-public:
+  public:
     void Bytes(const void* data, size_t size) {
         const auto* b = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < size; ++i) {
@@ -25,7 +27,7 @@ public:
     }
     uint64_t value() const { return h_; }
 
-private:
+  private:
     uint64_t h_ = 14695981039346656037ull;
 };
 

@@ -26,7 +26,7 @@ struct NavLinkInput {
     Vec3 end{0};
     float radius = 0.4f;  // metres: how far from each end the mesh may be to connect
     bool bidirectional = true;
-    int group = 0;        // 0-based index of the holder among the scene's link groups
+    int group = 0;  // 0-based index of the holder among the scene's link groups
 };
 
 // The walker the mesh is built for and the voxel grid it is found on.

@@ -92,7 +92,8 @@ bool RunRecast(const NavGeometry& g, rcConfig& c, const NavBuildSettings& s, Rec
                std::string& error) {
     rcContext ctx(false);
     st.solid = rcAllocHeightfield();
-    if (!st.solid || !rcCreateHeightfield(&ctx, *st.solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) {
+    if (!st.solid ||
+        !rcCreateHeightfield(&ctx, *st.solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) {
         error = "out of memory for the voxel grid";
         return false;
     }
@@ -109,7 +110,8 @@ bool RunRecast(const NavGeometry& g, rcConfig& c, const NavBuildSettings& s, Rec
 
     st.compact = rcAllocCompactHeightfield();
     if (!st.compact ||
-        !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *st.solid, *st.compact) ||
+        !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *st.solid,
+                                   *st.compact) ||
         !rcErodeWalkableArea(&ctx, c.walkableRadius, *st.compact) ||
         !rcBuildDistanceField(&ctx, *st.compact) ||
         !rcBuildRegions(&ctx, *st.compact, 0, c.minRegionArea, c.mergeRegionArea)) {
@@ -227,6 +229,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry,
     return mesh;
 }
 
-NavMesh::~NavMesh() { dtFreeNavMesh(mesh_); }
+NavMesh::~NavMesh() {
+    dtFreeNavMesh(mesh_);
+}
 
 }  // namespace platform::nav

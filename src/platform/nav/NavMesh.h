@@ -23,7 +23,7 @@ constexpr unsigned char kLinkArea = 1;
 // A navigation mesh built once from triangles and links; immutable afterwards, so one build
 // can serve every load of the same scene.
 class NavMesh {
-public:
+  public:
     // Null, with the reason in `error`, when the input has nothing walkable or is malformed.
     static std::unique_ptr<NavMesh> Build(const NavGeometry& geometry,
                                           const std::vector<NavLinkInput>& links,
@@ -37,7 +37,7 @@ public:
     int polygonCount() const { return polygons_; }
     int linkCount() const { return links_; }
 
-private:
+  private:
     NavMesh() = default;
 
     dtNavMesh* mesh_ = nullptr;

@@ -34,7 +34,11 @@ struct NavRuntime {
 // Makes the query object and crowd for `mesh`; null when the library cannot.
 std::unique_ptr<NavRuntime> MakeRuntime(std::shared_ptr<const NavMesh> mesh);
 
-inline const float* Ptr(const Vec3& v) { return &v.x; }
-inline Vec3 ToVec3(const float* p) { return Vec3(p[0], p[1], p[2]); }
+inline const float* Ptr(const Vec3& v) {
+    return &v.x;
+}
+inline Vec3 ToVec3(const float* p) {
+    return Vec3(p[0], p[1], p[2]);
+}
 
 }  // namespace platform::nav

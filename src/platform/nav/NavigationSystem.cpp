@@ -28,7 +28,8 @@ std::unique_ptr<NavRuntime> MakeRuntime(std::shared_ptr<const NavMesh> mesh) {
     rt->query = dtAllocNavMeshQuery();
     if (!rt->query || dtStatusFailed(rt->query->init(detour, kQueryNodes))) return nullptr;
     rt->crowd = dtAllocCrowd();
-    if (!rt->crowd || !rt->crowd->init(kMaxCrowdAgents, kMaxCrowdAgentRadius, detour)) return nullptr;
+    if (!rt->crowd || !rt->crowd->init(kMaxCrowdAgents, kMaxCrowdAgentRadius, detour))
+        return nullptr;
     rt->allAreas.setIncludeFlags(0xffff);
     rt->allAreas.setExcludeFlags(0);
     rt->current.setIncludeFlags(kGroundFlag);
@@ -49,7 +50,9 @@ NavigationSystem::~NavigationSystem() {
     }
 }
 
-bool NavigationSystem::hasMesh() const { return runtime_ != nullptr; }
+bool NavigationSystem::hasMesh() const {
+    return runtime_ != nullptr;
+}
 
 const nav::NavMesh* NavigationSystem::mesh() const {
     return runtime_ ? runtime_->mesh.get() : nullptr;
@@ -81,7 +84,8 @@ bool NavigationSystem::EnsureMesh() {
 std::shared_ptr<const nav::NavMesh> NavigationSystem::BuildOrReuse(
     const nav::NavGeometry& geometry, const std::vector<nav::NavLinkInput>& links) {
     const uint64_t key = nav::HashNavInput(geometry, links, settings_);
-    auto hit = std::find_if(cache_.begin(), cache_.end(), [&](const CachedMesh& c) { return c.key == key; });
+    auto hit = std::find_if(cache_.begin(), cache_.end(),
+                            [&](const CachedMesh& c) { return c.key == key; });
     if (hit != cache_.end()) {
         CachedMesh entry = *hit;
         cache_.erase(hit);
@@ -91,9 +95,11 @@ std::shared_ptr<const nav::NavMesh> NavigationSystem::BuildOrReuse(
     }
     ++builds_;
     std::string error;
-    std::shared_ptr<const nav::NavMesh> mesh = nav::NavMesh::Build(geometry, links, settings_, error);
+    std::shared_ptr<const nav::NavMesh> mesh =
+        nav::NavMesh::Build(geometry, links, settings_, error);
     if (!mesh) {
-        world_.log().Write("navigation mesh of scene \"" + world_.sceneName() + "\" not built: " + error);
+        world_.log().Write("navigation mesh of scene \"" + world_.sceneName() +
+                           "\" not built: " + error);
         return nullptr;
     }
     if (cache_.size() >= kCachedMeshes) cache_.erase(cache_.begin());

@@ -20,7 +20,7 @@ struct NavRuntime;
 // crowd every NavAgent walks in, and the mesh queries. Lives with the world, so the built meshes
 // it keeps outlast scene loads and a reload of the same scene finds its mesh ready.
 class NavigationSystem : public WorldSystem {
-public:
+  public:
     explicit NavigationSystem(World& world);
     ~NavigationSystem() override;
     NavigationSystem(const NavigationSystem&) = delete;
@@ -48,7 +48,7 @@ public:
     // For comparisons with the library's own crowd on the same mesh.
     nav::NavRuntime* runtime() const { return runtime_.get(); }
 
-private:
+  private:
     friend class NavAgent;
 
     struct CachedMesh {
@@ -77,6 +77,7 @@ private:
     void FollowObject(NavAgent& agent);
     void TakeResult(NavAgent& agent, float dt);
     Vec3 AgentVelocity(const NavAgent& agent) const;
+    void SetAgentVelocity(NavAgent& agent, const Vec3& v);
     float RemainingDistance(const NavAgent& agent) const;
     bool AgentPending(const NavAgent& agent) const;
     bool AgentHasPath(const NavAgent& agent) const;
@@ -89,7 +90,7 @@ private:
     std::vector<LinkGroupState> groups_;
     unsigned openGroups_ = 0;  // bit per group, as the filter has it
     std::vector<NavAgent*> agents_;
-    bool gathered_ = false;    // the scene as loaded has been gathered
+    bool gathered_ = false;  // the scene as loaded has been gathered
     bool reportedNoMesh_ = false;
     bool reportedCrowdFull_ = false;
     int builds_ = 0;
