@@ -229,8 +229,8 @@ void World::RunSequences() {
     }
     if (!sequencesEnded_) return;
     sequencesEnded_ = false;
-    // Partitioned, not removed: remove_if leaves the tail unspecified, so it could destroy the
-    // frame of a live sequence and keep a finished one in the list.
+    // A partition, not remove_if: remove_if leaves copies of kept entries in the tail, and
+    // destroying those would end live sequences and leak the finished ones.
     auto stale = std::stable_partition(sequences_.begin(), sequences_.end(),
                                        [](const SequenceEntry& e) { return !e.cancelled; });
     for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();
@@ -318,6 +318,10 @@ void World::Step(float seconds) {
     time_.time += time_.deltaTime;
     time_.unscaledTime += seconds;
     ++time_.frameCount;
+    // Waits started during this frame's steps count from this frame's time, and a NextFrame
+    // awaited there resumes on the next frame, not later in this one.
+    clock_.time = time_.time;
+    clock_.frame = time_.frameCount;
 
     input_.BeginFrame();
     RunFixedSteps();
@@ -389,8 +393,8 @@ void World::CompactObjects() {
     EraseIf(lateUpdaters_, gone);
     EraseIf(fixedUpdaters_, gone);
     EraseIf(pendingStart_, gone);
-    // Partitioned, not removed: remove_if leaves the tail unspecified, so it could destroy the
-    // frame of a live sequence and keep a finished one in the list.
+    // A partition, not remove_if: remove_if leaves copies of kept entries in the tail, and
+    // destroying those would end live sequences and leak the finished ones.
     auto stale = std::stable_partition(sequences_.begin(), sequences_.end(),
                                        [](const SequenceEntry& e) { return !e.cancelled; });
     for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/Scenes.h"
+#include "content/player/Fixtures.h"
+#include "content/player/Items.h"
+#include "flow/GameManager.h"
+#include "flow/Preferences.h"
+#include "platform/Physics.h"
+#include "platform/Scene.h"
+#include "player/PlayerInteractions.h"
+#include "player/SC_FPSController.h"
+
+using namespace platform;
+
+namespace {
+
+// The real gameplay scene at a chosen level, with an item or fixture put right in front of the
+// player's eyes.
+struct GamePlayHands : ::testing::Test {
+    World world{Config()};
+
+    static WorldConfig Config() {
+        WorldConfig c;
+        c.echoLog = false;
+        c.network = NetworkMode::Off;
+        return c;
+    }
+    void Play(int level) {
+        content::CreateRunServices(world);
+        content::RegisterScenes(world);
+        Preferences::Instance->SetLevelUnlock(level);
+        Preferences::Instance->SetLevel(level);
+        world.LoadSceneNow("GamePlay");
+        SceneObject& ground = world.CreateObject("TestGround");
+        ground.SetPosition(Vec3(0, -0.1f, 0));
+        ground.SetLocalScale(Vec3(60, 0.2f, 60));
+        ground.AddComponent<BoxCollider>();
+        Frames(2);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    SceneObject& Player() { return *world.Find("Player"); }
+    // Places `thing` 1 m ahead of the eyes, at their height, and presses F at it.
+    void PressAt(SceneObject& thing, float lift = 0) {
+        SceneObject& eyes = *world.Find("PlayerCamera");
+        eyes.SetLocalRotation(Identity());
+        thing.SetPosition(eyes.position() + Player().forward() * 1.0f - Vec3(0, lift, 0));
+        Physics::SyncTransforms(world);
+        Frames(1);
+        world.input().TapKey(Key::F);
+        Frames(1);
+    }
+    bool Logged(const std::string& line) {
+        const auto& lines = world.log().Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+};
+
+struct CompletionCase {
+    int level;
+    const char* item;
+    bool completes;
+};
+
+class AppleOrCola : public GamePlayHands, public ::testing::WithParamInterface<CompletionCase> {};
+
+TEST_P(AppleOrCola, completes_only_its_levels_two_seconds_after_the_pick_up) {
+    const CompletionCase& c = GetParam();
+    Play(c.level);
+    SceneObject& item = content::BuildWorldItem(world, c.item, nullptr);
+    PressAt(item, 0.15f);
+    ASSERT_TRUE(PlayerInteractions::instance->HasObjectInHand);
+    Frames(119);
+    EXPECT_FALSE(GameManager::instance->isCompleted);
+    Frames(1);  // 2 s after the press
+    EXPECT_EQ(GameManager::instance->isCompleted, c.completes);
+    Seconds(1);
+    EXPECT_EQ(GameManager::instance->isCompleted, c.completes);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelHooks, AppleOrCola,
+                         ::testing::Values(CompletionCase{6, "Apple", true},
+                                           CompletionCase{8, "CocaCola", true},
+                                           CompletionCase{22, "Apple", true},
+                                           CompletionCase{7, "Apple", false},
+                                           CompletionCase{6, "Plates", false}));
+
+TEST_F(GamePlayHands, the_level_2_door_keeps_the_item_and_starts_the_second_cut_scene_once) {
+    Play(2);
+    PressAt(content::BuildWorldItem(world, "Plates", nullptr), 0.15f);
+    Seconds(1.1f);
+    ASSERT_TRUE(world.Find("HandPlates")->activeInHierarchy());
+    SceneObject& door = content::BuildFixture(world, "SimpleDoor", Vec3(0));
+    PressAt(door);
+    EXPECT_TRUE(Logged("2"));
+    EXPECT_TRUE(Logged("Level2 Implement"));
+    EXPECT_TRUE(world.Find("HandPlates")->activeInHierarchy());
+    EXPECT_FALSE(SC_FPSController::instance->NoItemPose);
+    EXPECT_FALSE(PlayerInteractions::instance->IsLevel7DoorClosed);
+}
+
+}  // namespace
