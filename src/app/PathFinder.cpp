@@ -1,10 +1,12 @@
 #include "app/PathFinder.h"
 
+#include "platform/Navigation.h"
+
 namespace app {
 
-bool FindPath(platform::World&, const platform::Vec3&, const platform::Vec3&,
-              std::vector<platform::Vec3>&) {
-    return false;
+bool FindPath(platform::World& world, const platform::Vec3& from, const platform::Vec3& to,
+              std::vector<platform::Vec3>& corners) {
+    return platform::Navigation::CalculatePath(world, from, to, corners);
 }
 
 }  // namespace app
