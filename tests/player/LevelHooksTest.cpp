@@ -7,6 +7,7 @@
 #include "content/player/Items.h"
 #include "flow/GameManager.h"
 #include "flow/Preferences.h"
+#include "neighbour/NeighbourAi.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "player/PlayerInteractions.h"
@@ -101,6 +102,13 @@ TEST_F(GamePlayHands, the_level_2_door_keeps_the_item_and_starts_the_second_cut_
     EXPECT_TRUE(world.Find("HandPlates")->activeInHierarchy());
     EXPECT_FALSE(SC_FPSController::instance->NoItemPose);
     EXPECT_FALSE(PlayerInteractions::instance->IsLevel7DoorClosed);
+    ASSERT_NE(NeighbourAi::instance, nullptr);
+    EXPECT_EQ(NeighbourAi::instance->chase_Distance, 2);
+    EXPECT_EQ(NeighbourAi::instance->current_Chase_Distance, 2);
+    Frames(1);
+    PressAt(door);
+    const auto& lines = world.log().Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Level2 Implement"), 1);
 }
 
 }  // namespace
