@@ -20,6 +20,17 @@ void EraseValue(std::vector<T>& v, const T& value) {
     v.erase(std::remove(v.begin(), v.end(), value), v.end());
 }
 
+// The world pose in one walk up the parents, where position() and rotation() take one each:
+// every static collider is looked at every step.
+void WorldPose(const SceneObject& o, Vec3& position, Quat& rotation) {
+    position = o.localPosition();
+    rotation = o.localRotation();
+    for (const SceneObject* a = o.parent(); a; a = a->parent()) {
+        position = a->localRotation() * (a->localScale() * position) + a->localPosition();
+        rotation = a->localRotation() * rotation;
+    }
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
@@ -188,8 +199,9 @@ void PhysicsWorld::SetMoving(Entry& e, bool moving) {
 // ---- stepping -------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncFollower(Entry& e) {
-    Vec3 p = e.object->position();
-    Quat r = e.object->rotation();
+    Vec3 p;
+    Quat r;
+    WorldPose(*e.object, p, r);
     if (e.followKnown && p == e.followPosition && r == e.followRotation) return;
     e.followPosition = p;
     e.followRotation = r;
