@@ -33,10 +33,24 @@ void WorldPose(const SceneObject& o, Vec3& position, Quat& rotation) {
 
 }  // namespace
 
+bool FamilyFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
+        return false;
+    }
+    const Part* pa = PartOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+    const Part* pb = PartOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+    if (!pa || !pb) return true;
+    const SceneObject* oa = pa->entry->object;
+    const SceneObject* ob = pb->entry->object;
+    return oa != ob && !oa->IsDescendantOf(*ob) && !ob->IsDescendantOf(*oa);
+}
+
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&familyFilter_);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), config_.get());
