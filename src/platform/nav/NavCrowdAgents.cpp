@@ -52,8 +52,8 @@ dtCrowdAgentParams MakeParams(const NavAgent& a, bool parked) {
     return p;
 }
 
-bool WantsToStand(const NavAgent& a, bool holding) {
-    return a.isStopped || holding || !(a.speed > 0);
+bool WantsToStand(const NavAgent& a, bool arrived) {
+    return a.isStopped || arrived || !(a.speed > 0);
 }
 
 bool Pending(unsigned char state) {
@@ -281,11 +281,12 @@ void NavigationSystem::SetAgentVelocity(NavAgent& agent, const Vec3& v) {
 
 float NavigationSystem::RemainingDistance(const NavAgent& agent) const {
     if (agent.crowdIndex_ < 0 || !runtime_ || !agent.hasDestination_) return 0;
-    if (agent.parked_) return agent.parkedRemaining_;
     const dtCrowdAgent* ag = runtime_->crowd->getAgent(agent.crowdIndex_);
     Vec3 prev = ToVec3(ag->npos);
+    // Not planned yet: as the crow flies.
     if (agent.targetDirty_ || Pending(ag->targetState))
         return glm::distance(prev, agent.destination_);
+    if (agent.parked_) return agent.parkedRemaining_;
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0;
     float d = 0;
     for (int i = 0; i < ag->ncorners; ++i) {
