@@ -101,6 +101,30 @@ TEST_F(nav_house, an_object_moved_by_code_takes_its_agent_along) {
     EXPECT_TRUE(WalkTo(a, {-5, 0, 4}, 0.25f, 10)) << Show(a.object().position());
 }
 
+TEST_F(nav_house, a_nudged_object_keeps_its_agent_walking_at_pace) {
+    struct Case {
+        const char* name;
+        Vec3 nudge;
+    } cases[] = {
+        {"pushed sideways", {0, 0, 0.3f}},
+        {"resting on the floor under the mesh", {0, -0.05f, 0}},
+    };
+    for (const auto& c : cases) {
+        platform::NavAgent& a = Walker({-8, 0, -2}, c.name);
+        ASSERT_TRUE(a.SetDestination({-1, 0, -2}));
+        Seconds(1);
+        ASSERT_GT(glm::length(a.velocity()), 3.4f) << c.name;
+        const Vec3 before = a.object().position();
+        a.object().SetPosition(before + c.nudge);
+        Frames(1);
+        EXPECT_GT(glm::length(a.velocity()), 3.4f) << c.name << ": started over";
+        EXPECT_NEAR(a.object().position().z, before.z + c.nudge.z, 0.05f) << c.name;
+        EXPECT_TRUE(WalkTo(a, {-1, 0.05f, -2}, 0.25f, 5)) << c.name;
+        world.Destroy(a.object());
+        Frames(1);
+    }
+}
+
 TEST_F(nav_house, a_warp_puts_the_agent_on_the_mesh_at_the_point) {
     platform::NavAgent& a = Walker({-5, 0, 0});
     a.Warp({20, 4, 1});  // above the upper floor

@@ -60,7 +60,6 @@ class NavAgent : public Behaviour<NavAgent> {
     // What the crowd was last given, so unchanged settings cost nothing per frame.
     struct Applied {
         float speed = -1, acceleration = -1, radius = -1, height = -1;
-        bool avoiding = true;
     };
 
     NavigationSystem* system_ = nullptr;  // while enabled on an active object

@@ -20,10 +20,11 @@ const Vec3 kPlacementExtents(2.0f, 3.0f, 2.0f);
 // How far a destination may be from the mesh, metres: a point off the mesh (inside furniture,
 // in the air above a floor) heads for the nearest point that is on it.
 const Vec3 kDestinationExtents(4.0f, 4.0f, 4.0f);
-// An object further than this from where the crowd put it was moved by code, metres.
+// An object further than this from where the crowd put it was moved by something else, metres.
 constexpr float kFollowTolerance = 0.05f;
 // A new destination this close to the current one slides the path end instead of planning
-// again, so a destination renewed every frame (a chase) keeps its path, metres.
+// again, so a destination renewed every frame (a chase) keeps its path; an object moved this
+// little slides the agent along with it; metres.
 constexpr float kSlideDistance = 1.0f;
 // Below this speed an agent keeps its heading, metres per second.
 constexpr float kTurnMinSpeed = 0.05f;
@@ -112,8 +113,7 @@ bool NavigationSystem::AddToCrowd(NavAgent& agent) {
         return false;
     }
     agent.crowdIndex_ = idx;
-    agent.applied_ = {params.maxSpeed, params.maxAcceleration, agent.radius, agent.height,
-                      params.maxSpeed > 0};
+    agent.applied_ = {params.maxSpeed, agent.acceleration, agent.radius, agent.height};
     if (ref) o.SetPosition(pos);
     if (agent.hasDestination_) {
         // The destination was found on whatever mesh stood when it was set; find it again here.
@@ -190,14 +190,26 @@ void NavigationSystem::Warp(NavAgent& agent, const Vec3& position) {
     agent.object().SetPosition(pos);
     if (agent.crowdIndex_ < 0) return;  // joins the crowd where its object now stands
     RemoveFromCrowd(agent);
-    if (AddToCrowd(agent) && agent.hasDestination_) agent.targetDirty_ = true;
+    AddToCrowd(agent);
 }
 
 void NavigationSystem::FollowObject(NavAgent& agent) {
-    const dtCrowdAgent* ag = runtime_->crowd->getAgent(agent.crowdIndex_);
+    dtCrowdAgent* ag = runtime_->crowd->getEditableAgent(agent.crowdIndex_);
     const Vec3 objectPos = agent.object().position();
     const Vec3 d = objectPos - ToVec3(ag->npos);
-    if (glm::dot(d, d) > kFollowTolerance * kFollowTolerance) Warp(agent, objectPos);
+    const float flat = d.x * d.x + d.z * d.z;
+    // A body resting on the physical floor sits a little under the mesh; that is not a move.
+    const bool level = std::abs(d.y) <= settings_.maxClimb;
+    if (level && flat <= kFollowTolerance * kFollowTolerance) return;
+    if (level && flat < kSlideDistance * kSlideDistance &&
+        ag->state == DT_CROWDAGENT_STATE_WALKING) {
+        // A nudge (a push, a small correction) slides the agent over the mesh and keeps its
+        // path and its pace.
+        ag->corridor.movePosition(Ptr(objectPos), runtime_->query, &runtime_->current);
+        dtVcopy(ag->npos, ag->corridor.getPos());
+        return;
+    }
+    Warp(agent, objectPos);
 }
 
 void NavigationSystem::SyncParameters(NavAgent& agent) {
@@ -209,7 +221,7 @@ void NavigationSystem::SyncParameters(NavAgent& agent) {
     }
     const dtCrowdAgentParams params = MakeParams(agent, maxSpeed);
     runtime_->crowd->updateAgentParameters(agent.crowdIndex_, &params);
-    agent.applied_ = {maxSpeed, agent.acceleration, agent.radius, agent.height, maxSpeed > 0};
+    agent.applied_ = {maxSpeed, agent.acceleration, agent.radius, agent.height};
     if (maxSpeed == 0) {
         // Stopping is at once, not a slide to a halt; the path stays for when it walks on.
         dtCrowdAgent* ag = runtime_->crowd->getEditableAgent(agent.crowdIndex_);
