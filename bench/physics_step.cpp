@@ -32,9 +32,6 @@ Vec3 MovingPlace(int i) {
 Vec3 MovingVelocity(int i) {
     return Vec3(((i * 7) % 5 - 2) * 0.6f + 1.0f, 0, ((i * 3) % 5 - 2) * 0.6f);
 }
-Vec3 MovingSpin(int i) {
-    return Vec3(0.5f, (i % 3) * 0.7f, 0.3f);
-}
 
 std::vector<std::pair<Vec3, Vec3>> Rays() {
     std::vector<std::pair<Vec3, Vec3>> rays;

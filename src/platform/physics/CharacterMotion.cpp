@@ -11,8 +11,17 @@ constexpr float kSkin = 0.01f;  // metres kept between the capsule and what it t
 constexpr int kSlideIterations = 4;
 constexpr int kDepenetrationIterations = 3;
 
+// What stops the character: solid colliders, except its own and those of what it carries.
 bool Solid(const btCollisionObject* o, const btCollisionObject* self) {
-    return o != self && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (o == self || (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) {
+        return false;
+    }
+    const Part* mine = PartOf(self);
+    const Part* theirs = PartOf(o);
+    if (!mine || !theirs) return true;
+    const SceneObject* owner = mine->entry->object;
+    const SceneObject* hit = theirs->entry->object;
+    return hit != owner && !hit->IsDescendantOf(*owner);
 }
 
 // The nearest solid surface the capsule would run into, ignoring surfaces it moves away from
