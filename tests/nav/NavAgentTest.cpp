@@ -57,6 +57,9 @@ TEST_F(nav_house, the_remaining_distance_follows_the_path_not_the_straight_line)
     EXPECT_LT(a.remainingDistance(), first - 5);
     EXPECT_TRUE(WalkTo(a, {5, 0, -4}, 0.2f, 10));
     EXPECT_LT(a.remainingDistance(), 0.2f);
+    Seconds(0.5f);
+    EXPECT_EQ(a.velocity(), Vec3(0)) << "arrived and standing";
+    EXPECT_LT(a.remainingDistance(), 0.06f);
 }
 
 TEST_F(nav_house, speed_and_acceleration_limit_the_walk) {
