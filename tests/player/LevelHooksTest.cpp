@@ -7,6 +7,10 @@
 #include "content/player/Items.h"
 #include "flow/GameManager.h"
 #include "flow/Preferences.h"
+#include "levels/Level14_CutScene1.h"
+#include "levels/Level5_CutScene1.h"
+#include "levels/dialoges.h"
+#include "neighbour/NeighbourAi.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "player/PlayerInteractions.h"
@@ -101,6 +105,63 @@ TEST_F(GamePlayHands, the_level_2_door_keeps_the_item_and_starts_the_second_cut_
     EXPECT_TRUE(world.Find("HandPlates")->activeInHierarchy());
     EXPECT_FALSE(SC_FPSController::instance->NoItemPose);
     EXPECT_FALSE(PlayerInteractions::instance->IsLevel7DoorClosed);
+    ASSERT_NE(NeighbourAi::instance, nullptr);
+    EXPECT_EQ(NeighbourAi::instance->chase_Distance, 2);
+    EXPECT_EQ(NeighbourAi::instance->current_Chase_Distance, 2);
+    Frames(1);
+    PressAt(door);
+    const auto& lines = world.log().Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Level2 Implement"), 1);
 }
+
+TEST_F(GamePlayHands, in_level_5_every_second_battery_shows_the_goal_and_prompt_3) {
+    Play(5);
+    Level5_CutScene1& scenario = *Level5_CutScene1::instance;
+    SceneObject& aura = world.CreateObject("TestAura");
+    SceneObject& steps = world.CreateObject("TestSteps");
+    aura.SetActive(false);
+    steps.SetActive(false);
+    scenario.LevelCompleteMagicEura = aura;
+    scenario.footStep = steps;
+    scenario.torch_FootStep = world.CreateObject("TestTorchSteps");
+    PressAt(content::BuildWorldItem(world, "Torch", nullptr), 0.15f);
+    Seconds(1.1f);
+    for (int pair = 0; pair < 2; ++pair) {
+        PressAt(content::BuildWorldItem(world, "Battery", nullptr), 0.15f);
+        Frames(1);
+        EXPECT_FALSE(aura.activeSelf());
+        Seconds(0.6f);  // the battery is gone from the world
+        PressAt(content::BuildWorldItem(world, "Battery", nullptr), 0.15f);
+        Frames(1);
+        EXPECT_TRUE(aura.activeSelf());
+        EXPECT_TRUE(steps.activeSelf());
+        EXPECT_TRUE(dialoges::instance->Dialouge3->activeSelf());
+        EXPECT_TRUE(world.Find("TorchLight")->activeSelf());
+        aura.SetActive(false);
+        dialoges::instance->Dialouge3->SetActive(false);
+        Seconds(0.6f);
+    }
+}
+
+struct MedicineCase {
+    int level;
+    bool lightsTheZone;
+};
+
+class Medicine : public GamePlayHands, public ::testing::WithParamInterface<MedicineCase> {};
+
+// Level 14 carries another scenario class; the zone of level 7's is only there in level 7.
+TEST_P(Medicine, lights_the_medicine_zone_where_its_scenario_is_in_play) {
+    Play(GetParam().level);
+    SceneObject& zone = world.CreateObject("TestZone");
+    zone.SetActive(false);
+    if (Level14_CutScene1::instance) Level14_CutScene1::instance->MagicEuraLight = zone;
+    PressAt(content::BuildWorldItem(world, "Medicine", nullptr), 0.15f);
+    EXPECT_TRUE(PlayerInteractions::instance->HasObjectInHand);
+    EXPECT_EQ(zone.activeSelf(), GetParam().lightsTheZone);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelHooks, Medicine,
+                         ::testing::Values(MedicineCase{7, true}, MedicineCase{14, false}));
 
 }  // namespace
