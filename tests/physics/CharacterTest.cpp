@@ -140,3 +140,16 @@ TEST(physics_character_controller, WhatItCarriesDoesNotStopIt) {
     EXPECT_NEAR(w.player.position().z, 2.0f, 0.05f);
     EXPECT_EQ(heldSeen.Count("Collision:Player"), 0);
 }
+
+TEST(physics_character_controller, TakesItsSizeWhenCodeChangesIt) {
+    Walker w;
+    Box(w.world, "Beam", Vec3(0, 1.75f, 3), Vec3(4, 0.5f, 1));  // underside at 1.5
+    w.Walk(Vec3(0, 0, 0.05f), 80);
+    EXPECT_LT(w.player.position().z, 2.5f);  // two metres tall: the beam stops it
+    w.player.SetPosition(Vec3(0, 0, 0));
+    w.cc.height = 1.2f;
+    w.cc.center = Vec3(0, 0.6f, 0);
+    w.world.Step(kFrame);
+    w.Walk(Vec3(0, 0, 0.05f), 80);
+    EXPECT_GT(w.player.position().z, 3.5f);
+}

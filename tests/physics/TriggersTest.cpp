@@ -114,3 +114,28 @@ TEST(physics_triggers, ACharacterControllerIsSeenByTriggers) {
     EXPECT_EQ(seen.Count("Exit:Player"), 1);
     EXPECT_EQ(playerSeen.Count("Enter:Zone"), 1);
 }
+
+// Switches off whatever leaves it.
+class Bouncer : public Behaviour<Bouncer> {
+  public:
+    static constexpr const char* kClassName = "Bouncer";
+    static void Describe(ClassBuilder<Bouncer>&) {}
+    int exits = 0;
+    void OnTriggerExit(SceneObject& other) override {
+        ++exits;
+        other.SetActive(false);
+    }
+};
+
+TEST(physics_triggers, AReactionToADestroyedObjectLeavingMayStillTouchThatObject) {
+    TriggerScene s(0, 0);
+    s.ball.AddComponent<BoxCollider>().size = Vec3(0.3f);
+    auto& bouncer = s.zone.AddComponent<Bouncer>();
+    RunFor(s.world, 0.2f);
+    s.world.Destroy(s.ball);
+    s.world.Step(kFrame);
+    EXPECT_EQ(bouncer.exits, 1);
+    EXPECT_EQ(s.zoneSeen.Count("Exit:Ball"), 1);
+    RunFor(s.world, 0.2f);
+    EXPECT_EQ(s.world.Find("Ball"), nullptr);
+}
