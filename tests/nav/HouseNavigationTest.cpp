@@ -139,6 +139,53 @@ TEST_F(nav_house, a_link_under_an_inactive_holder_blocks_the_gap_until_the_holde
     EXPECT_LT(corners.back().x, -13) << "closing the holder closes the link for queries too";
 }
 
+TEST_F(nav_house, a_link_answers_to_its_nearest_holder_only) {
+    world.RegisterScene("NestedHolders", [](platform::World& w) {
+        BuildHouse(w);
+        platform::SceneObject& outer = w.CreateObject("Outer");
+        outer.AddComponent<platform::NavLinkGroup>();
+        w.Find("Links")->SetParent(&outer);
+    });
+    world.LoadSceneNow("NestedHolders");
+    std::vector<Vec3> corners;
+    ASSERT_TRUE(CalculatePath(world, {-5, 0, 0}, {-16, 0, 0}, corners));
+    EXPECT_GT(corners.back().x, -10) << "the active outer holder opened the inner one's link";
+    LinksOpen(true);
+    Frames(1);
+    ASSERT_TRUE(CalculatePath(world, {-5, 0, 0}, {-16, 0, 0}, corners));
+    EXPECT_NEAR(corners.back().x, -16, 0.2f);
+}
+
+TEST_F(nav_house, an_agent_told_to_stand_at_a_link_crosses_it_only_once_it_walks_on) {
+    struct Case {
+        const char* name;
+        void (*stand)(platform::NavAgent&);
+        void (*walk)(platform::NavAgent&);
+    } cases[] = {
+        {"stopped", [](platform::NavAgent& a) { a.isStopped = true; },
+         [](platform::NavAgent& a) { a.isStopped = false; }},
+        {"without speed", [](platform::NavAgent& a) { a.speed = 0; },
+         [](platform::NavAgent& a) { a.speed = 3.5f; }},
+    };
+    for (const auto& c : cases) {
+        LinksOpen(false);
+        platform::NavAgent& a = Walker({-5, 0, 0}, c.name);
+        ASSERT_TRUE(a.SetDestination({-16, 0, 0}));
+        Seconds(8);
+        ASSERT_GT(a.object().position().x, -10) << c.name;
+        c.stand(a);
+        LinksOpen(true);
+        Seconds(2);
+        EXPECT_GT(a.object().position().x, -10) << c.name << ": crossed while standing";
+        EXPECT_EQ(a.velocity(), Vec3(0)) << c.name;
+        c.walk(a);
+        EXPECT_TRUE(WalkTo(a, {-16, 0.05f, 0}, 0.25f, 6))
+            << c.name << ": stuck at " << Show(a.object().position());
+        world.Destroy(a.object());
+        Frames(1);
+    }
+}
+
 TEST_F(nav_house, loading_the_same_scene_again_reuses_its_mesh) {
     // Nothing in the scene asked for navigation yet: the first query builds.
     EXPECT_EQ(Nav().buildCount(), 0);

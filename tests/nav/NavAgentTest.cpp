@@ -57,6 +57,9 @@ TEST_F(nav_house, the_remaining_distance_follows_the_path_not_the_straight_line)
     EXPECT_LT(a.remainingDistance(), first - 5);
     EXPECT_TRUE(WalkTo(a, {5, 0, -4}, 0.2f, 10));
     EXPECT_LT(a.remainingDistance(), 0.2f);
+    Seconds(0.5f);
+    EXPECT_EQ(a.velocity(), Vec3(0)) << "arrived and standing";
+    EXPECT_LT(a.remainingDistance(), 0.06f);
 }
 
 TEST_F(nav_house, speed_and_acceleration_limit_the_walk) {
@@ -237,6 +240,45 @@ TEST_F(nav_house, a_chaser_renewing_its_destination_every_frame_catches_a_walkin
     }
     EXPECT_LT(closest, 0.5f);
     EXPECT_GT(chaser.object().position().x, 0.5f) << "still in room A";
+}
+
+}  // namespace
+}  // namespace navtest
+
+namespace navtest {
+namespace {
+
+// Switches an agent's object on from inside a system's step, as a contact reaction delivered
+// after a physics step does.
+class SwitchOnInStep : public platform::WorldSystem {
+  public:
+    explicit SwitchOnInStep(platform::World&) {}
+    void BeforeUpdate() override {
+        if (object) object->SetActive(true);
+        object = nullptr;
+    }
+    platform::SceneObject* object = nullptr;
+};
+
+TEST(nav_world, an_agent_switched_on_from_another_systems_step_joins_the_crowd) {
+    platform::WorldConfig config;
+    config.echoLog = false;
+    platform::World world(std::move(config));
+    world.RegisterScene("House", BuildHouse);
+    auto& spawner = world.System<SwitchOnInStep>();
+    world.LoadSceneNow("House");
+    platform::SceneObject& o = world.CreateObject("Late");
+    o.SetActive(false);
+    o.SetPosition({-5, 0, 0});
+    o.AddComponent<platform::NavAgent>();
+    spawner.object = &o;  // the navigation system does not exist yet: the switch creates it
+    world.Step(1.0f / 60);
+    world.Step(1.0f / 60);
+    platform::NavAgent& a = *o.GetComponent<platform::NavAgent>();
+    EXPECT_TRUE(a.isOnNavMesh());
+    ASSERT_TRUE(a.SetDestination({-5, 0, 3}));
+    for (int i = 0; i < 120; ++i) world.Step(1.0f / 60);
+    EXPECT_LT(glm::distance(o.position(), Vec3(-5, 0.05f, 3)), 0.25f);
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ void NavigationSystem::UpdateLinkFilter() {
     }
     if (open == openGroups_) return;
     openGroups_ = open;
+    // Agents standing at the end of a path that fell short plan again: a link may now reach.
+    for (NavAgent* a : agents_) a->holding_ = false;
     const auto flags = static_cast<unsigned short>(nav::kGroundFlag | (open << 1));
     runtime_->current.setIncludeFlags(flags);
     runtime_->crowd->getEditableFilter(0)->setIncludeFlags(flags);

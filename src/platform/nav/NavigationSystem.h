@@ -71,6 +71,7 @@ class NavigationSystem : public WorldSystem {
     void ResetPath(NavAgent& agent);
     void Warp(NavAgent& agent, const Vec3& position);
     void SyncParameters(NavAgent& agent);
+    void Park(NavAgent& agent, bool park);
     void FollowObject(NavAgent& agent);
     void TakeResult(NavAgent& agent, float dt);
     Vec3 AgentVelocity(const NavAgent& agent) const;
