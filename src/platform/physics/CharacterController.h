@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/World.h"
+#include "platform/physics/Handles.h"
 
 namespace platform {
-
-namespace physics {
-struct Entry;
-class PhysicsWorld;
-}  // namespace physics
 
 enum CollisionFlags : unsigned { None = 0, Sides = 1, Above = 2, Below = 4 };
 

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/World.h"
+#include "platform/physics/Handles.h"
 
 namespace platform {
-
-namespace physics {
-struct Entry;
-class PhysicsWorld;
-}  // namespace physics
 
 // What makes an object solid, or a trigger volume. An object with colliders and no Rigidbody is
 // static: it stays where its transform puts it, and code that moves the object carries them along.

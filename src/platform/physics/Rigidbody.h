@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/World.h"
+#include "platform/physics/Handles.h"
 
 namespace platform {
-
-namespace physics {
-struct Entry;
-class PhysicsWorld;
-}  // namespace physics
 
 enum class ForceMode {
     Force,           // newtons, during the next physics step only
