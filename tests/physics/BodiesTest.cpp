@@ -210,3 +210,30 @@ TEST(physics_bodies, ABodyOfSeveralCollidersThatRocksAsItLandsReportsOneCollisio
     EXPECT_NEAR(dumbbell.position().y, 0.3f, 0.03f);
     EXPECT_EQ(seen.Count("Collision:Dumbbell"), 1);
 }
+
+TEST(physics_bodies, ABodyAtRestFallsWhenWhatHoldsItUpGoesAwayOrMoves) {
+    struct Case {
+        const char* name;
+        void (*change)(SceneObject& shelf);
+    };
+    const Case cases[] = {
+        {"switched off", [](SceneObject& shelf) { shelf.SetActive(false); }},
+        {"collider switched off",
+         [](SceneObject& s) { s.GetComponent<BoxCollider>()->SetEnabled(false); }},
+        {"destroyed", [](SceneObject& shelf) { shelf.world().Destroy(shelf); }},
+        {"moved away by code", [](SceneObject& shelf) { shelf.SetPosition(Vec3(10, 1, 0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world(Quiet());
+        Floor(world);
+        SceneObject& shelf = Box(world, "Shelf", Vec3(0, 1, 0), Vec3(2, 0.2f, 2));
+        SceneObject& book = Box(world, "Book", Vec3(0, 1.2f, 0), Vec3(0.3f, 0.2f, 0.4f));
+        Body(book);
+        RunFor(world, 4);  // asleep by now
+        ASSERT_NEAR(book.position().y, 1.2f, 0.02f);
+        c.change(shelf);
+        RunFor(world, 2);
+        EXPECT_NEAR(book.position().y, 0.1f, 0.03f);
+    }
+}

@@ -31,12 +31,39 @@ float DampingForDrag(float drag, float dt) {
 // ---- building the Bullet objects --------------------------------------------------------------
 
 void PhysicsWorld::ClearParts(Entry& e) {
-    for (auto& p : e.parts) dynamics_->removeRigidBody(p->body.get());
+    for (auto& p : e.parts) {
+        if (!p->trigger) WakeAround(*p->body);
+        dynamics_->removeRigidBody(p->body.get());
+    }
     e.parts.clear();
     e.childShapes.clear();
     e.meshes.clear();
     e.dynamicPart = nullptr;
     e.dynamicColliders.clear();
+}
+
+namespace {
+
+// Wakes the moving bodies whose bounds meet the ones it is given.
+class Waker : public btBroadphaseAabbCallback {
+  public:
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!o->isStaticOrKinematicObject()) o->activate();
+        return true;
+    }
+};
+
+}  // namespace
+
+// Bodies at rest sleep and are not looked at; when what they lean on moves or goes away, they
+// must be woken to notice, or they would stay hanging in the air.
+void PhysicsWorld::WakeAround(const btCollisionObject& o) {
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    btVector3 margin(0.05f, 0.05f, 0.05f);
+    Waker waker;
+    broadphase_->aabbTest(lo - margin, hi + margin, waker);
 }
 
 void PhysicsWorld::Rebuild(Entry& e) {

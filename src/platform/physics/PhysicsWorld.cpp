@@ -217,6 +217,8 @@ void PhysicsWorld::SyncFollower(Entry& e) {
     Quat r;
     WorldPose(*e.object, p, r);
     if (e.followKnown && p == e.followPosition && r == e.followRotation) return;
+    // Kinematic parts wake what they touch by themselves; static ones moved by code do not.
+    bool wake = e.followKnown && e.motion == Motion::Static;
     e.followPosition = p;
     e.followRotation = r;
     e.followKnown = true;
@@ -225,8 +227,11 @@ void PhysicsWorld::SyncFollower(Entry& e) {
                      : btTransform(ToBt(r), ToBt(p));
     for (auto& part : e.parts) {
         if (!part->follows) continue;
+        bool solid = wake && !part->trigger;
+        if (solid) WakeAround(*part->body);
         part->body->setWorldTransform(pose * part->offset);
         dynamics_->updateSingleAabb(part->body.get());
+        if (solid) WakeAround(*part->body);
     }
 }
 

@@ -163,6 +163,7 @@ class PhysicsWorld {
     void BuildDynamicPart(Entry& e, const Vec3& scale);
     void AddPart(Entry& e, std::unique_ptr<Part> part, float mass, const btVector3& inertia);
     void ApplySettings(Entry& e);
+    void WakeAround(const btCollisionObject& o);
     void SetListed(std::vector<Entry*>& list, int Entry::*index, Entry& e, bool listed);
     void SetMoving(Entry& e, bool moving);
     void PrepareMoving(Entry& e, bool lookAtShapes);
