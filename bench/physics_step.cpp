@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -57,6 +59,9 @@ struct OurScene {
         SceneObject& floor = world.CreateObject("Floor");
         floor.SetPosition(Vec3(0, -0.5f, 0));
         floor.AddComponent<BoxCollider>().size = Vec3(100, 1, 100);
+        // Bullet's pools are made with its world, at the first collider; what comes after is
+        // the bodies' own.
+        size_t before = mallinfo2().uordblks;
         for (int i = 0; i < kResting; ++i) Add("Rest", RestingPlace(i));
         for (int i = 0; i < kMoving; ++i) {
             Rigidbody& rb = Add("Move", MovingPlace(i));
@@ -69,6 +74,8 @@ struct OurScene {
             rb.SetVelocity(MovingVelocity(i));
         }
         for (int i = 0; i < kWarmUpSteps; ++i) physics->FixedStep(kDt);
+        // Each body with its object, components, Bullet body, shape and contacts.
+        heapPerBody = double(mallinfo2().uordblks - before) / (kResting + kMoving);
     }
     static WorldConfig Config() {
         WorldConfig c;
@@ -86,6 +93,7 @@ struct OurScene {
         return rb;
     }
     std::vector<Rigidbody*> movers;
+    double heapPerBody = 0;
 };
 
 // ---- raw Bullet, the same bodies ---------------------------------------------------------------
@@ -138,6 +146,7 @@ struct RawScene {
 
 void BM_OurStep(benchmark::State& state) {
     OurScene s;
+    state.counters["heap_bytes_per_body"] = s.heapPerBody;
     for (auto _ : state) s.physics->FixedStep(kDt);
 }
 BENCHMARK(BM_OurStep);
