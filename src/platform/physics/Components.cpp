@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -38,7 +40,7 @@ void Rigidbody::SetVelocity(const Vec3& v) {
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     if (auto* p = Existing(world())) p->Refresh(*this);
-    float m = mass > 0 ? mass : 1e-4f;
+    float m = std::max(mass, physics::kMinMass);
     switch (mode) {
         case ForceMode::Force:
             force_ += force;
