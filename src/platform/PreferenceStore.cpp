@@ -157,9 +157,10 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Flush() {
-    if (!dirty_ || file_.empty()) return;
-    // A failed write is reported once; the values stay in memory and the next change tries again.
+    if (!dirty_) return;
     dirty_ = false;
+    if (file_.empty()) return;  // a store that lives in memory only
+    // A failed write is reported once; the values stay in memory and the next change tries again.
     bool ok = WriteFile();
     if (!ok && !lastWriteFailed_) {
         log_.Write("preferences: cannot save to " + file_.string() + " (" + std::strerror(errno) +

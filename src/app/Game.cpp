@@ -1,0 +1,139 @@
+#include "app/Game.h"
+
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "app/Backend.h"
+#include "app/Console.h"
+#include "content/Scenes.h"
+#include "platform/Scene.h"
+
+namespace app {
+
+using namespace platform;
+
+namespace {
+
+std::filesystem::path WalkthroughFile(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level%02d.txt", level);
+    if (const char* dir = std::getenv("PRANKHOUSE_WALKTHROUGHS"); dir && *dir) {
+        return std::filesystem::path(dir) / name;
+    }
+    return std::filesystem::path(PRANKHOUSE_WALKTHROUGH_DIR) / name;
+}
+
+std::string FirstScene(const Options& o) {
+    if (o.scene) return *o.scene;
+    // The menus are still plain screens; a player who starts the game wants to play.
+    return "GamePlay";
+}
+
+int RunScript(World& world, const Options& o, std::ostream& out, std::ostream& err) {
+    Console console(world, o.frameTime, out, err);
+    if (*o.script == "-") return console.Run(std::cin, "standard input");
+    std::ifstream file(*o.script);
+    if (!file) {
+        err << "prankhouse: cannot read the script " << *o.script << "\n";
+        return 2;
+    }
+    return console.Run(file, *o.script);
+}
+
+// Plays a level by its walkthrough and says in one line how it ended.
+int RunAutoplay(World& world, const Options& o, std::ostream& out, std::ostream& err) {
+    std::filesystem::path file = WalkthroughFile(*o.autoplay);
+    std::ifstream in(file);
+    if (!in) {
+        err << "prankhouse: level " << *o.autoplay << " has no walkthrough (" << file.string() << ")\n";
+        return 2;
+    }
+    std::ostringstream quiet;
+    Console console(world, o.frameTime, quiet, err);
+    int code = console.Run(in, file.string());
+    std::string error;
+    auto completed = console.Evaluate("active.pnLevelComplete", error);
+    auto failed = console.Evaluate("active.pnGameOver", error);
+    const char* result = code != 0 ? "walkthrough failed"
+                         : completed == "1" ? "complete"
+                         : failed == "1"    ? "failed"
+                                            : "unfinished";
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", world.time().time);
+    out << "level " << *o.autoplay << ": " << result << " in " << seconds << " game seconds\n";
+    return code;
+}
+
+int RunFrames(World& world, const Options& o, Backend* backend, std::ostream& err) {
+    double elapsed = 0;
+    float dt = o.frameTime;
+    while (!world.device().quitRequested()) {
+        if (o.quitAfter && elapsed >= *o.quitAfter) break;
+        if (backend && !backend->PumpEvents(world)) break;
+        world.Step(dt);
+        elapsed += dt;
+        if (backend) {
+            backend->Render(world);
+            dt = backend->EndFrame();
+        }
+    }
+    world.prefs().Flush();
+    if (o.screenshot) {
+        std::string error;
+        if (!backend) {
+            err << "prankhouse: --screenshot needs a window; a headless run draws nothing\n";
+            return 1;
+        }
+        if (!backend->SaveScreenshot(*o.screenshot, error)) {
+            err << "prankhouse: cannot write the screenshot " << o.screenshot->string() << ": " << error << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
+    WorldConfig config;
+    config.dataDir = o.dataDir;
+    config.seed = o.seed ? *o.seed : std::random_device{}();
+    config.network = o.network;
+    World world(std::move(config));
+    world.device().SetOpensUrls(!o.headless);
+    content::RegisterScenes(world);
+    content::CreateRunServices(world);
+
+    std::string first = FirstScene(o);
+    if (!world.HasScene(first)) {
+        err << "prankhouse: there is no scene named \"" << first << "\"\n";
+        return 2;
+    }
+    if (o.level) world.prefs().SetInt("level", *o.level);
+    if (o.autoplay) world.prefs().SetInt("level", *o.autoplay);
+
+    std::unique_ptr<Backend> backend;
+    bool windowed = !o.headless && !o.script && !o.autoplay;
+    if (windowed) {
+        backend = CreateWindowBackend();
+        if (!backend) {
+            err << "prankhouse: no display backend yet; run with --headless\n";
+            return 1;
+        }
+        WindowOptions w;
+        w.fullscreen = o.fullscreen;
+        std::string error;
+        if (!backend->Open(w, world, error)) {
+            err << "prankhouse: cannot open a window: " << error << "\n";
+            return 1;
+        }
+    }
+    if (o.script) return RunScript(world, o, out, err);
+    if (o.autoplay) return RunAutoplay(world, o, out, err);
+    world.LoadSceneNow(first);
+    return RunFrames(world, o, backend.get(), err);
+}
+
+}  // namespace app

@@ -1,0 +1,145 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size();
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: prankhouse [options]\n"
+           "  --help                 show this text\n"
+           "  --version              print the version\n"
+           "  --level N              start the gameplay scene at level N (1-25)\n"
+           "  --headless             no window and no sound device; the same simulation\n"
+           "  --script FILE          run an automation script (- reads standard input)\n"
+           "  --autoplay N           play level N by its walkthrough and report the result\n"
+           "  --data-dir DIR         where the preferences live (default $XDG_DATA_HOME/prankhouse)\n"
+           "  --seed N               fix every random draw\n"
+           "  --frame-time S         fixed frame time of headless runs in seconds (default 1/60)\n"
+           "  --scene NAME           start in that scene\n"
+           "  --quit-after SECONDS   end the run after that much frame time\n"
+           "  --network auto|on|off  what the device reports as its network connection\n"
+           "  --screenshot FILE      write a PNG of the last frame\n"
+           "  --fullscreen           open the window full screen\n";
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "prankhouse";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "prankhouse";
+    }
+    return std::filesystem::path(".prankhouse");
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    o.dataDir = DefaultDataDir();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--level" || a == "--autoplay") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 1 || n > 25) {
+                error = a + " takes a level number from 1 to 25, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            (a == "--level" ? o.level : o.autoplay) = n;
+        } else if (a == "--script") {
+            if (!value(v)) return std::nullopt;
+            o.script = v;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            o.dataDir = v;
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s)) {
+                error = "--seed takes a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--frame-time" || a == "--quit-after") {
+            float f = 0;
+            if (!value(v)) return std::nullopt;
+            bool ok = ParseFloat(v, f) && (a == "--frame-time" ? f > 0 && f <= 1 : f >= 0);
+            if (!ok) {
+                error = a == "--frame-time" ? "--frame-time takes seconds above 0 and at most 1, not \"" + v + "\""
+                                            : "--quit-after takes seconds (0 or more), not \"" + v + "\"";
+                return std::nullopt;
+            }
+            if (a == "--frame-time") {
+                o.frameTime = f;
+            } else {
+                o.quitAfter = f;
+            }
+        } else if (a == "--scene") {
+            if (!value(v)) return std::nullopt;
+            o.scene = v;
+        } else if (a == "--network") {
+            if (!value(v)) return std::nullopt;
+            if (v == "auto") {
+                o.network = platform::NetworkMode::Auto;
+            } else if (v == "on") {
+                o.network = platform::NetworkMode::On;
+            } else if (v == "off") {
+                o.network = platform::NetworkMode::Off;
+            } else {
+                error = "--network takes auto, on or off, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            o.screenshot = v;
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if (o.script && o.autoplay) {
+        error = "--script and --autoplay cannot be used together";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace app {
+
+// The command line, parsed. Every flag of the game is here.
+struct Options {
+    bool help = false;
+    bool version = false;
+    std::optional<int> level;
+    bool headless = false;
+    std::optional<std::string> script;  // a file, or "-" for standard input
+    std::optional<int> autoplay;
+    std::filesystem::path dataDir;
+    std::optional<uint64_t> seed;
+    float frameTime = 1.0f / 60;  // seconds, headless runs
+    std::optional<std::string> scene;
+    std::optional<float> quitAfter;  // seconds of frame time
+    platform::NetworkMode network = platform::NetworkMode::Auto;
+    std::optional<std::filesystem::path> screenshot;
+    bool fullscreen = false;
+};
+
+// Parses argv; on a bad flag returns nullopt and says what was wrong in `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+// $XDG_DATA_HOME/prankhouse, or ~/.local/share/prankhouse.
+std::filesystem::path DefaultDataDir();
+
+const char* UsageText();
+
+}  // namespace app

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Console.h"
+#include "app/Options.h"
+#include "content/Scenes.h"
+
+using namespace platform;
+
+namespace {
+
+struct ScriptRun {
+    int code;
+    std::string out, err;
+};
+
+ScriptRun RunScript(const std::string& script) {
+    WorldConfig c;
+    c.echoLog = false;
+    c.network = NetworkMode::On;
+    World world(std::move(c));
+    content::RegisterScenes(world);
+    content::CreateRunServices(world);
+    std::ostringstream out, err;
+    app::Console console(world, 1.0f / 60, out, err);
+    std::istringstream in(script);
+    int code = console.Run(in, "test");
+    return {code, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(Console, a_script_that_ends_prints_script_ok) {
+    ScriptRun r = RunScript("# a comment\nload GamePlay\nframes 3\nexpect scene == GamePlay\nexpect frame == 4\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "script ok\n");
+}
+
+TEST(Console, malformed_lines_exit_2_and_name_the_line) {
+    const char* lines[] = {"bogus", "frames", "frames -1", "frames x", "run", "key F sideways",
+                           "key Q tap", "axis Sideways 1", "axis Vertical fast", "pref set a 99999999999",
+                           "pref set a=b 1", "pref nothing", "expect pref.a ~ 1", "expect pref.a ==",
+                           "print nothing.here", "call NoDot", "load", "goto", "face"};
+    for (const char* line : lines) {
+        ScriptRun r = RunScript(std::string("load GamePlay\n") + line + "\n");
+        EXPECT_EQ(r.code, 2) << line;
+        EXPECT_NE(r.err.find("test:2: "), std::string::npos) << line << ": " << r.err;
+    }
+}
+
+TEST(Console, a_failed_expectation_exits_1_with_the_actual_and_the_expected_value) {
+    ScriptRun r = RunScript("load GamePlay\nexpect pref.level == 3\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("expected pref.level == 3, but pref.level is 0"), std::string::npos) << r.err;
+}
+
+TEST(Console, commands_that_cannot_be_carried_out_exit_1) {
+    const char* lines[] = {"click Nowhere", "click Canvas", "click btn_resume", "call Nobody.Thing",
+                           "call GameManager.NoSuchOperation", "load NoSuchScene",
+                           "text Nowhere hello", "expect-log never written", "goto Nowhere",
+                           "face Nowhere"};
+    for (const char* line : lines) {
+        ScriptRun r = RunScript(std::string("load GamePlay\n") + line + "\n");
+        EXPECT_EQ(r.code, 1) << line << ": " << r.err;
+    }
+}
+
+TEST(Console, expressions_read_the_game) {
+    ScriptRun r = RunScript(
+        "pref set level 2\nload GamePlay\nprint pref.level\nprint active.Level2\nprint exists.Spawn25\n"
+        "print active.Nothing\nprint field.LevelManager.curLevel\nprint field.GameManager:GameManager.isOver\n"
+        "print timescale\nprint pos.Spawn1\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("pref.level = 2\n"), std::string::npos);
+    EXPECT_NE(r.out.find("active.Level2 = 1\n"), std::string::npos);
+    EXPECT_NE(r.out.find("exists.Spawn25 = 1\n"), std::string::npos);
+    EXPECT_NE(r.out.find("active.Nothing = 0\n"), std::string::npos);
+    EXPECT_NE(r.out.find("field.LevelManager.curLevel = 2\n"), std::string::npos);
+    EXPECT_NE(r.out.find("field.GameManager:GameManager.isOver = 0\n"), std::string::npos);
+    EXPECT_NE(r.out.find("timescale = 1\n"), std::string::npos);
+    EXPECT_NE(r.out.find("pos.Spawn1 = 0.00,0.00,-12.00\n"), std::string::npos);
+}
+
+TEST(Console, a_value_may_be_another_expression) {
+    ScriptRun r = RunScript("pref set a 5\npref set b 5\nexpect pref.a == pref.b\nexpect pref.a <= 6\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--level", "0"}, "--level takes a level number from 1 to 25"},
+        {{"--level", "26"}, "--level takes a level number from 1 to 25"},
+        {{"--level"}, "--level needs a value"},
+        {{"--seed", "-1"}, "--seed takes a whole number"},
+        {{"--frame-time", "0"}, "--frame-time takes seconds above 0"},
+        {{"--network", "maybe"}, "--network takes auto, on or off"},
+        {{"--wat"}, "unknown option \"--wat\""},
+        {{"--script", "a", "--autoplay", "1"}, "cannot be used together"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(app::ParseOptions(c.args, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    std::string error;
+    auto o = app::ParseOptions({"--headless", "--level", "7", "--seed", "3", "--network", "off"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(*o->level, 7);
+    EXPECT_EQ(*o->seed, 3u);
+    EXPECT_EQ(o->network, NetworkMode::Off);
+}
