@@ -12,13 +12,15 @@ namespace {
 // The way an open door stands: turned about its hinge into the room on the positive side of
 // its wall (into the house for the main door).
 Vec3 OpenSide(const DoorPlan& d) {
-    float inward = d.wallAt <= kHouseMinZ + 0.01f ? 1.0f : d.wallAt >= kHouseMaxZ - 0.01f ? -1.0f : 1.0f;
+    float inward = d.wallAt <= kHouseMinZ + 0.01f   ? 1.0f
+                   : d.wallAt >= kHouseMaxZ - 0.01f ? -1.0f
+                                                    : 1.0f;
     return d.axis == WallAxis::ConstZ ? Vec3(0, 0, inward) : Vec3(inward, 0, 0);
 }
 
 // A door leaf with its knob under one holder, so a level switches the pair by its name.
-SceneObject& Leaf(World& world, SceneObject& doors, const std::string& name, Vec3 centre,
-                  Vec3 size, Vec3 knobOffset, Color colour) {
+SceneObject& Leaf(World& world, SceneObject& doors, const std::string& name, Vec3 centre, Vec3 size,
+                  Vec3 knobOffset, Color colour) {
     SceneObject& leaf = world.CreateObject(name, &doors);
     leaf.SetPosition(centre);
     Block(world, leaf, "Panel", centre, size, colour, Solid::None);

@@ -19,18 +19,21 @@ constexpr std::array<Tree, 3> kTrees{{{-13, -11, 5.0f}, {16, -13, 6.0f}, {17, 10
 struct Bush {
     float x, z, size;
 };
-constexpr std::array<Bush, 5> kBushes{{{-5, -9, 1.3f}, {5, -9, 1.3f}, {-12, 3, 1.6f},
-                                       {14, -4, 1.5f}, {-4, 11, 1.4f}}};
+constexpr std::array<Bush, 5> kBushes{
+    {{-5, -9, 1.3f}, {5, -9, 1.3f}, {-12, 3, 1.6f}, {14, -4, 1.5f}, {-4, 11, 1.4f}}};
 
 void Fence(World& world, SceneObject& garden) {
     SceneObject& fence = world.CreateObject("Fence", &garden);
     float midX = (kGardenMinX + kGardenMaxX) / 2, midZ = (kGardenMinZ + kGardenMaxZ) / 2;
     float w = kGardenMaxX - kGardenMinX, d = kGardenMaxZ - kGardenMinZ;
-    Vec3 c = palette::kFence;
+    Color c = palette::kFence;
     float y = kFenceHeight / 2;
-    Block(world, fence, "FenceBack", Vec3(midX, y, kGardenMaxZ), Vec3(w, kFenceHeight, 0.15f), c, Solid::Prop);
-    Block(world, fence, "FenceLeft", Vec3(kGardenMinX, y, midZ), Vec3(0.15f, kFenceHeight, d), c, Solid::Prop);
-    Block(world, fence, "FenceRight", Vec3(kGardenMaxX, y, midZ), Vec3(0.15f, kFenceHeight, d), c, Solid::Prop);
+    Block(world, fence, "FenceBack", Vec3(midX, y, kGardenMaxZ), Vec3(w, kFenceHeight, 0.15f), c,
+          Solid::Prop);
+    Block(world, fence, "FenceLeft", Vec3(kGardenMinX, y, midZ), Vec3(0.15f, kFenceHeight, d), c,
+          Solid::Prop);
+    Block(world, fence, "FenceRight", Vec3(kGardenMaxX, y, midZ), Vec3(0.15f, kFenceHeight, d), c,
+          Solid::Prop);
     // The front fence leaves the gate open.
     float gateL = kGateX - kGateWidth / 2, gateR = kGateX + kGateWidth / 2;
     Block(world, fence, "FenceFront", Vec3((kGardenMinX + gateL) / 2, y, kGardenMinZ),

@@ -27,8 +27,8 @@ SceneObject& Block(World& world, SceneObject& parent, const std::string& name, V
     return o;
 }
 
-SceneObject& Shape(World& world, SceneObject& parent, const std::string& name,
-                   Primitive primitive, Vec3 centre, Vec3 size, Color color, Solid solid) {
+SceneObject& Shape(World& world, SceneObject& parent, const std::string& name, Primitive primitive,
+                   Vec3 centre, Vec3 size, Color color, Solid solid) {
     SceneObject& o = world.CreateObject(name, &parent);
     o.SetPosition(centre);
     o.SetLocalScale(size);

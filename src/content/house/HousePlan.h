@@ -72,7 +72,9 @@ constexpr const RoomPlan& Plan(Room room) {
 }
 
 // Height of a storey's walkable floor.
-constexpr float FloorY(int storey) { return storey == 0 ? kGroundFloorTop : kStoreyHeight; }
+constexpr float FloorY(int storey) {
+    return storey == 0 ? kGroundFloorTop : kStoreyHeight;
+}
 
 // A point on a room's floor: u runs from the left wall (0) to the right wall (1), v from the
 // front wall (0) to the back wall (1). Points near 0 or 1 sit against a wall, so keep a margin.
@@ -81,7 +83,9 @@ inline platform::Vec3 RoomPoint(Room room, float u, float v, float aboveFloor = 
     return {r.minX + (r.maxX - r.minX) * u, FloorY(r.storey) + aboveFloor,
             r.minZ + (r.maxZ - r.minZ) * v};
 }
-inline platform::Vec3 RoomCentre(Room room) { return RoomPoint(room, 0.5f, 0.5f); }
+inline platform::Vec3 RoomCentre(Room room) {
+    return RoomPoint(room, 0.5f, 0.5f);
+}
 
 // Which wall a door sits in: a wall of constant x (the door faces along x) or of constant z.
 enum class WallAxis { ConstX, ConstZ };
@@ -111,8 +115,8 @@ inline constexpr std::array<DoorPlan, 11> kDoors{{
     {"ClosedUpperRoomWithStairs", "OpenUpperRoomWithStairs", "", 1, WallAxis::ConstX, 3, 5.2f,
      false},
     {"ClosedUpperRightRoomDoor", "OpenUpperRightRoomDoor", "", 1, WallAxis::ConstX, 3, -3, false},
-    {"ClosedUpperMostRightRoomDoor", "OpenUpperMostRightRoomDoor", "", 1, WallAxis::ConstZ, 2,
-     10, false},
+    {"ClosedUpperMostRightRoomDoor", "OpenUpperMostRightRoomDoor", "", 1, WallAxis::ConstZ, 2, 10,
+     false},
     {"", "", "", 1, WallAxis::ConstX, 7.5f, -3, false},  // between the two upper right rooms
 }};
 

@@ -11,16 +11,20 @@ namespace {
 
 Color FloorColour(Room room) {
     switch (room) {
-        case Room::Kitchen: return palette::kTiles;
-        case Room::StoreRoom: return palette::kStoreFloor;
+        case Room::Kitchen:
+            return palette::kTiles;
+        case Room::StoreRoom:
+            return palette::kStoreFloor;
         case Room::LowerRoom:
         case Room::Hall:
-        case Room::DiningRoom: return palette::kWoodFloor;
+        case Room::DiningRoom:
+            return palette::kWoodFloor;
         case Room::UpperHall:
         case Room::UpperLeftRoom:
         case Room::UpperRoomWithStairs:
         case Room::UpperRightRoom:
-        case Room::UpperMostRightRoom: return palette::kUpperFloor;
+        case Room::UpperMostRightRoom:
+            return palette::kUpperFloor;
     }
     return palette::kWoodFloor;
 }
@@ -52,8 +56,8 @@ void BuildRooms(World& world, SceneObject& house) {
         Floors(world, room, r);
         float width = r.maxX - r.minX, depth = r.maxZ - r.minZ;
         float ceiling = FloorY(r.storey) + kStoreyHeight - kSlab - 0.45f;
-        RoomLight(world, room, "Light", RoomPoint(r.room, 0.5f, 0.5f, 0) * Vec3(1, 0, 1) +
-                                            Vec3(0, ceiling, 0),
+        RoomLight(world, room, "Light",
+                  RoomPoint(r.room, 0.5f, 0.5f, 0) * Vec3(1, 0, 1) + Vec3(0, ceiling, 0),
                   std::max(width, depth) * 0.9f);
         if (r.storey == 1) {
             // Upper rooms get a ceiling of their own; the roof sits above it.

@@ -43,11 +43,10 @@ void BuildStairs(World& world, SceneObject& house) {
     // railing keeps people out of the stair well.
     Block(world, stairs, "StairWall",
           Vec3(kStairsMinX, (kStoreyHeight - kSlab) / 2, (kStairsBottomZ + 1 + kStairsTopZ) / 2),
-          Vec3(kWall, kStoreyHeight - kSlab, kStairsTopZ - kStairsBottomZ - 1),
-          palette::kInnerWall, Solid::Prop);
+          Vec3(kWall, kStoreyHeight - kSlab, kStairsTopZ - kStairsBottomZ - 1), palette::kInnerWall,
+          Solid::Prop);
     float railY = kStoreyHeight + 0.5f;
-    Block(world, stairs, "Railing",
-          Vec3(kStairsMinX, railY, (kStairsBottomZ + kStairsTopZ) / 2),
+    Block(world, stairs, "Railing", Vec3(kStairsMinX, railY, (kStairsBottomZ + kStairsTopZ) / 2),
           Vec3(0.1f, 1.0f, kStairsTopZ - kStairsBottomZ), palette::kDarkWood, Solid::Prop);
     Block(world, stairs, "Railing", Vec3(midX, railY, kStairsBottomZ), Vec3(width, 1.0f, 0.1f),
           palette::kDarkWood, Solid::Prop);

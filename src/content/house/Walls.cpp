@@ -51,7 +51,8 @@ void Piece(World& world, SceneObject& parent, const WallLine& w, float a, float 
     float mid = (a + b) / 2, length = b - a, height = high - low;
     Vec3 centre = w.axis == WallAxis::ConstZ ? Vec3(mid, base + low + height / 2, w.wallAt)
                                              : Vec3(w.wallAt, base + low + height / 2, mid);
-    Vec3 size = w.axis == WallAxis::ConstZ ? Vec3(length, height, kWall) : Vec3(kWall, height, length);
+    Vec3 size =
+        w.axis == WallAxis::ConstZ ? Vec3(length, height, kWall) : Vec3(kWall, height, length);
     Block(world, parent, "Wall", centre, size, w.outer ? palette::kOuterWall : palette::kInnerWall,
           Solid::Prop);
 }
@@ -70,7 +71,8 @@ std::vector<float> DoorsIn(const WallLine& w) {
 }
 
 // Windows on the outer walls: glass set into the wall between sill and lintel.
-void Windows(World& world, SceneObject& parent, const WallLine& w, const std::vector<float>& doors) {
+void Windows(World& world, SceneObject& parent, const WallLine& w,
+             const std::vector<float>& doors) {
     if (!w.outer) return;
     float base = w.storey * kStoreyHeight;
     for (float at = w.from + 2.5f; at < w.to - 1.5f; at += 4.0f) {
