@@ -30,10 +30,15 @@ public:
     platform::ObjectRef HintKey;
 
     void Awake() override { instance = this; }
+    void Start() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
-    void Dialog1Close() {}
-    void KeyHintReward() {}
-    void CutScene2On() {}
+    void Dialog1Close();
+    void KeyHintReward();
+    void CutScene2On();
+
+private:
+    platform::TimedSequence Cutscene1Off();
+    platform::TimedSequence Cutscene2Off();
 };

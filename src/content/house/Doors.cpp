@@ -57,7 +57,9 @@ void DoorPair(World& world, SceneObject& doors, const DoorPlan& d) {
 
 void BuildDoors(World& world, SceneObject& house) {
     SceneObject& doors = world.CreateObject("Doors", &house);
+    SceneObject& doorways = world.CreateObject("Doorways", &house);
     for (const DoorPlan& d : kDoors) {
+        world.CreateObject(std::string(d.doorwayName), &doorways).SetPosition(DoorwayCentre(d));
         if (!d.fixtureTag.empty()) {
             FixtureDoor(world, doors, std::string(d.closedName), std::string(d.fixtureTag), d,
                         palette::kDoor);

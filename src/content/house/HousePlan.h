@@ -94,6 +94,7 @@ enum class WallAxis { ConstX, ConstZ };
 // switched off unless the house shows them by default; levels swap them); an empty name means
 // a bare doorway. `fixtureTag` marks a door the player opens by hand instead of a pair.
 struct DoorPlan {
+    std::string_view doorwayName;  // an empty marker object in the opening, for routes
     std::string_view closedName;
     std::string_view openName;
     std::string_view fixtureTag;
@@ -105,19 +106,25 @@ struct DoorPlan {
 };
 
 inline constexpr std::array<DoorPlan, 11> kDoors{{
-    {"ClosedMainDoor", "OpenMainDoor", "", 0, WallAxis::ConstZ, kHouseMinZ, 0, true},
-    {"", "", "", 0, WallAxis::ConstZ, kHouseMaxZ, -0.5f, false},  // back door to the yard
-    {"ClosedLowerRoomDoor", "OpenLowerRoomDoor", "", 0, WallAxis::ConstX, -2, -2.5f, false},
-    {"StoreRoomDoor", "", "StoreRoomDoor", 0, WallAxis::ConstX, -2, 3.5f, true},
-    {"ClosedKitchenDoor", "OpenKitchenDoor", "", 0, WallAxis::ConstX, 3, -3, false},
-    {"", "", "", 0, WallAxis::ConstZ, 0, 9, false},  // kitchen to dining room
-    {"ClosedUpperLeftRoomDoor", "OpenUpperLeftRoomDoor", "", 1, WallAxis::ConstX, -2, 0, false},
-    {"ClosedUpperRoomWithStairs", "OpenUpperRoomWithStairs", "", 1, WallAxis::ConstX, 3, 5.2f,
+    {"MainDoorway", "ClosedMainDoor", "OpenMainDoor", "", 0, WallAxis::ConstZ, kHouseMinZ, 0, true},
+    {"BackDoorway", "", "", "", 0, WallAxis::ConstZ, kHouseMaxZ, -0.5f,
+     false},  // back door to the yard
+    {"LowerRoomDoorway", "ClosedLowerRoomDoor", "OpenLowerRoomDoor", "", 0, WallAxis::ConstX, -2,
+     -2.5f, false},
+    {"StoreRoomDoorway", "StoreRoomDoor", "", "StoreRoomDoor", 0, WallAxis::ConstX, -2, 3.5f, true},
+    {"KitchenDoorway", "ClosedKitchenDoor", "OpenKitchenDoor", "", 0, WallAxis::ConstX, 3, -3,
      false},
-    {"ClosedUpperRightRoomDoor", "OpenUpperRightRoomDoor", "", 1, WallAxis::ConstX, 3, -3, false},
-    {"ClosedUpperMostRightRoomDoor", "OpenUpperMostRightRoomDoor", "", 1, WallAxis::ConstZ, 2, 10,
-     false},
-    {"", "", "", 1, WallAxis::ConstX, 7.5f, -3, false},  // between the two upper right rooms
+    {"DiningRoomDoorway", "", "", "", 0, WallAxis::ConstZ, 0, 9, false},  // kitchen to dining room
+    {"UpperLeftRoomDoorway", "ClosedUpperLeftRoomDoor", "OpenUpperLeftRoomDoor", "", 1,
+     WallAxis::ConstX, -2, 0, false},
+    {"UpperRoomWithStairsDoorway", "ClosedUpperRoomWithStairs", "OpenUpperRoomWithStairs", "", 1,
+     WallAxis::ConstX, 3, 5.2f, false},
+    {"UpperRightRoomDoorway", "ClosedUpperRightRoomDoor", "OpenUpperRightRoomDoor", "", 1,
+     WallAxis::ConstX, 3, -3, false},
+    {"UpperMostRightRoomDoorway", "ClosedUpperMostRightRoomDoor", "OpenUpperMostRightRoomDoor", "",
+     1, WallAxis::ConstZ, 2, 10, false},
+    {"UpperRightRoomsDoorway", "", "", "", 1, WallAxis::ConstX, 7.5f, -3,
+     false},  // between the two upper right rooms
 }};
 
 // Where the player comes in: at the garden gate, looking at the house.

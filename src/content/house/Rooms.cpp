@@ -52,7 +52,9 @@ void Floors(World& world, SceneObject& room, const RoomPlan& r) {
 void BuildRooms(World& world, SceneObject& house) {
     SceneObject& rooms = world.CreateObject("Rooms", &house);
     for (const RoomPlan& r : kRooms) {
+        // The room's own object stands at its centre, so a route can head for a room by name.
         SceneObject& room = world.CreateObject(std::string(r.name), &rooms);
+        room.SetPosition(RoomCentre(r.room));
         Floors(world, room, r);
         float width = r.maxX - r.minX, depth = r.maxZ - r.minZ;
         float ceiling = FloorY(r.storey) + kStoreyHeight - kSlab - 0.45f;
