@@ -7,7 +7,9 @@ using namespace platform;
 namespace {
 
 // Eases in and out of each key, so the camera does not jerk at a keyframe.
-float Ease(float u) { return u * u * (3 - 2 * u); }
+float Ease(float u) {
+    return u * u * (3 - 2 * u);
+}
 
 template <class Key>
 size_t Segment(const std::vector<Key>& keys, float t, float& u) {

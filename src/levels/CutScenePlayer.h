@@ -8,7 +8,7 @@
 // the player's, so it takes over the view) flies along its keyframes looking at a moving
 // target, and its actors walk their own keyframe paths. Each activation plays from the start.
 class CutScenePlayer : public platform::Behaviour<CutScenePlayer> {
-public:
+  public:
     static constexpr const char* kClassName = "CutScenePlayer";
     static void Describe(platform::ClassBuilder<CutScenePlayer>& c);
 
@@ -41,6 +41,6 @@ public:
     static platform::Vec3 PositionAt(const std::vector<ActorKey>& path, float t);
     static CameraKey CameraAt(const std::vector<CameraKey>& path, float t);
 
-private:
+  private:
     void Pose();
 };

@@ -56,7 +56,9 @@ void Level1_Cutscene1::Dialog1Close() {
     fireAlarm_FootStep->SetActive(true);
 }
 
-void Level1_Cutscene1::KeyHintReward() { HintKey->GetComponent<OutlineHighlight>()->SetEnabled(true); }
+void Level1_Cutscene1::KeyHintReward() {
+    HintKey->GetComponent<OutlineHighlight>()->SetEnabled(true);
+}
 
 void Level1_Cutscene1::CutScene2On() {
     panel->GetComponent<OutlineHighlight>()->SetEnabled(false);
@@ -76,9 +78,13 @@ TimedSequence Level1_Cutscene1::Cutscene2Off() {
     StoreRoomDoor->SetActive(true);
     Player->SetActive(true);
     Enemy->SetActive(true);
-    NeighbourAi& neighbour = *Enemy->GetComponent<NeighbourAi>();
-    neighbour.chase_Distance = kChaseAfterAlarm;
-    neighbour.current_Chase_Distance = kChaseAfterAlarm;
+    if (auto* neighbour = Enemy->GetComponent<NeighbourAi>()) {
+        neighbour->chase_Distance = kChaseAfterAlarm;
+        neighbour->current_Chase_Distance = kChaseAfterAlarm;
+    } else {
+        world().log().Write("Level1: the object \"" + Enemy->name() +
+                            "\" has no NeighbourAi to calm down");
+    }
     LevelCompleteMagicEuraParticle->SetActive(true);
     escape_FootStep->SetActive(true);
     ClosedMainDoor->SetActive(true);

@@ -5,7 +5,7 @@
 // The scenario of level 1: take the white store key, open the locked door, press the fire alarm,
 // and escape into the aura while the alarm draws the neighbour away.
 class Level1_Cutscene1 : public platform::Behaviour<Level1_Cutscene1> {
-public:
+  public:
     static constexpr const char* kClassName = "Level1_Cutscene1";
     static inline Level1_Cutscene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level1_Cutscene1>& c);
@@ -38,7 +38,7 @@ public:
     void KeyHintReward();
     void CutScene2On();
 
-private:
+  private:
     platform::TimedSequence Cutscene1Off();
     platform::TimedSequence Cutscene2Off();
 };

@@ -40,13 +40,12 @@ SceneObject& FootTrail(World& world, SceneObject& parent, const std::string& nam
     return trail;
 }
 
-SceneObject& Aura(World& world, SceneObject& parent, const std::string& name, Vec3 at,
-                  float radius, Color color) {
+SceneObject& Aura(World& world, SceneObject& parent, const std::string& name, Vec3 at, float radius,
+                  Color color) {
     SceneObject& aura = world.CreateObject(name, &parent);
     aura.SetPosition(at);
-    SceneObject& ring =
-        Shape(world, aura, "Ring", Primitive::Cylinder, at + Vec3(0, 0.02f, 0),
-              Vec3(radius * 2, 0.02f, radius * 2), color, Solid::None);
+    SceneObject& ring = Shape(world, aura, "Ring", Primitive::Cylinder, at + Vec3(0, 0.02f, 0),
+                              Vec3(radius * 2, 0.02f, radius * 2), color, Solid::None);
     auto* glow = ring.GetComponent<MeshRenderer>();
     glow->emissive = true;
     glow->castShadows = false;

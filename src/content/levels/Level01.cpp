@@ -19,7 +19,7 @@ using house::Solid;
 namespace {
 
 constexpr Vec3 kKeyAt{-5.5f, house::kGroundFloorTop + 0.45f + 0.03f, -2.8f};  // on the coffee table
-constexpr Vec3 kAlarmAt{4.6f, 1.45f, -0.13f};  // on the kitchen's back wall
+constexpr Vec3 kAlarmAt{4.6f, 1.45f, -0.13f};     // on the kitchen's back wall
 constexpr Vec3 kNeighbourAfterAlarm{-8, 0, -13};  // in the front garden, left of the path
 constexpr Vec3 kAuraAt{-0.5f, 0, 9.5f};           // in the yard behind the back door
 constexpr Color kAuraColour{0.35f, 1.0f, 0.55f, 1};
@@ -63,8 +63,8 @@ Alarm FireAlarm(World& world, SceneObject& root) {
     bell.clip = "fire_alarm";
     bell.loop = true;
     panel.AddComponent<OutlineHighlight>();
-    house::Block(world, panel, "Button", kAlarmAt + Vec3(0, -0.05f, -0.04f), Vec3(0.12f, 0.12f, 0.03f),
-                 house::palette::kWhite, Solid::None);
+    house::Block(world, panel, "Button", kAlarmAt + Vec3(0, -0.05f, -0.04f),
+                 Vec3(0.12f, 0.12f, 0.03f), house::palette::kWhite, Solid::None);
 
     SceneObject& particle = world.CreateObject("panelParticle", &root);
     particle.SetPosition(kAlarmAt + Vec3(0, 0, -0.2f));
@@ -161,24 +161,27 @@ void BuildLevel01(World& world, SceneObject& root, const GamePlayRefs& refs) {
     scenario.Cutscene2Offtime = 5;
 
     scenario.HintKey = WhiteStoreKey(world, root);
-    scenario.lockDoor = house::FixtureDoor(world, root, "lockDoor", "DoorWithKey",
-                                           house::Doorway("ClosedKitchenDoor"),
-                                           house::palette::kDoor);
+    scenario.lockDoor =
+        house::FixtureDoor(world, root, "lockDoor", "DoorWithKey",
+                           house::Doorway("ClosedKitchenDoor"), house::palette::kDoor);
     Alarm alarm = FireAlarm(world, root);
     scenario.panel = alarm.panel;
     scenario.panelParticle = alarm.particle;
 
     float y = house::kGroundFloorTop;
-    scenario.fireAlarm_FootStep = house::FootTrail(
-        world, root, "fireAlarm_FootStep",
-        {{0, y, -5.4f}, {0.2f, y, -3.2f}, {3.6f, y, -3.0f}, {4.6f, y, -1.0f}});
-    scenario.escape_FootStep = house::FootTrail(
-        world, root, "escape_FootStep",
-        {{4.4f, y, -1.2f}, {3.6f, y, -3.0f}, {0.0f, y, -2.6f}, {-0.5f, y, 0},
-         {-0.5f, y, 5.8f}, {-0.5f, 0, 8.5f}});
+    scenario.fireAlarm_FootStep =
+        house::FootTrail(world, root, "fireAlarm_FootStep",
+                         {{0, y, -5.4f}, {0.2f, y, -3.2f}, {3.6f, y, -3.0f}, {4.6f, y, -1.0f}});
+    scenario.escape_FootStep = house::FootTrail(world, root, "escape_FootStep",
+                                                {{4.4f, y, -1.2f},
+                                                 {3.6f, y, -3.0f},
+                                                 {0.0f, y, -2.6f},
+                                                 {-0.5f, y, 0},
+                                                 {-0.5f, y, 5.8f},
+                                                 {-0.5f, 0, 8.5f}});
 
-    SceneObject& aura = house::Aura(world, root, "LevelCompleteMagicEuraParticle", kAuraAt, 1.0f,
-                                    kAuraColour);
+    SceneObject& aura =
+        house::Aura(world, root, "LevelCompleteMagicEuraParticle", kAuraAt, 1.0f, kAuraColour);
     (void)aura;
     scenario.LevelCompleteMagicEuraParticle = aura;
 

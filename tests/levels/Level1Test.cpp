@@ -1,0 +1,102 @@
+#include "../flow/GamePlayFixture.h"
+
+#include "levels/Level1_Cutscene1.h"
+#include "levels/dialoges.h"
+
+namespace {
+
+struct Level1 : GamePlay {
+    Level1_Cutscene1& Scenario() { return *Level1_Cutscene1::instance; }
+    void PlayPastTheOpening() {
+        Play(1, 1);
+        Seconds(Scenario().Cutscene1Offtime + 0.1f);
+        Click("Dialogesoff");
+    }
+};
+
+}  // namespace
+
+TEST_F(Level1, prompt_1_waits_for_the_opening_cut_scene_and_leaves_the_controls_visible) {
+    Play(1, 1);
+    EXPECT_TRUE(Active("Level1/Cutscene1"));
+    EXPECT_FALSE(Active("Player"));
+    EXPECT_FALSE(Active("Enemy"));
+    Seconds(Scenario().Cutscene1Offtime - 0.2f);
+    EXPECT_FALSE(Active("Dialouge1"));
+    EXPECT_TRUE(Active("Level1/Cutscene1"));
+    Seconds(0.3f);
+    EXPECT_TRUE(Active("Dialouge1"));
+    EXPECT_FALSE(Active("Level1/Cutscene1"));
+    EXPECT_TRUE(Active("playerControls"));
+}
+
+TEST_F(Level1, closing_prompt_1_lets_the_player_in_and_shows_the_trail_to_the_alarm) {
+    PlayPastTheOpening();
+    EXPECT_FALSE(Active("Dialouge1"));
+    EXPECT_TRUE(Active("Player"));
+    EXPECT_TRUE(Active("Enemy"));
+    EXPECT_FALSE(Active("ClosedMainDoor"));
+    EXPECT_TRUE(Active("Level1/fireAlarm_FootStep"));
+    EXPECT_FALSE(Active("Level1/escape_FootStep"));
+}
+
+TEST_F(Level1, the_alarm_cut_scene_puts_the_neighbour_at_the_marker_facing_as_before) {
+    PlayPastTheOpening();
+    platform::SceneObject& enemy = *world.Find("Enemy");
+    platform::Quat facing = platform::Euler(0, 37, 0);
+    enemy.SetRotation(facing);
+    Scenario().CutScene2On();
+    EXPECT_TRUE(Active("Level1/Cutscene2"));
+    EXPECT_FALSE(Active("Player"));
+    EXPECT_FALSE(Active("Level1/panelParticle"));
+    EXPECT_FALSE(Scenario().panel->GetComponent<platform::OutlineHighlight>()->enabled());
+    Seconds(Scenario().Cutscene2Offtime + 0.1f);
+    EXPECT_FALSE(Active("Level1/Cutscene2"));
+    EXPECT_TRUE(Active("Player"));
+    EXPECT_TRUE(Active("Enemy"));
+    EXPECT_TRUE(Active("ClosedMainDoor"));
+    EXPECT_TRUE(Active("Level1/LevelCompleteMagicEuraParticle"));
+    EXPECT_TRUE(Active("Level1/escape_FootStep"));
+    EXPECT_TRUE(Active("Dialouge3"));
+    platform::Vec3 marker = Scenario().EnemyTransFormPosition->position();
+    EXPECT_NEAR(enemy.position().x, marker.x, 0.3f);
+    EXPECT_NEAR(enemy.position().z, marker.z, 0.3f);
+    EXPECT_NEAR(std::abs(glm::dot(enemy.rotation(), facing)), 1.0f, 1e-4f);
+}
+
+TEST_F(Level1, the_key_hint_outlines_the_key) {
+    PlayPastTheOpening();
+    Scenario().KeyHintReward();
+    EXPECT_TRUE(Scenario().HintKey->GetComponent<platform::OutlineHighlight>()->enabled());
+}
+
+namespace {
+struct PromptCase {
+    int level;
+    int slot;  // 1..4
+};
+}  // namespace
+
+TEST_F(Level1, closing_any_prompt_restores_the_time_scale_and_the_controls) {
+    const PromptCase cases[] = {{1, 1}, {1, 2}, {1, 3}, {6, 4}, {17, 4}, {3, 2}};
+    for (const PromptCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " prompt " << c.slot);
+        Restart(Config());
+        Play(c.level, c.level);
+        dialoges& prompts = *dialoges::instance;
+        void (dialoges::*show[])() = {&dialoges::Dialoge1On, &dialoges::Dialoge2On,
+                                      &dialoges::Dialoge3On, &dialoges::Dialoge4On};
+        (prompts.*show[c.slot - 1])();
+        world.SetTimeScale(0);
+        std::string name = "Dialouge" + std::to_string(c.slot);
+        EXPECT_TRUE(Active(name.c_str()));
+        platform::SceneObject* close = world.FindActive(name + "/Dialogesoff");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(close->GetComponent<platform::Button>()->Press());
+        EXPECT_EQ(world.time().timeScale, 1);
+        EXPECT_TRUE(Active("playerControls"));
+        for (int slot = 1; slot <= 3; ++slot) {
+            EXPECT_FALSE(Active(("Dialouge" + std::to_string(slot)).c_str()));
+        }
+    }
+}
