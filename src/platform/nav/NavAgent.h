@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/World.h"
 
 namespace platform {
@@ -33,7 +35,6 @@ class NavAgent : public Behaviour<NavAgent> {
 
     NavAgent() = default;
     NavAgent(const NavAgent& other);
-    ~NavAgent() override;
 
     // False when no point of the mesh is near enough to `target` to head for.
     bool SetDestination(const Vec3& target);
@@ -50,16 +51,25 @@ class NavAgent : public Behaviour<NavAgent> {
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
-    void Update();
 
   private:
     friend class NavigationSystem;
 
-    NavigationSystem* system_ = nullptr;
-    int crowdIndex_ = -1;  // -1: not in the crowd
-    Vec3 destination_{0};
+    // What the crowd was last given, so unchanged settings cost nothing per frame.
+    struct Applied {
+        float speed = -1, acceleration = -1, radius = -1, height = -1;
+        bool avoiding = true;
+    };
+
+    NavigationSystem* system_ = nullptr;  // while enabled on an active object
+    int crowdIndex_ = -1;                 // -1: not in the crowd
+    Vec3 destination_{0};                 // the mesh point headed for
+    Vec3 requested_{0};                   // as asked, to find again on another mesh
+    uint64_t targetRef_ = 0;              // the mesh polygon of `destination_`
     bool hasDestination_ = false;
+    bool targetDirty_ = false;  // not yet handed to the crowd
+    bool holding_ = false;      // within stoppingDistance of the destination
+    Applied applied_;
 };
 
 }  // namespace platform
