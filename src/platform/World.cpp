@@ -229,8 +229,10 @@ void World::RunSequences() {
     }
     if (!sequencesEnded_) return;
     sequencesEnded_ = false;
-    auto stale = std::remove_if(sequences_.begin(), sequences_.end(),
-                                [](const SequenceEntry& e) { return e.cancelled; });
+    // A partition, not remove_if: remove_if leaves copies of kept entries in the tail, and
+    // destroying those would end live sequences and leak the finished ones.
+    auto stale = std::stable_partition(sequences_.begin(), sequences_.end(),
+                                       [](const SequenceEntry& e) { return !e.cancelled; });
     for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();
     sequences_.erase(stale, sequences_.end());
 }
@@ -387,8 +389,10 @@ void World::CompactObjects() {
     EraseIf(lateUpdaters_, gone);
     EraseIf(fixedUpdaters_, gone);
     EraseIf(pendingStart_, gone);
-    auto stale = std::remove_if(sequences_.begin(), sequences_.end(),
-                                [](const SequenceEntry& e) { return e.cancelled; });
+    // A partition, not remove_if: remove_if leaves copies of kept entries in the tail, and
+    // destroying those would end live sequences and leak the finished ones.
+    auto stale = std::stable_partition(sequences_.begin(), sequences_.end(),
+                                       [](const SequenceEntry& e) { return !e.cancelled; });
     for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();
     sequences_.erase(stale, sequences_.end());
     EraseIf(calls_, [](const CallEntry& e) { return e.cancelled; });
