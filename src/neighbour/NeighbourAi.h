@@ -74,6 +74,11 @@ class NeighbourAi : public platform::Behaviour<NeighbourAi> {
     void OnTriggerExit(platform::SceneObject& other) override;
 
   private:
+    float DistanceToTarget() const;
+    platform::Vec3 RandomInsideUnitSphere();
+    void SetLevelAttackTrigger();
+    // The catch: the level's attack animation, the catch camera, then the caught sequence.
+    void BeginCatch();
     platform::TimedSequence EnableCaughtAnim();
     platform::TimedSequence GameOve();
 };
