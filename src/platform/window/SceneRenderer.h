@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/World.h"
+#include "platform/window/GpuMesh.h"
+#include "platform/window/ParticleField.h"
+#include "platform/window/SceneView.h"
+#include "platform/window/ShaderProgram.h"
+
+namespace platform::window {
+
+// Draws the world through its live camera: lit meshes, outlines, particles, sky and fog.
+class SceneRenderer {
+  public:
+    ~SceneRenderer() { Release(); }
+    bool Create(std::string& error);
+    void Release();
+    // The context went away with everything in it; nothing may be deleted through it.
+    void Abandon();
+    // `deltaTime` is the frame's scaled time for the effects the renderer animates itself.
+    void Render(World& world, int width, int height, float deltaTime);
+    const FrameCounters& counters() const { return counters_; }
+
+  private:
+    struct LitUniforms {
+        GLint model, viewProjection, normalMatrix, inflate, color, unlit, ambient, eye;
+        GLint directionalCount, directionalDir, directionalColor;
+        GLint localCount, localPosition, localDir, localColor, localShape, fogColor, fogRange;
+    };
+    void Collect(const World& world, const ViewSetup& view);
+    void SetFrameUniforms(const ViewSetup& view, const LightSet& lights, const Color& fog);
+    void Draw(const window::DrawItem& item, bool outline);
+    void DrawParticles(const ViewSetup& view);
+
+    ShaderProgram lit_;
+    ShaderProgram particleProgram_;
+    LitUniforms u_{};
+    GLint particleViewProjection_ = -1;
+    GLuint particleVao_ = 0, particleVbo_ = 0;
+    MeshLibrary meshes_;
+    ParticleField particles_;
+    std::vector<window::DrawItem> opaque_, transparent_;
+    std::vector<float> particleVertices_;
+    FrameCounters counters_;
+    bool created_ = false;
+};
+
+}  // namespace platform::window
