@@ -2,6 +2,7 @@
 
 #include "levels/Level1_Cutscene1.h"
 #include "levels/dialoges.h"
+#include "neighbour/NeighbourAi.h"
 
 namespace {
 
@@ -48,20 +49,43 @@ TEST_F(Level1, the_alarm_cut_scene_puts_the_neighbour_at_the_marker_facing_as_be
     Scenario().CutScene2On();
     EXPECT_TRUE(Active("Level1/Cutscene2"));
     EXPECT_FALSE(Active("Player"));
+    EXPECT_FALSE(Active("Enemy"));
     EXPECT_FALSE(Active("Level1/panelParticle"));
     EXPECT_FALSE(Scenario().panel->GetComponent<platform::OutlineHighlight>()->enabled());
-    Seconds(Scenario().Cutscene2Offtime + 0.1f);
+    platform::Vec3 marker = Scenario().EnemyTransFormPosition->position();
+    EXPECT_NEAR(glm::distance(enemy.position(), marker), 0, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(enemy.rotation(), facing)), 1.0f, 1e-4f);
+
+    Seconds(Scenario().Cutscene2Offtime + 0.05f);
     EXPECT_FALSE(Active("Level1/Cutscene2"));
     EXPECT_TRUE(Active("Player"));
     EXPECT_TRUE(Active("Enemy"));
+    EXPECT_TRUE(Active("StoreRoomDoor"));
     EXPECT_TRUE(Active("ClosedMainDoor"));
     EXPECT_TRUE(Active("Level1/LevelCompleteMagicEuraParticle"));
     EXPECT_TRUE(Active("Level1/escape_FootStep"));
     EXPECT_TRUE(Active("Dialouge3"));
-    platform::Vec3 marker = Scenario().EnemyTransFormPosition->position();
-    EXPECT_NEAR(enemy.position().x, marker.x, 0.3f);
-    EXPECT_NEAR(enemy.position().z, marker.z, 0.3f);
-    EXPECT_NEAR(std::abs(glm::dot(enemy.rotation(), facing)), 1.0f, 1e-4f);
+    EXPECT_LT(glm::distance(enemy.position() * platform::Vec3(1, 0, 1), marker), 0.3f);
+}
+
+TEST_F(Level1, after_the_alarm_the_neighbour_chases_only_within_two_metres) {
+    PlayPastTheOpening();
+    Scenario().CutScene2On();
+    Seconds(Scenario().Cutscene2Offtime + 0.05f);
+    Click("Dialogesoff");
+    NeighbourAi& ai = *world.Find("Enemy")->GetComponent<NeighbourAi>();
+    EXPECT_EQ(ai.chase_Distance, 2);
+    EXPECT_EQ(ai.current_Chase_Distance, 2);
+    platform::SceneObject& enemy = *world.Find("Enemy");
+    platform::SceneObject& player = *world.Find("Player");
+    // Standing still beside the neighbour's path: unnoticed at 3 m, chased at 1.5 m.
+    for (auto [distance, chased] : {std::pair{3.0f, false}, std::pair{1.5f, true}}) {
+        SCOPED_TRACE(testing::Message() << distance << " m");
+        ai.enemyState = NeighbourAii::PATROL;
+        player.SetPosition(enemy.position() + platform::Vec3(distance, 0, 0));
+        Frames(2);
+        EXPECT_EQ(ai.enemyState == NeighbourAii::CHASE, chased);
+    }
 }
 
 TEST_F(Level1, the_key_hint_outlines_the_key) {
