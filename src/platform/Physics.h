@@ -8,3 +8,4 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Raycast.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"

@@ -10,6 +10,9 @@ class BoxCollider : public Behaviour<BoxCollider, Collider> {
     static constexpr const char* kClassName = "BoxCollider";
     static void Describe(ClassBuilder<BoxCollider>& c) { DescribeColliderFields(c); }
     Vec3 size{1.0f};  // metres
+
+  protected:
+    Vec4 shapeValues() const override { return Vec4(size, 0); }
 };
 
 }  // namespace platform

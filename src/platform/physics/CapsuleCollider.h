@@ -15,6 +15,9 @@ class CapsuleCollider : public Behaviour<CapsuleCollider, Collider> {
     }
     float radius = 0.5f;  // metres
     float height = 2.0f;  // metres, at least 2 * radius
+
+  protected:
+    Vec4 shapeValues() const override { return Vec4(radius, height, 0, 2); }
 };
 
 }  // namespace platform

@@ -29,9 +29,23 @@ class Collider : public Component {
           center(other.center),
           navigationStatic(other.navigationStatic) {}
 
+    // The numbers the shape is made from, so a change made by code rebuilds it.
+    virtual Vec4 shapeValues() const = 0;
+
   private:
     friend class physics::PhysicsWorld;
+    bool Changed() const {
+        return isTrigger != builtTrigger_ || center != builtCenter_ || shapeValues() != builtShape_;
+    }
+    void MarkBuilt() {
+        builtTrigger_ = isTrigger;
+        builtCenter_ = center;
+        builtShape_ = shapeValues();
+    }
     physics::Entry* entry_ = nullptr;  // the physics record of this collider's object, while live
+    bool builtTrigger_ = false;
+    Vec3 builtCenter_{0.0f};
+    Vec4 builtShape_{0.0f};
 };
 
 template <class T>

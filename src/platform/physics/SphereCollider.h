@@ -13,6 +13,9 @@ class SphereCollider : public Behaviour<SphereCollider, Collider> {
         c.Field("radius", &SphereCollider::radius);
     }
     float radius = 0.5f;  // metres
+
+  protected:
+    Vec4 shapeValues() const override { return Vec4(radius, 0, 0, 1); }
 };
 
 }  // namespace platform
