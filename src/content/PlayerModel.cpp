@@ -73,6 +73,7 @@ void AddGun(World& world, SceneObject& model, const ItemKind& kind) {
 // The thrown or dropped copy's template: the world item with a light body, kept out of play.
 SceneObject& ThrowTemplate(World& world, const ItemKind& kind, SceneObject& holder) {
     SceneObject& item = BuildWorldItem(world, kind.tag, &holder);
+    item.SetName(std::string("Thrown") + kind.tag);
     auto& body = item.AddComponent<Rigidbody>();
     body.mass = kThrownItemMass;
     body.drag = 0.05f;

@@ -318,6 +318,10 @@ void World::Step(float seconds) {
     time_.time += time_.deltaTime;
     time_.unscaledTime += seconds;
     ++time_.frameCount;
+    // Waits started during this frame's steps count from this frame's time, and a NextFrame
+    // awaited there resumes on the next frame, not later in this one.
+    clock_.time = time_.time;
+    clock_.frame = time_.frameCount;
 
     input_.BeginFrame();
     RunFixedSteps();
