@@ -5,6 +5,8 @@
 #include "levels/CutScenePlayer.h"
 #include "levels/DialogueText.h"
 #include "levels/Level1_Cutscene1.h"
+#include "levels/NeighbourSetUp.h"
+#include "neighbour/LevelCompletePlayer.h"
 #include "platform/Physics.h"
 
 // Level 1: take the white store key from the living room, unlock the kitchen, press the fire
@@ -22,6 +24,7 @@ constexpr Vec3 kKeyAt{-5.5f, house::kGroundFloorTop + 0.45f + 0.03f, -2.8f};  //
 constexpr Vec3 kAlarmAt{4.6f, 1.45f, -0.13f};     // on the kitchen's back wall
 constexpr Vec3 kNeighbourAfterAlarm{-8, 0, -13};  // in the front garden, left of the path
 constexpr Vec3 kAuraAt{-0.5f, 0, 9.5f};           // in the yard behind the back door
+constexpr Vec3 kNeighbourStart{9.5f, house::kGroundFloorTop, 4.0f};  // dining room
 constexpr Color kAuraColour{0.35f, 1.0f, 0.55f, 1};
 
 const char* const kPrompts[4] = {
@@ -182,7 +185,7 @@ void BuildLevel01(World& world, SceneObject& root, const GamePlayRefs& refs) {
 
     SceneObject& aura =
         house::Aura(world, root, "LevelCompleteMagicEuraParticle", kAuraAt, 1.0f, kAuraColour);
-    (void)aura;
+    aura.FindChild("Trigger")->AddComponent<LevelCompletePlayer>();
     scenario.LevelCompleteMagicEuraParticle = aura;
 
     SceneObject& marker = world.CreateObject("EnemyTransFormPosition", &root);
@@ -191,6 +194,18 @@ void BuildLevel01(World& world, SceneObject& root, const GamePlayRefs& refs) {
 
     scenario.Cutscene1 = OpeningCutScene(world, root);
     scenario.Cutscene2 = AlarmCutScene(world, root);
+
+    // Indoors he notices a player who comes within a room's width, and ambles about the
+    // ground floor rather than the whole garden.
+    SceneObject& start = world.CreateObject("NeighbourStart", &root);
+    start.SetPosition(kNeighbourStart);
+    start.SetRotation(Euler(0, -90, 0));
+    auto& neighbour = root.AddComponent<NeighbourSetUp>();
+    neighbour.Enemy = refs.enemy;
+    neighbour.startPoint = start;
+    neighbour.chaseDistance = 4;
+    neighbour.patrolRadiusMin = 2;
+    neighbour.patrolRadiusMax = 6;
 
     refs.spawn->SetPosition(house::kGatePoint);
     refs.spawn->SetRotation(Identity());
