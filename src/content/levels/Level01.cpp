@@ -207,6 +207,13 @@ void BuildLevel01(World& world, SceneObject& root, const GamePlayRefs& refs) {
     neighbour.patrolRadiusMin = 2;
     neighbour.patrolRadiusMax = 6;
 
+    // Between the opening and the player's entrance the view rests at the gate, where the player
+    // will stand; it ranks below the player's own camera, which takes over once it is on.
+    SceneObject& gateView = world.CreateObject("GateView", &root);
+    gateView.SetPosition(house::kGatePoint + Vec3(0, 1.6f, 0));
+    gateView.LookAt(Vec3(0, 2.5f, house::kHouseMinZ));
+    gateView.AddComponent<Camera>().depth = -1;
+
     refs.spawn->SetPosition(house::kGatePoint);
     refs.spawn->SetRotation(Identity());
     Prompts(refs);
