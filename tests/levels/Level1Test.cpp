@@ -124,3 +124,27 @@ TEST_F(Level1, closing_any_prompt_restores_the_time_scale_and_the_controls) {
         }
     }
 }
+
+TEST_F(Level1, the_fire_alarm_starts_the_alarm_cut_scene_once_only) {
+    PlayPastTheOpening();
+    platform::SceneObject& player = *world.Find("Player");
+    platform::SceneObject& panel = *Scenario().panel;
+    // Standing under the alarm, looking straight at the wall it hangs on.
+    auto pressFacingTheAlarm = [&] {
+        player.SetPosition(platform::Vec3(panel.position().x, player.position().y, -1.3f));
+        player.SetRotation(platform::Identity());
+        Frames(2);
+        world.input().TapKey(platform::Key::F);
+        Frames(2);
+    };
+    pressFacingTheAlarm();
+    EXPECT_TRUE(Active("Level1/Cutscene2"));
+    EXPECT_TRUE(panel.CompareTag("Untagged"));
+    EXPECT_FALSE(Active("Level1/fireAlarm_FootStep"));
+    Seconds(Scenario().Cutscene2Offtime + 0.1f);
+    Click("Dialogesoff");
+    ASSERT_FALSE(Active("Level1/Cutscene2"));
+    pressFacingTheAlarm();
+    EXPECT_FALSE(Active("Level1/Cutscene2"));
+    EXPECT_TRUE(Active("Player"));
+}
