@@ -1,12 +1,13 @@
 #include "content/house/Actors.h"
 
+#include "content/neighbour/NeighbourFigure.h"
+
 namespace content::house {
 
 using namespace platform;
 
 namespace {
 constexpr Color kSkin{0.95f, 0.78f, 0.62f, 1};
-constexpr Color kShirt{0.90f, 0.70f, 0.20f, 1};
 constexpr Color kTrousers{0.22f, 0.28f, 0.45f, 1};
 constexpr Color kHoodie{0.25f, 0.62f, 0.35f, 1};
 constexpr Color kCap{0.85f, 0.20f, 0.20f, 1};
@@ -35,17 +36,9 @@ SceneObject& Figure(World& world, SceneObject& parent, const std::string& name, 
 }  // namespace
 
 SceneObject& NeighbourStandIn(World& world, SceneObject& parent) {
-    SceneObject& n = Figure(world, parent, "NeighbourActor", 1.05f, kShirt, kTrousers);
-    // The neighbour's look: a moustache and a bald head with a fringe of hair.
-    auto extra = [&](const char* name, Vec3 at, Vec3 size, Color colour) {
-        SceneObject& o = world.CreateObject(name, &n);
-        o.SetLocalPosition(at);
-        o.SetLocalScale(size);
-        o.AddComponent<MeshRenderer>().color = colour;
-    };
-    extra("Moustache", {0, 1.84f, 0.2f}, {0.22f, 0.05f, 0.05f}, palette::kBlack);
-    extra("Hair", {0, 1.92f, -0.08f}, {0.42f, 0.14f, 0.3f}, Color(0.45f, 0.42f, 0.40f, 1));
-    extra("Belly", {0, 1.1f, 0.16f}, {0.5f, 0.4f, 0.12f}, kShirt);
+    // The same figure the playing neighbour wears, so the cut scenes show him as he is met.
+    SceneObject& n = world.CreateObject("NeighbourActor", &parent);
+    BuildNeighbourFigure(world, n, "ActorMesh", NeighbourPose::Standing);
     return n;
 }
 
