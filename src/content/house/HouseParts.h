@@ -30,7 +30,7 @@ platform::SceneObject& Shape(platform::World& world, platform::SceneObject& pare
 // A room light: a warm point light under the ceiling with a small glowing shade.
 platform::SceneObject& RoomLight(platform::World& world, platform::SceneObject& parent,
                                  const std::string& name, platform::Vec3 position, float range,
-                                 float intensity = 0.9f);
+                                 float intensity = 0.6f);
 
 // A door the player opens by hand (the key door, the store-room door): a hinge object with the
 // panel under it. The panel carries the tag, its collider, an animator whose "OpenDoor" bool
@@ -56,10 +56,10 @@ void BuildGarden(platform::World& world, platform::SceneObject& house);
 
 namespace palette {
 inline constexpr platform::Color kOuterWall{0.86f, 0.62f, 0.45f, 1};
-inline constexpr platform::Color kInnerWall{0.96f, 0.88f, 0.72f, 1};
+inline constexpr platform::Color kInnerWall{0.90f, 0.80f, 0.64f, 1};
 inline constexpr platform::Color kWoodFloor{0.60f, 0.40f, 0.22f, 1};
 inline constexpr platform::Color kUpperFloor{0.70f, 0.50f, 0.30f, 1};
-inline constexpr platform::Color kTiles{0.82f, 0.82f, 0.76f, 1};
+inline constexpr platform::Color kTiles{0.70f, 0.72f, 0.68f, 1};
 inline constexpr platform::Color kStoreFloor{0.45f, 0.43f, 0.40f, 1};
 inline constexpr platform::Color kRoof{0.72f, 0.16f, 0.12f, 1};
 inline constexpr platform::Color kDoor{0.48f, 0.28f, 0.14f, 1};

@@ -46,7 +46,7 @@ constexpr std::array<WallLine, 16> kWalls{{
 // A piece of wall from `a` to `b` along the line, between two heights above the storey floor.
 void Piece(World& world, SceneObject& parent, const WallLine& w, float a, float b, float low,
            float high) {
-    if (b - a < 0.01f) return;
+    if (b - a < 0.01f || high - low < 0.01f) return;
     float base = w.storey * kStoreyHeight;
     float mid = (a + b) / 2, length = b - a, height = high - low;
     Vec3 centre = w.axis == WallAxis::ConstZ ? Vec3(mid, base + low + height / 2, w.wallAt)
@@ -89,7 +89,9 @@ void Windows(World& world, SceneObject& parent, const WallLine& w,
 }
 
 void BuildWall(World& world, SceneObject& parent, const WallLine& w) {
-    float top = kStoreyHeight;
+    // Inner walls downstairs stop under the upper floor: a wall top level with the floor
+    // above would flicker through it. Outer walls run on, inside the upper walls.
+    float top = w.storey == 0 && !w.outer ? kStoreyHeight - kSlab : kStoreyHeight;
     std::vector<float> doors = DoorsIn(w);
     float start = w.from;
     for (float d : doors) {
