@@ -155,11 +155,17 @@ Console::Result Console::Face(const std::vector<std::string>& args) {
     SceneObject& eye = cam ? cam->object() : *player;
     AxisServo yaw, pitch;
     TouchInput& input = world_.input();
+    int pitchStuck = 0;  // frames the view would not tilt further: it is at its limit
+    float lastPitch = Pitch(eye.forward());
     for (int frame = 0; frame < 240; ++frame) {
         Vec3 d = target->position() - eye.position();
         float yawError = Wrap(Yaw(d) - Yaw(player->forward()));
         float pitchError = Pitch(d) - Pitch(eye.forward());
-        if (std::abs(yawError) < glm::radians(1.0f) && std::abs(pitchError) < glm::radians(2.0f)) {
+        float nowPitch = Pitch(eye.forward());
+        pitchStuck = std::abs(nowPitch - lastPitch) < 1e-5f ? pitchStuck + 1 : 0;
+        lastPitch = nowPitch;
+        bool pitchDone = std::abs(pitchError) < glm::radians(2.0f) || pitchStuck > 10;
+        if (std::abs(yawError) < glm::radians(1.0f) && pitchDone) {
             input.SetAxis(platform::Axis::MouseX, 0);
             input.SetAxis(platform::Axis::MouseY, 0);
             return std::nullopt;

@@ -6,6 +6,8 @@ namespace platform {
 
 World& Component::world() const { return object_->world(); }
 
+FramePool& FramePoolOf(const Component& component) { return component.world().framePool(); }
+
 const FrameTime& Component::time() const { return object_->world().time(); }
 
 void Component::SetEnabled(bool enabled) {

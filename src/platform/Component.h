@@ -63,6 +63,11 @@ public:
     // Per-frame steps, dispatched by the world only to classes that have them.
     enum StepBits : unsigned { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
     virtual unsigned Steps() const = 0;
+    // Steps all components of one class in a row: one direct call each instead of a virtual one.
+    using StepBatch = void (*)(Component* const* items, size_t count);
+    virtual StepBatch UpdateBatch() const { return nullptr; }
+    // Started, enabled and on an active object: its per-frame steps run.
+    bool steps() const { return live_ && started_; }
     virtual void RunUpdate() {}
     virtual void RunLateUpdate() {}
     virtual void RunFixedUpdate() {}
@@ -120,6 +125,20 @@ public:
     }
     void RunUpdate() override {
         if constexpr (requires(T& t) { t.Update(); }) static_cast<T*>(this)->Update();
+    }
+    Component::StepBatch UpdateBatch() const override {
+        if constexpr (requires(T& t) { t.Update(); }) {
+            return &UpdateAll;
+        } else {
+            return nullptr;
+        }
+    }
+    static void UpdateAll(Component* const* items, size_t count) {
+        if constexpr (requires(T& t) { t.Update(); }) {
+            for (size_t i = 0; i < count; ++i) {
+                if (items[i]->steps()) static_cast<T*>(items[i])->Update();
+            }
+        }
     }
     void RunLateUpdate() override {
         if constexpr (requires(T& t) { t.LateUpdate(); }) static_cast<T*>(this)->LateUpdate();

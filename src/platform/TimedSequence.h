@@ -1,12 +1,18 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
+
+#include "platform/FramePool.h"
 
 namespace platform {
 
 class Component;
+// The pool of the world a component lives in (defined with the world).
+FramePool& FramePoolOf(const Component& component);
 
 // The clock a sequence's waits read; the world owns it and advances it every frame.
 struct SequenceClock {
@@ -23,6 +29,15 @@ public:
         long wakeFrame = 0;       // the frame must be later than this one
         bool waitsForTime = false;
         const SequenceClock* clock = nullptr;  // set when the sequence is started
+
+        // A member sequence of a component keeps its frame in that component's world.
+        template <class Self, class... Args>
+            requires std::derived_from<Self, Component>
+        static void* operator new(std::size_t bytes, Self& self, Args&&...) {
+            return FramePoolOf(self).Allocate(bytes);
+        }
+        static void* operator new(std::size_t bytes) { return FramePool::AllocateOnHeap(bytes); }
+        static void operator delete(void* p) noexcept { FramePool::Free(p); }
 
         TimedSequence get_return_object() {
             return TimedSequence(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -139,7 +139,7 @@ void World::SyncComponent(Component& c) {
     if (o.activeInHierarchy_ && !c.awoken_) {
         c.awoken_ = true;
         unsigned steps = c.Steps();
-        if (steps & Component::kUpdate) updaters_.push_back(&c);
+        if (steps & Component::kUpdate) AddUpdater(c);
         if (steps & Component::kLateUpdate) lateUpdaters_.push_back(&c);
         if (steps & Component::kFixedUpdate) fixedUpdaters_.push_back(&c);
         pendingStart_.push_back(&c);
@@ -209,7 +209,7 @@ void World::ScheduleSequence(Component& owner, TimedSequence sequence) {
 
 void World::CancelSequences(const Component& owner) {
     for (auto& e : sequences_) {
-        if (e.owner == &owner) e.cancelled = true;
+        if (e.owner == &owner) e.cancelled = sequencesEnded_ = true;
     }
 }
 
@@ -225,8 +225,10 @@ void World::RunSequences() {
         if (p.waitsForTime && p.wakeTime > clock_.time + kTimeSlack) continue;
         TimedSequence::Handle h = e.handle;
         h.resume();
-        if (h.done()) sequences_[i].cancelled = true;
+        if (h.done()) sequences_[i].cancelled = sequencesEnded_ = true;
     }
+    if (!sequencesEnded_) return;
+    sequencesEnded_ = false;
     auto stale = std::remove_if(sequences_.begin(), sequences_.end(),
                                 [](const SequenceEntry& e) { return e.cancelled; });
     for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();
@@ -279,6 +281,35 @@ void World::RunFixedSteps() {
     }
 }
 
+void World::AddUpdater(Component& c) {
+    if (dispatching_) {
+        joiningUpdaters_.push_back(&c);
+        return;
+    }
+    Component::StepBatch run = c.UpdateBatch();
+    for (auto& g : updateGroups_) {
+        if (g.run == run) {
+            g.items.push_back(&c);
+            return;
+        }
+    }
+    updateGroups_.push_back({run, {&c}});
+}
+
+void World::RunUpdates() {
+    // Components created by these steps join after the loop: the groups must not grow under it.
+    dispatching_ = true;
+    for (size_t g = 0; g < updateGroups_.size(); ++g) {
+        updateGroups_[g].run(updateGroups_[g].items.data(), updateGroups_[g].items.size());
+    }
+    dispatching_ = false;
+    std::vector<Component*> joining = std::move(joiningUpdaters_);
+    joiningUpdaters_.clear();
+    for (auto* c : joining) {
+        if (!c->destroyed_) AddUpdater(*c);
+    }
+}
+
 void World::Step(float seconds) {
     time_.unscaledDeltaTime = seconds;
     time_.deltaTime = seconds * time_.timeScale;
@@ -290,14 +321,10 @@ void World::Step(float seconds) {
     RunFixedSteps();
     for (auto& [type, s] : systems_) s->BeforeUpdate();
     RunStarts();
-    size_t n = updaters_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updaters_[i];
-        if (c->live_ && c->started_) c->RunUpdate();
-    }
+    RunUpdates();
     RunSequences();
     RunCalls();
-    n = lateUpdaters_.size();
+    size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = lateUpdaters_[i];
         if (c->live_ && c->started_) c->RunLateUpdate();
@@ -355,7 +382,8 @@ void World::CompactObjects() {
     if (!objectsRemoved_) return;
     objectsRemoved_ = false;
     auto gone = [](Component* c) { return c->destroyed_; };
-    EraseIf(updaters_, gone);
+    for (auto& g : updateGroups_) EraseIf(g.items, gone);
+    EraseIf(joiningUpdaters_, gone);
     EraseIf(lateUpdaters_, gone);
     EraseIf(fixedUpdaters_, gone);
     EraseIf(pendingStart_, gone);

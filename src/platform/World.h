@@ -122,6 +122,7 @@ public:
     void CancelCalls(const Component& owner, std::string_view operation);
     bool HasCall(const Component& owner, std::string_view operation) const;
     bool building() const { return building_; }
+    FramePool& framePool() { return framePool_; }
 
 private:
     struct SequenceEntry {
@@ -154,6 +155,7 @@ private:
                           std::vector<std::pair<const SceneObject*, SceneObject*>>& map);
     void Awaken(SceneObject& root);
 
+    FramePool framePool_;  // first in, last out: frames may be freed until the very end
     ErrorLog log_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Device> device_;
@@ -165,7 +167,16 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> pendingStart_;
-    std::vector<Component*> updaters_;
+    struct UpdateGroup {
+        Component::StepBatch run;
+        std::vector<Component*> items;
+    };
+    void AddUpdater(Component& c);
+    void RunUpdates();
+    std::vector<UpdateGroup> updateGroups_;
+    std::vector<Component*> joiningUpdaters_;  // created while the groups were being stepped
+    bool dispatching_ = false;
+    bool sequencesEnded_ = false;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> fixedUpdaters_;
     std::vector<SequenceEntry> sequences_;

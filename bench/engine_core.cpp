@@ -1,0 +1,121 @@
+// The engine core against the plainest C++ doing the same work.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "content/Scenes.h"
+#include "platform/World.h"
+
+using namespace platform;
+
+// Counts heap allocations, so a run can show that resuming sequences allocates nothing.
+static std::atomic<long> gAllocations{0};
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class Ticker : public Behaviour<Ticker> {
+public:
+    static constexpr const char* kClassName = "Ticker";
+    static void Describe(ClassBuilder<Ticker>&) {}
+    int ticks = 0;
+    void Update() { ++ticks; }
+    TimedSequence Forever() {
+        for (;;) {
+            co_await NextFrame{};
+            ++ticks;
+        }
+    }
+};
+
+WorldConfig Quiet() {
+    WorldConfig c;
+    c.echoLog = false;
+    return c;
+}
+
+void BM_FrameDispatch(benchmark::State& state) {
+    World world(Quiet());
+    for (int i = 0; i < state.range(0); ++i) world.CreateObject("T").AddComponent<Ticker>();
+    world.Step(kFrame);
+    for (auto _ : state) world.Step(kFrame);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameDispatch)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The same components in the same world, stepped by a plain loop of virtual calls.
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    World world(Quiet());
+    std::vector<Component*> objects;
+    for (int i = 0; i < state.range(0); ++i) {
+        objects.push_back(&world.CreateObject("T").AddComponent<Ticker>());
+    }
+    for (auto _ : state) {
+        for (Component* o : objects) o->RunUpdate();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainVirtualLoop)->Arg(100)->Arg(1000)->Arg(10000);
+
+void BM_ResumeSequences(benchmark::State& state) {
+    World world(Quiet());
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        auto& t = world.CreateObject("S").AddComponent<Ticker>();
+        t.SetEnabled(false);  // only the sequences run
+        t.StartSequence(t.Forever());
+    }
+    world.Step(kFrame);
+    world.Step(kFrame);
+    long before = gAllocations.load();
+    for (auto _ : state) world.Step(kFrame);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ResumeSequences)->Arg(10000);
+
+// One virtual dispatch for each of the same components that carry the sequences.
+void BM_PlainDispatchForSequences(benchmark::State& state) {
+    World world(Quiet());
+    std::vector<Component*> objects;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto& t = world.CreateObject("S").AddComponent<Ticker>();
+        t.SetEnabled(false);
+        t.StartSequence(t.Forever());
+        objects.push_back(&t);
+    }
+    for (auto _ : state) {
+        for (Component* o : objects) o->RunUpdate();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainDispatchForSequences)->Arg(10000);
+
+void BM_LoadGamePlayScene(benchmark::State& state) {
+    World world(Quiet());
+    content::RegisterScenes(world);
+    content::CreateRunServices(world);
+    for (auto _ : state) {
+        world.LoadSceneNow("GamePlay");
+        world.Step(kFrame);
+    }
+    state.counters["objects"] = static_cast<double>(world.objects().size());
+}
+BENCHMARK(BM_LoadGamePlayScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
