@@ -443,6 +443,12 @@ int GameWindow::drawableHeight() const {
     return impl_->height;
 }
 
+void GameWindow::Resize(int width, int height) {
+    if (!impl_->window) return;
+    SDL_SetWindowSize(impl_->window, std::max(width, 1), std::max(height, 1));
+    impl_->UpdateSize();
+}
+
 void GameWindow::SimulateContextLoss() {
     impl_->Recover(impl_->lastWorld);
 }
