@@ -156,7 +156,7 @@ void NeighbourAi::Chasee() {
 }
 
 void NeighbourAi::Attack() {
-    // A stopped agent loses its speed but keeps its path for when the chase resumes.
+    navAgent->SetVelocity(Vec3(0));
     navAgent->isStopped = true;
 
     attack_Timer += time().deltaTime;

@@ -56,7 +56,7 @@ inline void BuildFurnishedHouse(platform::World& w) {
     Box(w, "Table", {-5, 0.4f, 2}, {2, 0.8f, 1});
 }
 
-struct House : ::testing::Test {
+struct nav_house : ::testing::Test {
     platform::World world{Config()};
 
     static platform::WorldConfig Config() {

@@ -6,7 +6,7 @@ namespace {
 using platform::Navigation::CalculatePath;
 using platform::Navigation::SamplePosition;
 
-TEST_F(House, AnAgentPatrolsToSampledPointsInEveryRoom) {
+TEST_F(nav_house, an_agent_patrols_to_sampled_points_in_every_room) {
     platform::NavAgent& a = Walker({-5, 0, -3});
     struct Stop {
         const char* where;
@@ -26,7 +26,7 @@ TEST_F(House, AnAgentPatrolsToSampledPointsInEveryRoom) {
     }
 }
 
-TEST_F(House, TheRampIsWalkedUpToTheUpperFloor) {
+TEST_F(nav_house, the_ramp_is_walked_up_to_the_upper_floor) {
     platform::NavAgent& a = Walker({8, 0, 0});
     ASSERT_TRUE(a.SetDestination({20, 3, 0}));
     float lowestOnRamp = 10, highestOnRamp = -10;
@@ -48,7 +48,7 @@ TEST_F(House, TheRampIsWalkedUpToTheUpperFloor) {
     EXPECT_GT(highestOnRamp, 2);
 }
 
-TEST_F(House, APathFromRoomToRoomTurnsAtTheDoorway) {
+TEST_F(nav_house, a_path_from_room_to_room_turns_at_the_doorway) {
     std::vector<Vec3> corners;
     ASSERT_TRUE(CalculatePath(world, {-5, 0, -4}, {5, 0, -4}, corners));
     ASSERT_GE(corners.size(), 3u);
@@ -62,14 +62,14 @@ TEST_F(House, APathFromRoomToRoomTurnsAtTheDoorway) {
     EXPECT_TRUE(throughDoor);
 }
 
-TEST_F(House, APathToAPointThatCannotBeReachedEndsAtTheNearestReachableOne) {
+TEST_F(nav_house, a_path_to_a_point_that_cannot_be_reached_ends_at_the_nearest_reachable_one) {
     std::vector<Vec3> corners;
     ASSERT_TRUE(CalculatePath(world, {-5, 0, 0}, {-16, 0, 0}, corners));
     EXPECT_GT(corners.back().x, -10) << Show(corners.back());
     EXPECT_LT(corners.back().x, -9) << Show(corners.back());
 }
 
-TEST_F(House, AnUnreachableDestinationTakesTheAgentToTheNearestReachablePoint) {
+TEST_F(nav_house, an_unreachable_destination_takes_the_agent_to_the_nearest_reachable_point) {
     struct Case {
         const char* name;
         Vec3 destination;
@@ -96,7 +96,7 @@ TEST_F(House, AnUnreachableDestinationTakesTheAgentToTheNearestReachablePoint) {
     }
 }
 
-TEST_F(House, SamplingFindsTheNearestFloorPointOnlyWithinTheDistance) {
+TEST_F(nav_house, sampling_finds_the_nearest_floor_point_only_within_the_distance) {
     struct Case {
         const char* name;
         Vec3 source;
@@ -121,7 +121,7 @@ TEST_F(House, SamplingFindsTheNearestFloorPointOnlyWithinTheDistance) {
     }
 }
 
-TEST_F(House, ALinkUnderAnInactiveHolderBlocksTheGapUntilTheHolderIsSwitchedOn) {
+TEST_F(nav_house, a_link_under_an_inactive_holder_blocks_the_gap_until_the_holder_is_switched_on) {
     platform::NavAgent& a = Walker({-5, 0, 0});
     ASSERT_TRUE(a.SetDestination({-16, 0, 0}));
     Seconds(8);
@@ -139,7 +139,37 @@ TEST_F(House, ALinkUnderAnInactiveHolderBlocksTheGapUntilTheHolderIsSwitchedOn) 
     EXPECT_LT(corners.back().x, -13) << "closing the holder closes the link for queries too";
 }
 
-TEST_F(House, LoadingTheSameSceneAgainReusesItsMesh) {
+TEST_F(nav_house, an_agent_told_to_stand_at_a_link_crosses_it_only_once_it_walks_on) {
+    struct Case {
+        const char* name;
+        void (*stand)(platform::NavAgent&);
+        void (*walk)(platform::NavAgent&);
+    } cases[] = {
+        {"stopped", [](platform::NavAgent& a) { a.isStopped = true; },
+         [](platform::NavAgent& a) { a.isStopped = false; }},
+        {"without speed", [](platform::NavAgent& a) { a.speed = 0; },
+         [](platform::NavAgent& a) { a.speed = 3.5f; }},
+    };
+    for (const auto& c : cases) {
+        LinksOpen(false);
+        platform::NavAgent& a = Walker({-5, 0, 0}, c.name);
+        ASSERT_TRUE(a.SetDestination({-16, 0, 0}));
+        Seconds(8);
+        ASSERT_GT(a.object().position().x, -10) << c.name;
+        c.stand(a);
+        LinksOpen(true);
+        Seconds(2);
+        EXPECT_GT(a.object().position().x, -10) << c.name << ": crossed while standing";
+        EXPECT_EQ(a.velocity(), Vec3(0)) << c.name;
+        c.walk(a);
+        EXPECT_TRUE(WalkTo(a, {-16, 0.05f, 0}, 0.25f, 6))
+            << c.name << ": stuck at " << Show(a.object().position());
+        world.Destroy(a.object());
+        Frames(1);
+    }
+}
+
+TEST_F(nav_house, loading_the_same_scene_again_reuses_its_mesh) {
     // Nothing in the scene asked for navigation yet: the first query builds.
     EXPECT_EQ(Nav().buildCount(), 0);
     EXPECT_TRUE(Nav().EnsureMesh());

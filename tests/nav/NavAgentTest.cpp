@@ -10,7 +10,7 @@ float Yaw(const platform::SceneObject& o) {
     return glm::degrees(std::atan2(f.x, f.z));
 }
 
-TEST_F(House, AStoppedAgentHaltsAtOnceAndWalksOnAlongTheSamePath) {
+TEST_F(nav_house, a_stopped_agent_halts_at_once_and_walks_on_along_the_same_path) {
     platform::NavAgent& a = Walker({-5, 0, 0});
     ASSERT_TRUE(a.SetDestination({5, 0, 0}));
     Seconds(1);
@@ -28,7 +28,7 @@ TEST_F(House, AStoppedAgentHaltsAtOnceAndWalksOnAlongTheSamePath) {
     EXPECT_TRUE(WalkTo(a, {5, 0, 0}, 0.25f, 10));
 }
 
-TEST_F(House, AnAgentComesToRestWithinItsStoppingDistance) {
+TEST_F(nav_house, an_agent_comes_to_rest_within_its_stopping_distance) {
     platform::NavAgent& a = Walker({-5, 0, -3});
     a.stoppingDistance = 1.5f;
     ASSERT_TRUE(a.SetDestination({-5, 0, 3}));
@@ -45,7 +45,7 @@ TEST_F(House, AnAgentComesToRestWithinItsStoppingDistance) {
     EXPECT_GT(glm::length(a.velocity()), 1);
 }
 
-TEST_F(House, TheRemainingDistanceFollowsThePathNotTheStraightLine) {
+TEST_F(nav_house, the_remaining_distance_follows_the_path_not_the_straight_line) {
     platform::NavAgent& a = Walker({-5, 0, -4});
     ASSERT_TRUE(a.SetDestination({5, 0, -4}));
     Frames(2);
@@ -57,9 +57,12 @@ TEST_F(House, TheRemainingDistanceFollowsThePathNotTheStraightLine) {
     EXPECT_LT(a.remainingDistance(), first - 5);
     EXPECT_TRUE(WalkTo(a, {5, 0, -4}, 0.2f, 10));
     EXPECT_LT(a.remainingDistance(), 0.2f);
+    Seconds(0.5f);
+    EXPECT_EQ(a.velocity(), Vec3(0)) << "arrived and standing";
+    EXPECT_LT(a.remainingDistance(), 0.06f);
 }
 
-TEST_F(House, SpeedAndAccelerationLimitTheWalk) {
+TEST_F(nav_house, speed_and_acceleration_limit_the_walk) {
     platform::NavAgent& a = Walker({-8, 0, 3});
     a.speed = 1;
     a.acceleration = 2;
@@ -76,7 +79,7 @@ TEST_F(House, SpeedAndAccelerationLimitTheWalk) {
     EXPECT_NEAR(glm::length(a.velocity()), 3, 0.1f);
 }
 
-TEST_F(House, AnAgentTurnsTowardsItsWalkAtItsAngularSpeed) {
+TEST_F(nav_house, an_agent_turns_towards_its_walk_at_its_angular_speed) {
     platform::NavAgent& a = Walker({-1, 0, 0});
     a.angularSpeed = 90;
     ASSERT_TRUE(Yaw(a.object()) == 0);
@@ -89,7 +92,7 @@ TEST_F(House, AnAgentTurnsTowardsItsWalkAtItsAngularSpeed) {
     EXPECT_NEAR(Yaw(a.object()), -90, 3);
 }
 
-TEST_F(House, AnObjectMovedByCodeTakesItsAgentAlong) {
+TEST_F(nav_house, an_object_moved_by_code_takes_its_agent_along) {
     platform::NavAgent& a = Walker({-5, 0, 0});
     ASSERT_TRUE(a.SetDestination({-5, 0, 4}));
     Seconds(0.5f);
@@ -101,7 +104,31 @@ TEST_F(House, AnObjectMovedByCodeTakesItsAgentAlong) {
     EXPECT_TRUE(WalkTo(a, {-5, 0, 4}, 0.25f, 10)) << Show(a.object().position());
 }
 
-TEST_F(House, AWarpPutsTheAgentOnTheMeshAtThePoint) {
+TEST_F(nav_house, a_nudged_object_keeps_its_agent_walking_at_pace) {
+    struct Case {
+        const char* name;
+        Vec3 nudge;
+    } cases[] = {
+        {"pushed sideways", {0, 0, 0.3f}},
+        {"resting on the floor under the mesh", {0, -0.05f, 0}},
+    };
+    for (const auto& c : cases) {
+        platform::NavAgent& a = Walker({-8, 0, -2}, c.name);
+        ASSERT_TRUE(a.SetDestination({-1, 0, -2}));
+        Seconds(1);
+        ASSERT_GT(glm::length(a.velocity()), 3.4f) << c.name;
+        const Vec3 before = a.object().position();
+        a.object().SetPosition(before + c.nudge);
+        Frames(1);
+        EXPECT_GT(glm::length(a.velocity()), 3.4f) << c.name << ": started over";
+        EXPECT_NEAR(a.object().position().z, before.z + c.nudge.z, 0.05f) << c.name;
+        EXPECT_TRUE(WalkTo(a, {-1, 0.05f, -2}, 0.25f, 5)) << c.name;
+        world.Destroy(a.object());
+        Frames(1);
+    }
+}
+
+TEST_F(nav_house, a_warp_puts_the_agent_on_the_mesh_at_the_point) {
     platform::NavAgent& a = Walker({-5, 0, 0});
     a.Warp({20, 4, 1});  // above the upper floor
     EXPECT_NEAR(glm::distance(a.object().position(), Vec3(20, 3, 1)), 0, 0.1f);
@@ -111,7 +138,7 @@ TEST_F(House, AWarpPutsTheAgentOnTheMeshAtThePoint) {
     EXPECT_TRUE(WalkTo(a, {20, 3.05f, -3}, 0.25f, 5));
 }
 
-TEST_F(House, ASwitchedOffAgentStandsAndRejoinsWhereItsObjectIsWhenSwitchedOn) {
+TEST_F(nav_house, a_switched_off_agent_stands_and_rejoins_where_its_object_is_when_switched_on) {
     platform::NavAgent& a = Walker({-5, 0, 0});
     ASSERT_TRUE(a.SetDestination({5, 0, 0}));
     Seconds(0.5f);
@@ -136,7 +163,7 @@ TEST_F(House, ASwitchedOffAgentStandsAndRejoinsWhereItsObjectIsWhenSwitchedOn) {
     EXPECT_TRUE(a.isOnNavMesh());
 }
 
-TEST_F(House, NothingWalksWhileTimeStandsStill) {
+TEST_F(nav_house, nothing_walks_while_time_stands_still) {
     platform::NavAgent& a = Walker({-5, 0, 0});
     ASSERT_TRUE(a.SetDestination({5, 0, 0}));
     Seconds(0.5f);
@@ -149,7 +176,7 @@ TEST_F(House, NothingWalksWhileTimeStandsStill) {
     EXPECT_GT(glm::distance(a.object().position(), at), 0.5f);
 }
 
-TEST_F(House, TwoAgentsWalkingHeadOnPassEachOther) {
+TEST_F(nav_house, two_agents_walking_head_on_pass_each_other) {
     platform::NavAgent& west = Walker({-8, 0, 0}, "West");
     platform::NavAgent& east = Walker({-2, 0, 0}, "East");
     ASSERT_TRUE(west.SetDestination({-2, 0, 0.3f}));
@@ -165,7 +192,7 @@ TEST_F(House, TwoAgentsWalkingHeadOnPassEachOther) {
     EXPECT_LT(glm::distance(east.object().position(), Vec3(-8, 0.05f, -0.3f)), 0.3f);
 }
 
-TEST_F(House, AnAgentInASceneWithoutAMeshStandsAndSaysSo) {
+TEST_F(nav_house, an_agent_in_a_scene_without_a_mesh_stands_and_says_so) {
     world.LoadSceneNow("Empty");
     platform::NavAgent& a = Walker({0, 0, 0});
     EXPECT_FALSE(a.SetDestination({1, 0, 0}));
@@ -178,7 +205,7 @@ TEST_F(House, AnAgentInASceneWithoutAMeshStandsAndSaysSo) {
               lines.end());
 }
 
-TEST_F(House, ACopiedAgentWalksOnItsOwn) {
+TEST_F(nav_house, a_copied_agent_walks_on_its_own) {
     platform::NavAgent& a = Walker({-5, 0, 0});
     a.speed = 2;
     platform::SceneObject& copy =
@@ -196,7 +223,7 @@ TEST_F(House, ACopiedAgentWalksOnItsOwn) {
 namespace navtest {
 namespace {
 
-TEST_F(House, AChaserRenewingItsDestinationEveryFrameCatchesAWalkingTarget) {
+TEST_F(nav_house, a_chaser_renewing_its_destination_every_frame_catches_a_walking_target) {
     platform::NavAgent& chaser = Walker({-8, 0, -4}, "Chaser");
     chaser.speed = 4;
     platform::SceneObject& target = world.CreateObject("Target");

@@ -17,14 +17,14 @@ NavGeometry Floor(float size) {
     return g;
 }
 
-TEST(NavMeshBuild, AFloorOfBoxTrianglesGivesWalkablePolygons) {
+TEST(nav_mesh_build, a_floor_of_box_triangles_gives_walkable_polygons) {
     std::string error;
     auto mesh = NavMesh::Build(Floor(10), {}, NavBuildSettings{}, error);
     ASSERT_NE(mesh, nullptr) << error;
     EXPECT_GT(mesh->polygonCount(), 0);
 }
 
-TEST(NavMeshBuild, AFloorWoundEitherWayIsWalkable) {
+TEST(nav_mesh_build, a_floor_wound_either_way_is_walkable) {
     NavGeometry up, down;
     up.vertices = down.vertices = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
     up.triangles = {0, 1, 2, 0, 2, 3};
@@ -35,7 +35,7 @@ TEST(NavMeshBuild, AFloorWoundEitherWayIsWalkable) {
     }
 }
 
-TEST(NavMeshBuild, MalformedOrUnwalkableInputIsRefusedWithAReason) {
+TEST(nav_mesh_build, malformed_or_unwalkable_input_is_refused_with_a_reason) {
     NavGeometry wall;
     wall.AddBox(Mat4(1.0f), Vec3(0, 1.5f, 0), Vec3(0.1f, 3, 0.1f));  // nowhere to stand
     NavGeometry badIndex = Floor(4);
@@ -59,14 +59,14 @@ TEST(NavMeshBuild, MalformedOrUnwalkableInputIsRefusedWithAReason) {
     }
 }
 
-TEST(NavMeshBuild, AMeshTriangleNamingAMissingCornerIsLeftOut) {
+TEST(nav_mesh_build, a_mesh_triangle_naming_a_missing_corner_is_left_out) {
     NavGeometry g;
     g.AddTriangles(Mat4(1.0f), {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}},
                    {0, 1, 2, 0, 2, 7, 0});
     EXPECT_EQ(g.triangleCount(), 1);
 }
 
-TEST(NavMeshBuild, TheInputHashTellsBuildsApart) {
+TEST(nav_mesh_build, the_input_hash_tells_builds_apart) {
     NavGeometry g = Floor(10);
     std::vector<NavLinkInput> links{{Vec3(0), Vec3(1, 0, 0)}};
     NavBuildSettings s;

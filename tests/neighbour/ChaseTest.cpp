@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "HouseFixture.h"
 
 using platform::Vec3;
@@ -107,4 +109,27 @@ TEST_F(House, a_non_hostile_character_never_runs_the_attack_step) {
     ai->IsEnemy = true;
     Frames(1);
     EXPECT_TRUE(Agent().isStopped);
+}
+
+TEST_F(House, the_attack_stance_turns_towards_the_player_step_by_step_and_resumes_the_chase) {
+    Load(1, {-4, 0, 0}, {15, 2, 0});
+    player->SetPosition({-1, 0, 0});  // 3 m along +x: inside the attack margin
+    ai->enemyState = NeighbourAii::ATTACK;
+    auto offAngle = [&] {
+        Vec3 f = enemy->forward();
+        return std::abs(std::atan2(f.z, f.x));  // 0 when facing the player
+    };
+    Frames(1);  // the primed timer turns him at once
+    EXPECT_TRUE(Agent().isStopped);
+    EXPECT_LT(glm::length(Agent().velocity()), 1e-3f);
+    float before = offAngle();
+    Frames(2 * 60);
+    EXPECT_NEAR(offAngle(), before, 1e-4) << "no turn before the wait is over";
+    Frames(60 + 2);
+    EXPECT_NEAR(offAngle(), before * 0.9f, 0.02f) << "a tenth of the way each time";
+    EXPECT_EQ(ai->enemyState, NeighbourAii::ATTACK);
+
+    player->SetPosition({0, 0, 0});  // 4 m: beyond attack distance plus margin
+    Frames(1);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::CHASE);
 }

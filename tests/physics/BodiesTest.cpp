@@ -146,3 +146,34 @@ TEST(Bodies, ACopiedBodyFallsOnItsOwn) {
     EXPECT_NEAR(copy.position().y, 0.5f, 0.03f);
     EXPECT_NEAR(copy.position().x, 3.0f, 0.05f);
 }
+
+TEST(Bodies, AHeldBodyLetGoAndThrownInTheSameFrameFlies) {
+    World world(Quiet());
+    SceneObject& ball = world.CreateObject("Ball");
+    ball.SetPosition(Vec3(0, 2, 0));
+    ball.AddComponent<SphereCollider>().radius = 0.1f;
+    Rigidbody& rb = Body(ball, 0.5f);
+    rb.isKinematic = true;
+    RunFor(world, 0.5f);
+    EXPECT_EQ(ball.position(), Vec3(0, 2, 0));
+
+    rb.isKinematic = false;
+    rb.AddForce(Vec3(0, 0, 5), ForceMode::Impulse);
+    EXPECT_NEAR(rb.velocity().z, 10.0f, 1e-4f);
+    RunFor(world, 0.1f);
+    EXPECT_GT(ball.position().z, 0.8f);
+}
+
+TEST(Bodies, ABodyAtRestMovedByCodeStaysWhereItWasPut) {
+    World world(Quiet());
+    Floor(world);
+    SceneObject& box = Box(world, "Box", Vec3(0, 0.5f, 0), Vec3(1));
+    Body(box);
+    RunFor(world, 4);  // long enough to fall asleep
+    box.SetPosition(Vec3(3, 0.5f, 0));
+    RunFor(world, 0.5f);
+    EXPECT_NEAR(box.position().x, 3.0f, 0.01f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(world, Vec3(3, 5, 0), Vec3(0, -1, 0), 10, hit));
+    EXPECT_EQ(hit.object, &box);
+}

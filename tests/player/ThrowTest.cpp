@@ -61,6 +61,17 @@ TEST_F(ThrowRoom, a_throw_pushes_a_copy_from_the_hand_towards_what_the_camera_lo
     EXPECT_FALSE(Obj("HandApple").GetComponent<ThrowEventCall>()->isSimpleThrow);
 }
 
+TEST_F(ThrowRoom, the_repeating_throw_clip_does_not_mark_the_emptied_hand) {
+    Hold("Apple");
+    ASSERT_NE(ThrowAndFindCopy("ThrownApple"), nullptr);
+    // Diagonal movement skips the idle part, so the throw clip keeps playing.
+    world.input().SetAxis(Axis::Vertical, 0.3f);
+    world.input().SetAxis(Axis::Horizontal, 0.3f);
+    Frames(90);
+    EXPECT_TRUE(Param("ThrowObjects"));
+    EXPECT_FALSE(Obj("HandApple").GetComponent<ThrowEventCall>()->isSimpleThrow);
+}
+
 TEST_F(ThrowRoom, a_hit_behind_the_release_point_pushes_the_copy_backwards) {
     Hold("Apple");
     // A thin pane between the eyes and the hand's release point.

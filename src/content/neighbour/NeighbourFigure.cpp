@@ -7,9 +7,9 @@ using namespace platform;
 namespace {
 
 const Color kSkin{0.93f, 0.74f, 0.6f, 1};
-const Color kCardigan{0.42f, 0.25f, 0.16f, 1};
+const Color kCardigan{0.58f, 0.38f, 0.22f, 1};
 const Color kShirt{0.92f, 0.9f, 0.82f, 1};
-const Color kTrousers{0.25f, 0.28f, 0.36f, 1};
+const Color kTrousers{0.3f, 0.33f, 0.42f, 1};
 const Color kShoes{0.16f, 0.1f, 0.07f, 1};
 const Color kHair{0.6f, 0.6f, 0.62f, 1};
 const Color kDark{0.08f, 0.07f, 0.07f, 1};

@@ -34,6 +34,10 @@ Vec3 NavAgent::velocity() const {
     return system_ ? system_->AgentVelocity(*this) : Vec3(0);
 }
 
+void NavAgent::SetVelocity(const Vec3& v) {
+    if (system_) system_->SetAgentVelocity(*this, v);
+}
+
 bool NavAgent::hasPath() const {
     return system_ && system_->AgentHasPath(*this);
 }

@@ -40,6 +40,8 @@ class NavAgent : public Behaviour<NavAgent> {
     bool SetDestination(const Vec3& target);
     Vec3 destination() const { return destination_; }
     Vec3 velocity() const;
+    // The walk's velocity from now on; steering takes over again at the agent's acceleration.
+    void SetVelocity(const Vec3& v);
     bool hasPath() const;
     bool pathPending() const;
     // Metres left along the path; 0 without one.
@@ -58,7 +60,7 @@ class NavAgent : public Behaviour<NavAgent> {
     // What the crowd was last given, so unchanged settings cost nothing per frame.
     struct Applied {
         float speed = -1, acceleration = -1, radius = -1, height = -1;
-        bool avoiding = true;
+        bool parked = false;
     };
 
     NavigationSystem* system_ = nullptr;  // while enabled on an active object
@@ -67,8 +69,10 @@ class NavAgent : public Behaviour<NavAgent> {
     Vec3 requested_{0};                   // as asked, to find again on another mesh
     uint64_t targetRef_ = 0;              // the mesh polygon of `destination_`
     bool hasDestination_ = false;
-    bool targetDirty_ = false;  // not yet handed to the crowd
-    bool holding_ = false;      // within stoppingDistance of the destination
+    bool targetDirty_ = false;   // not yet handed to the crowd
+    bool holding_ = false;       // arrived: within stoppingDistance of the destination
+    bool parked_ = false;        // standing (stopped, arrived or without speed), path kept
+    float parkedRemaining_ = 0;  // metres left when it stopped
     Applied applied_;
 };
 

@@ -20,33 +20,40 @@ const Vec3 kPlacementExtents(2.0f, 3.0f, 2.0f);
 // How far a destination may be from the mesh, metres: a point off the mesh (inside furniture,
 // in the air above a floor) heads for the nearest point that is on it.
 const Vec3 kDestinationExtents(4.0f, 4.0f, 4.0f);
-// An object further than this from where the crowd put it was moved by code, metres.
+// An object further than this from where the crowd put it was moved by something else, metres.
 constexpr float kFollowTolerance = 0.05f;
 // A new destination this close to the current one slides the path end instead of planning
-// again, so a destination renewed every frame (a chase) keeps its path, metres.
+// again, so a destination renewed every frame (a chase) keeps its path; an object moved this
+// little slides the agent along with it; metres.
 constexpr float kSlideDistance = 1.0f;
+// This close to its destination an agent has arrived and stands still, metres.
+constexpr float kArrivedWithin = 0.05f;
 // Below this speed an agent keeps its heading, metres per second.
 constexpr float kTurnMinSpeed = 0.05f;
 
-dtCrowdAgentParams MakeParams(const NavAgent& a, float maxSpeed) {
+// The crowd times a link crossing by the top speed, so it never sees a speed of zero; an agent
+// told to stand is parked instead.
+constexpr float kMinCrowdSpeed = 0.01f;
+
+dtCrowdAgentParams MakeParams(const NavAgent& a, bool parked) {
     dtCrowdAgentParams p{};
     p.radius = std::clamp(a.radius, 0.01f, nav::kMaxCrowdAgentRadius);
     p.height = std::max(a.height, 0.01f);
     p.maxAcceleration = std::max(a.acceleration, 0.0f);
-    p.maxSpeed = maxSpeed;
+    p.maxSpeed = std::max(a.speed, kMinCrowdSpeed);
     p.collisionQueryRange = p.radius * 12;
     p.pathOptimizationRange = p.radius * 30;
     p.separationWeight = 2;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    // Avoidance samples velocities up to the top speed; a standing agent has none to sample.
-    if (maxSpeed > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    // A standing agent does not step aside for others.
+    if (!parked) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     return p;
 }
 
-float EffectiveSpeed(const NavAgent& a, bool holding) {
-    return a.isStopped || holding ? 0.0f : std::max(a.speed, 0.0f);
+bool WantsToStand(const NavAgent& a, bool arrived) {
+    return a.isStopped || arrived || !(a.speed > 0);
 }
 
 bool Pending(unsigned char state) {
@@ -100,7 +107,8 @@ bool NavigationSystem::AddToCrowd(NavAgent& agent) {
     Vec3 snapped;
     if (FindNearest(*runtime_, pos, kPlacementExtents, ref, snapped)) pos = snapped;
     agent.holding_ = false;
-    const dtCrowdAgentParams params = MakeParams(agent, EffectiveSpeed(agent, false));
+    agent.parked_ = false;
+    const dtCrowdAgentParams params = MakeParams(agent, false);
     const int idx = runtime_->crowd->addAgent(Ptr(pos), &params);
     if (idx < 0) {
         if (!reportedCrowdFull_) {
@@ -112,8 +120,7 @@ bool NavigationSystem::AddToCrowd(NavAgent& agent) {
         return false;
     }
     agent.crowdIndex_ = idx;
-    agent.applied_ = {params.maxSpeed, params.maxAcceleration, agent.radius, agent.height,
-                      params.maxSpeed > 0};
+    agent.applied_ = {agent.speed, agent.acceleration, agent.radius, agent.height, false};
     if (ref) o.SetPosition(pos);
     if (agent.hasDestination_) {
         // The destination was found on whatever mesh stood when it was set; find it again here.
@@ -138,15 +145,18 @@ bool NavigationSystem::SetDestination(NavAgent& agent, const Vec3& target) {
     Vec3 dest;
     if (!FindNearest(*runtime_, target, kDestinationExtents, ref, dest)) return false;
     agent.requested_ = target;
+    // Arrived and asked for the same place again (a chase of someone standing still): stay.
+    if (agent.holding_ && glm::distance(dest, agent.destination_) <= kArrivedWithin) return true;
     agent.destination_ = dest;
     agent.targetRef_ = ref;
     agent.hasDestination_ = true;
     agent.targetDirty_ = true;
+    agent.holding_ = false;
     return true;
 }
 
 void NavigationSystem::ApplyDestination(NavAgent& agent) {
-    if (!agent.targetDirty_) return;
+    if (!agent.targetDirty_ || agent.parked_) return;
     dtCrowdAgent* ag = runtime_->crowd->getEditableAgent(agent.crowdIndex_);
     if (ag->state == DT_CROWDAGENT_STATE_INVALID) return;  // off the mesh: kept until warped on
     const Vec3& dest = agent.destination_;
@@ -190,33 +200,57 @@ void NavigationSystem::Warp(NavAgent& agent, const Vec3& position) {
     agent.object().SetPosition(pos);
     if (agent.crowdIndex_ < 0) return;  // joins the crowd where its object now stands
     RemoveFromCrowd(agent);
-    if (AddToCrowd(agent) && agent.hasDestination_) agent.targetDirty_ = true;
+    AddToCrowd(agent);
 }
 
 void NavigationSystem::FollowObject(NavAgent& agent) {
-    const dtCrowdAgent* ag = runtime_->crowd->getAgent(agent.crowdIndex_);
+    dtCrowdAgent* ag = runtime_->crowd->getEditableAgent(agent.crowdIndex_);
     const Vec3 objectPos = agent.object().position();
     const Vec3 d = objectPos - ToVec3(ag->npos);
-    if (glm::dot(d, d) > kFollowTolerance * kFollowTolerance) Warp(agent, objectPos);
+    const float flat = d.x * d.x + d.z * d.z;
+    // A body resting on the physical floor sits a little under the mesh; that is not a move.
+    const bool level = std::abs(d.y) <= settings_.maxClimb;
+    if (level && flat <= kFollowTolerance * kFollowTolerance) return;
+    if (level && flat < kSlideDistance * kSlideDistance &&
+        ag->state == DT_CROWDAGENT_STATE_WALKING) {
+        // A nudge (a push, a small correction) slides the agent over the mesh and keeps its
+        // path and its pace.
+        ag->corridor.movePosition(Ptr(objectPos), runtime_->query, &runtime_->current);
+        dtVcopy(ag->npos, ag->corridor.getPos());
+        return;
+    }
+    Warp(agent, objectPos);
 }
 
 void NavigationSystem::SyncParameters(NavAgent& agent) {
-    const float maxSpeed = EffectiveSpeed(agent, agent.holding_);
+    const bool stand = WantsToStand(agent, agent.holding_);
+    if (stand != agent.parked_) Park(agent, stand);
     const NavAgent::Applied& a = agent.applied_;
-    if (a.speed == maxSpeed && a.acceleration == agent.acceleration && a.radius == agent.radius &&
-        a.height == agent.height) {
+    if (a.speed == agent.speed && a.acceleration == agent.acceleration &&
+        a.radius == agent.radius && a.height == agent.height && a.parked == stand) {
         return;
     }
-    const dtCrowdAgentParams params = MakeParams(agent, maxSpeed);
+    const dtCrowdAgentParams params = MakeParams(agent, stand);
     runtime_->crowd->updateAgentParameters(agent.crowdIndex_, &params);
-    agent.applied_ = {maxSpeed, agent.acceleration, agent.radius, agent.height, maxSpeed > 0};
-    if (maxSpeed == 0) {
-        // Stopping is at once, not a slide to a halt; the path stays for when it walks on.
+    agent.applied_ = {agent.speed, agent.acceleration, agent.radius, agent.height, stand};
+}
+
+// A parked agent asks the crowd for no velocity at all: it stops at once rather than sliding
+// to a halt, and starts no link crossing while it stands. Its destination stays, and is
+// planned for again when it walks on.
+void NavigationSystem::Park(NavAgent& agent, bool park) {
+    if (park) {
+        agent.parkedRemaining_ = RemainingDistance(agent);
+        const float zero[3] = {0, 0, 0};
+        runtime_->crowd->requestMoveVelocity(agent.crowdIndex_, zero);
         dtCrowdAgent* ag = runtime_->crowd->getEditableAgent(agent.crowdIndex_);
         dtVset(ag->vel, 0, 0, 0);
         dtVset(ag->nvel, 0, 0, 0);
         dtVset(ag->dvel, 0, 0, 0);
+    } else if (agent.hasDestination_) {
+        agent.targetDirty_ = true;
     }
+    agent.parked_ = park;
 }
 
 void NavigationSystem::TakeResult(NavAgent& agent, float dt) {
@@ -228,9 +262,11 @@ void NavigationSystem::TakeResult(NavAgent& agent, float dt) {
     if (agent.angularSpeed > 0 && v.x * v.x + v.z * v.z > kTurnMinSpeed * kTurnMinSpeed) {
         TurnTowards(o, v, glm::radians(agent.angularSpeed) * dt);
     }
-    agent.holding_ = agent.stoppingDistance > 0 && agent.hasDestination_ && !agent.targetDirty_ &&
+    // Arriving ends in a stand, not in a crawl that never quite gets there.
+    if (agent.parked_) return;
+    agent.holding_ = agent.hasDestination_ && !agent.targetDirty_ &&
                      ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-                     RemainingDistance(agent) <= agent.stoppingDistance;
+                     RemainingDistance(agent) <= std::max(agent.stoppingDistance, kArrivedWithin);
 }
 
 Vec3 NavigationSystem::AgentVelocity(const NavAgent& agent) const {
@@ -238,12 +274,19 @@ Vec3 NavigationSystem::AgentVelocity(const NavAgent& agent) const {
     return ToVec3(runtime_->crowd->getAgent(agent.crowdIndex_)->vel);
 }
 
+void NavigationSystem::SetAgentVelocity(NavAgent& agent, const Vec3& v) {
+    if (agent.crowdIndex_ < 0 || !runtime_) return;
+    dtVcopy(runtime_->crowd->getEditableAgent(agent.crowdIndex_)->vel, Ptr(v));
+}
+
 float NavigationSystem::RemainingDistance(const NavAgent& agent) const {
     if (agent.crowdIndex_ < 0 || !runtime_ || !agent.hasDestination_) return 0;
     const dtCrowdAgent* ag = runtime_->crowd->getAgent(agent.crowdIndex_);
     Vec3 prev = ToVec3(ag->npos);
+    // Not planned yet: as the crow flies.
     if (agent.targetDirty_ || Pending(ag->targetState))
         return glm::distance(prev, agent.destination_);
+    if (agent.parked_) return agent.parkedRemaining_;
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0;
     float d = 0;
     for (int i = 0; i < ag->ncorners; ++i) {
@@ -265,6 +308,7 @@ bool NavigationSystem::AgentPending(const NavAgent& agent) const {
 
 bool NavigationSystem::AgentHasPath(const NavAgent& agent) const {
     if (!agent.hasDestination_ || agent.crowdIndex_ < 0 || !runtime_) return false;
+    if (agent.parked_) return true;
     return runtime_->crowd->getAgent(agent.crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID;
 }
 

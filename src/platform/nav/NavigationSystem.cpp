@@ -43,7 +43,7 @@ std::unique_ptr<NavRuntime> MakeRuntime(std::shared_ptr<const NavMesh> mesh) {
 NavigationSystem::NavigationSystem(World& world) : world_(world) {}
 
 NavigationSystem::~NavigationSystem() {
-    // Agents outliving the system (the world tears down systems last) must not call back.
+    // The world lets its objects go first; should an agent still be here, it must not call back.
     for (NavAgent* a : agents_) {
         a->system_ = nullptr;
         a->crowdIndex_ = -1;
@@ -69,7 +69,7 @@ bool NavigationSystem::EnsureMesh() {
     gathered_ = true;
     nav::NavSceneInput input = nav::GatherSceneInput(world_, settings_);
     groups_.clear();
-    for (SceneObject* h : input.holders) groups_.push_back({ObjectRef(h)});
+    for (SceneObject* h : input.holders) groups_.emplace_back(h);
     if (groups_.size() > static_cast<size_t>(nav::kMaxLinkGroups)) {
         world_.log().Write("navigation: " + std::to_string(groups_.size()) + " link groups, only " +
                            std::to_string(nav::kMaxLinkGroups) +
@@ -124,11 +124,13 @@ void NavigationSystem::UpdateLinkFilter() {
     unsigned open = 0;
     const size_t n = std::min(groups_.size(), static_cast<size_t>(nav::kMaxLinkGroups));
     for (size_t i = 0; i < n; ++i) {
-        SceneObject* h = groups_[i].holder.get();
+        SceneObject* h = groups_[i].get();
         if (h && h->activeInHierarchy()) open |= 1u << i;
     }
     if (open == openGroups_) return;
     openGroups_ = open;
+    // Agents standing at the end of a path that fell short plan again: a link may now reach.
+    for (NavAgent* a : agents_) a->holding_ = false;
     const auto flags = static_cast<unsigned short>(nav::kGroundFlag | (open << 1));
     runtime_->current.setIncludeFlags(flags);
     runtime_->crowd->getEditableFilter(0)->setIncludeFlags(flags);

@@ -55,9 +55,6 @@ class NavigationSystem : public WorldSystem {
         uint64_t key;
         std::shared_ptr<const nav::NavMesh> mesh;
     };
-    struct LinkGroupState {
-        ObjectRef holder;
-    };
 
     void Install(std::shared_ptr<const nav::NavMesh> mesh);
     std::shared_ptr<const nav::NavMesh> BuildOrReuse(const nav::NavGeometry& geometry,
@@ -74,9 +71,11 @@ class NavigationSystem : public WorldSystem {
     void ResetPath(NavAgent& agent);
     void Warp(NavAgent& agent, const Vec3& position);
     void SyncParameters(NavAgent& agent);
+    void Park(NavAgent& agent, bool park);
     void FollowObject(NavAgent& agent);
     void TakeResult(NavAgent& agent, float dt);
     Vec3 AgentVelocity(const NavAgent& agent) const;
+    void SetAgentVelocity(NavAgent& agent, const Vec3& v);
     float RemainingDistance(const NavAgent& agent) const;
     bool AgentPending(const NavAgent& agent) const;
     bool AgentHasPath(const NavAgent& agent) const;
@@ -86,8 +85,8 @@ class NavigationSystem : public WorldSystem {
     nav::NavBuildSettings settings_;
     std::vector<CachedMesh> cache_;  // most recently used last
     std::unique_ptr<nav::NavRuntime> runtime_;
-    std::vector<LinkGroupState> groups_;
-    unsigned openGroups_ = 0;  // bit per group, as the filter has it
+    std::vector<ObjectRef> groups_;  // the link groups' holders, in flag-bit order
+    unsigned openGroups_ = 0;        // bit per group, as the filter has it
     std::vector<NavAgent*> agents_;
     bool gathered_ = false;  // the scene as loaded has been gathered
     bool reportedNoMesh_ = false;

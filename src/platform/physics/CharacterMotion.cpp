@@ -11,8 +11,17 @@ constexpr float kSkin = 0.01f;  // metres kept between the capsule and what it t
 constexpr int kSlideIterations = 4;
 constexpr int kDepenetrationIterations = 3;
 
+// What stops the character: solid colliders, except its own and those of what it carries.
 bool Solid(const btCollisionObject* o, const btCollisionObject* self) {
-    return o != self && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (o == self || (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) {
+        return false;
+    }
+    const Part* mine = PartOf(self);
+    const Part* theirs = PartOf(o);
+    if (!mine || !theirs) return true;
+    const SceneObject* owner = mine->entry->object;
+    const SceneObject* hit = theirs->entry->object;
+    return hit != owner && !hit->IsDescendantOf(*owner);
 }
 
 // The nearest solid surface the capsule would run into, ignoring surfaces it moves away from
@@ -84,6 +93,7 @@ struct SweepHit {
     bool hit = false;
     float distance = 0;
     Vec3 normal{0.0f};
+    Vec3 point{0.0f};
 };
 
 struct MoveResult {
@@ -111,7 +121,8 @@ class Mover {
 
   private:
     SweepHit Sweep(const Vec3& from, const Vec3& to) const;
-    bool WalkableBelow(const Vec3& center) const;
+    bool WalkableBeyond(const Vec3& point, const Vec3& sideways) const;
+    bool FairLanding(const Vec3& start, const SweepHit& ground, const Vec3& sideways) const;
 
     btCollisionWorld& world_;
     btRigidBody& body_;
@@ -135,12 +146,17 @@ SweepHit Mover::Sweep(const Vec3& from, const Vec3& to) const {
     h.hit = true;
     h.distance = cb.m_closestHitFraction * len;
     h.normal = glm::normalize(ToVec(cb.m_hitNormalWorld));
+    h.point = ToVec(cb.m_hitPointWorld);
     return h;
 }
 
-bool Mover::WalkableBelow(const Vec3& center) const {
-    btVector3 from = ToBt(center);
-    btVector3 to = ToBt(center - Vec3(0, halfHeight_ + stepOffset_ + 0.1f, 0));
+// Whether the ground just past a touched edge, in the walking direction, is flat enough to stand
+// on: the top of a step is, the face of a steep ramp is not.
+bool Mover::WalkableBeyond(const Vec3& point, const Vec3& sideways) const {
+    float len = glm::length(sideways);
+    Vec3 ahead = len > 1e-6f ? sideways / len * 0.02f : Vec3(0.0f);
+    btVector3 from = ToBt(point + ahead + Vec3(0, 0.05f, 0));
+    btVector3 to = ToBt(point + ahead - Vec3(0, 0.05f, 0));
     GroundRayCallback cb(&body_, from, to);
     world_.rayTest(from, to, cb);
     return cb.hasHit() && cb.m_hitNormalWorld.normalized().y() >= minGroundY_;
@@ -155,6 +171,14 @@ Vec3 Mover::Depenetrate(Vec3 center) const {
         center += ToVec(cb.push);
     }
     return center;
+}
+
+// A step up is kept when what it landed on is no higher than a step, and is ground to walk on
+// or the edge of such ground.
+bool Mover::FairLanding(const Vec3& start, const SweepHit& ground, const Vec3& sideways) const {
+    float feet = start.y - halfHeight_;
+    if (ground.point.y - feet > stepOffset_ + kSkin) return false;
+    return ground.normal.y >= minGroundY_ || WalkableBeyond(ground.point, sideways);
 }
 
 MoveResult Mover::Run(const Vec3& start, const Vec3& motion, bool allowStep) const {
@@ -205,9 +229,7 @@ MoveResult Mover::Run(const Vec3& start, const Vec3& motion, bool allowStep) con
         if (h.hit) {
             cur.y -= std::max(0.0f, h.distance - kSkin);
             r.flags |= Below;
-            if (h.normal.y < minGroundY_ && cur.y > start.y + 1e-3f && !WalkableBelow(cur)) {
-                r.steepLanding = true;
-            }
+            if (cur.y > start.y + 1e-3f && !FairLanding(start, h, sideways)) r.steepLanding = true;
         } else {
             cur.y -= drop - snap;
         }

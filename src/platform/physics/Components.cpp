@@ -32,17 +32,21 @@ Vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(const Vec3& v) {
+    if (auto* p = Existing(world())) p->Refresh(*this);
     physics::PhysicsWorld::SetVelocity(*this, v);
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
+    if (auto* p = Existing(world())) p->Refresh(*this);
     float m = mass > 0 ? mass : 1e-4f;
     switch (mode) {
         case ForceMode::Force:
             force_ += force;
+            physics::PhysicsWorld::Wake(*this);
             break;
         case ForceMode::Acceleration:
             acceleration_ += force;
+            physics::PhysicsWorld::Wake(*this);
             break;
         case ForceMode::Impulse:
             physics::PhysicsWorld::AddImpulse(*this, force / m);

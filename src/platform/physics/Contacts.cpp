@@ -27,23 +27,28 @@ void ContactTracker::Scan(btDispatcher& dispatcher, int stamp) {
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0) continue;
+        // The manifold of a solid pair remembers the last step it was touching, in a field the
+        // discrete world leaves alone; trigger manifolds never carry it. A pair that was touching
+        // still is while its points last, and that needs nothing but the manifold: resting bodies
+        // make most pairs of this kind.
+        if (m->m_companionIdA == stamp - 1) {
+            m->m_companionIdA = stamp;
+            continue;
+        }
         const Part* pa = PartOf(m->getBody0());
         const Part* pb = PartOf(m->getBody1());
-        if (!pa || !pb || pa->entry == pb->entry) continue;
+        // An object does not touch itself, even through a character controller beside its
+        // colliders.
+        if (!pa || !pb || pa->entry->object == pb->entry->object) continue;
+        if (!Touching(*m)) continue;
         if (pa->trigger || pb->trigger) {
-            if (!Touching(*m)) continue;
             const Entry* a = pa->entry;
             const Entry* b = pb->entry;
             if (a->id > b->id) std::swap(a, b);
             current_.push_back({(uint64_t(a->id) << 32) | b->id, a, b});
             continue;
         }
-        // The manifold remembers the last step it was touching in a field the discrete world
-        // leaves alone, so a begin needs no look-up of its own.
-        bool wasTouching = m->m_companionIdA == stamp - 1;
-        if (!wasTouching && !Touching(*m)) continue;
         m->m_companionIdA = stamp;
-        if (wasTouching) continue;
         if (pa->entry->motion == Motion::Dynamic || pb->entry->motion == Motion::Dynamic) {
             events_.push_back({ContactKind::CollisionEnter, pa->entry->ref, pb->entry->ref});
         }

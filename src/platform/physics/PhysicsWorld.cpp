@@ -11,6 +11,10 @@ namespace {
 
 constexpr float kGravity = -9.81f;
 constexpr float kMinMass = 1e-4f;
+// A resting body is looked at for changes made by code every this many steps, not every step:
+// with hundreds of them asleep, the look would cost more than the step. Pushing a body wakes it.
+// Collider sizes, which code seldom changes, are looked at on the same turns for moving bodies.
+constexpr unsigned kRestingCheckSpan = 8;
 
 template <class T>
 void EraseValue(std::vector<T>& v, const T& value) {
@@ -90,7 +94,7 @@ void PhysicsWorld::DestroyEntry(Entry& e) {
     contacts_.Forget(e);
     ClearParts(e);
     SetListed(followers_, &Entry::followerIndex, e, false);
-    SetListed(moving_, &Entry::dynamicIndex, e, false);
+    SetMoving(e, false);
     EraseValue(rebuildQueue_, &e);
     size_t slot = e.slot;
     std::swap(entries_[slot], entries_.back());
@@ -204,9 +208,12 @@ void PhysicsWorld::Rebuild(Entry& e) {
         BuildColliderParts(e, scale);
         if (e.motion == Motion::Dynamic) BuildDynamicPart(e, scale);
     }
-    bool follows = std::any_of(e.parts.begin(), e.parts.end(), [](auto& p) { return p->follows; });
+    // Static and kinematic entries are looked at every step even with nothing built yet, so a
+    // collider given its mesh or size after it was switched on gets its shape.
+    bool follows = e.motion != Motion::Dynamic ||
+                   std::any_of(e.parts.begin(), e.parts.end(), [](auto& p) { return p->follows; });
     SetListed(followers_, &Entry::followerIndex, e, follows);
-    SetListed(moving_, &Entry::dynamicIndex, e, e.dynamicPart != nullptr);
+    SetMoving(e, e.dynamicPart != nullptr);
     e.followKnown = false;
     if (follows) SyncFollower(e);
     if (e.dynamicPart) {
@@ -360,6 +367,19 @@ void PhysicsWorld::SetListed(std::vector<Entry*>& list, int Entry::*index, Entry
     i = -1;
 }
 
+void PhysicsWorld::SetMoving(Entry& e, bool moving) {
+    if (e.dynamicIndex >= 0) {
+        // Taken out and put back: the body may be a new one.
+        int i = e.dynamicIndex;
+        SetListed(moving_, &Entry::dynamicIndex, e, false);
+        movingBodies_[i] = movingBodies_.back();
+        movingBodies_.pop_back();
+    }
+    if (!moving) return;
+    SetListed(moving_, &Entry::dynamicIndex, e, true);
+    movingBodies_.push_back(e.dynamicPart->body.get());
+}
+
 // ---- stepping -------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncFollower(Entry& e) {
@@ -398,41 +418,50 @@ void PhysicsWorld::SyncOncePerFrame() {
     if (syncedFrame_ != world_.time().frameCount) SyncFollowers();
 }
 
+void PhysicsWorld::PrepareMoving(Entry& e, bool lookAtShapes) {
+    Rigidbody& rb = *e.rigidbody;
+    bool shapeChanged = lookAtShapes && std::any_of(e.colliders.begin(), e.colliders.end(),
+                                                    [](Collider* c) { return c->Changed(); });
+    if (rb.isKinematic || shapeChanged) {
+        rebuildQueue_.push_back(&e);
+        return;
+    }
+    if (!SameSettings(e.applied, rb)) ApplySettings(e);
+    btRigidBody& b = *e.dynamicPart->body;
+    if (rb.force_ != Vec3(0.0f) || rb.acceleration_ != Vec3(0.0f)) {
+        b.applyCentralForce(ToBt(rb.force_ + rb.acceleration_ * std::max(rb.mass, kMinMass)));
+        b.activate();
+        rb.force_ = rb.acceleration_ = Vec3(0.0f);
+    }
+    SceneObject& o = *e.object;
+    if (o.localPosition() != e.writtenPosition || o.localRotation() != e.writtenRotation) {
+        // Moved by code since the last step: the body jumps there.
+        btTransform t(ToBt(o.rotation()), ToBt(o.position()));
+        b.setWorldTransform(t);
+        b.setInterpolationWorldTransform(t);
+        b.activate();
+        dynamics_->updateSingleAabb(&b);
+        e.writtenPosition = o.localPosition();
+        e.writtenRotation = o.localRotation();
+    }
+}
+
 void PhysicsWorld::BeforeStep() {
-    for (Entry* e : moving_) {
-        Rigidbody& rb = *e->rigidbody;
-        bool shapeChanged = std::any_of(e->colliders.begin(), e->colliders.end(),
-                                        [](Collider* c) { return c->Changed(); });
-        if (rb.isKinematic || shapeChanged) {
-            rebuildQueue_.push_back(e);
-            continue;
-        }
-        if (!SameSettings(e->applied, rb)) ApplySettings(*e);
-        btRigidBody& b = *e->dynamicPart->body;
-        if (rb.force_ != Vec3(0.0f) || rb.acceleration_ != Vec3(0.0f)) {
-            b.applyCentralForce(ToBt(rb.force_ + rb.acceleration_ * std::max(rb.mass, kMinMass)));
-            b.activate();
-            rb.force_ = rb.acceleration_ = Vec3(0.0f);
-        }
-        SceneObject& o = *e->object;
-        if (o.localPosition() != e->writtenPosition || o.localRotation() != e->writtenRotation) {
-            // Moved by code since the last step: the body jumps there.
-            btTransform t(ToBt(o.rotation()), ToBt(o.position()));
-            b.setWorldTransform(t);
-            b.setInterpolationWorldTransform(t);
-            b.activate();
-            e->writtenPosition = o.localPosition();
-            e->writtenRotation = o.localRotation();
-        }
+    ++checkTurn_;
+    for (size_t i = 0; i < moving_.size(); ++i) {
+        bool turn = (i + checkTurn_) % kRestingCheckSpan == 0;
+        if (!turn && !movingBodies_[i]->isActive()) continue;
+        PrepareMoving(*moving_[i], turn);
     }
     // Also rebuilds what the loop above queued.
     SyncFollowers();
 }
 
 void PhysicsWorld::AfterStep() {
-    for (Entry* e : moving_) {
-        const btRigidBody& b = *e->dynamicPart->body;
+    for (size_t i = 0; i < moving_.size(); ++i) {
+        const btRigidBody& b = *movingBodies_[i];
         if (!b.isActive()) continue;
+        Entry* e = moving_[i];
         const btTransform& t = b.getWorldTransform();
         SceneObject& o = *e->object;
         o.SetPosition(ToVec(t.getOrigin()));
@@ -452,6 +481,21 @@ void PhysicsWorld::Step(float dt) {
 }
 
 // ---- rigid bodies ---------------------------------------------------------------------------
+
+void PhysicsWorld::Refresh(Rigidbody& rb) {
+    Entry* e = rb.entry_;
+    if (!e || e->controller) return;
+    bool kinematic = e->motion == Motion::Kinematic;
+    if (rb.isKinematic != kinematic) {
+        Rebuild(*e);
+    } else if (e->dynamicPart && !SameSettings(e->applied, rb)) {
+        ApplySettings(*e);
+    }
+}
+
+void PhysicsWorld::Wake(Rigidbody& rb) {
+    if (rb.entry_ && rb.entry_->dynamicPart) rb.entry_->dynamicPart->body->activate();
+}
 
 Vec3 PhysicsWorld::Velocity(const Rigidbody& rb) {
     if (rb.entry_ && rb.entry_->dynamicPart)

@@ -117,10 +117,13 @@ class PhysicsWorld {
                  SceneObject* ignore, SceneObject* ignoreAncestorsOf = nullptr);
     CollisionFlags MoveController(CharacterController& cc, const Vec3& motion);
 
-    // Rigidbody access while it is in the world.
+    // Rigidbody access while it is in the world. Each first takes in changed fields, so code that
+    // sets `isKinematic = false` and then pushes moves the body at once.
+    void Refresh(Rigidbody& rb);
     static Vec3 Velocity(const Rigidbody& rb);
     static void SetVelocity(Rigidbody& rb, const Vec3& v);
     static void AddImpulse(Rigidbody& rb, const Vec3& velocityChange);
+    static void Wake(Rigidbody& rb);
 
     btDiscreteDynamicsWorld& bullet() { return *dynamics_; }
     World& world() { return world_; }
@@ -138,6 +141,8 @@ class PhysicsWorld {
     void AddPart(Entry& e, std::unique_ptr<Part> part, float mass, const btVector3& inertia);
     void ApplySettings(Entry& e);
     void SetListed(std::vector<Entry*>& list, int Entry::*index, Entry& e, bool listed);
+    void SetMoving(Entry& e, bool moving);
+    void PrepareMoving(Entry& e, bool lookAtShapes);
     void SyncFollower(Entry& e);
     void BeforeStep();
     void AfterStep();
@@ -152,6 +157,8 @@ class PhysicsWorld {
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> followers_;
     std::vector<Entry*> moving_;
+    std::vector<btRigidBody*> movingBodies_;  // beside moving_, so resting bodies cost one look
+    unsigned checkTurn_ = 0;
     std::vector<Entry*> rebuildQueue_;
     uint32_t nextId_ = 1;
     int stamp_ = 1;  // counts steps; starts past 0, which a fresh manifold carries

@@ -18,7 +18,8 @@ enum class ForceMode {
 
 // Makes its object's colliders move under gravity and forces; the physics writes the pose back to
 // the object after each step. A kinematic body follows its object instead and pushes others.
-// Changes to the fields take effect at the next physics step.
+// Changes to the fields take effect at the next physics step (a body at rest notices within a
+// few steps, or at once when it is pushed or its velocity is read or set).
 class Rigidbody : public Behaviour<Rigidbody> {
   public:
     static constexpr const char* kClassName = "Rigidbody";

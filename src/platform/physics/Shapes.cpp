@@ -21,7 +21,8 @@ float Largest(float a, float b) {
 std::unique_ptr<btCollisionShape> MakeMesh(const MeshCollider& c, const Vec3& scale, bool convex,
                                            std::unique_ptr<btStridingMeshInterface>& meshOut) {
     const Mesh* mesh = c.mesh.get();
-    if (!mesh || mesh->indices.size() < 3 || mesh->positions.empty()) {
+    if (!mesh) return nullptr;  // not given yet
+    if (mesh->indices.size() < 3 || mesh->positions.empty()) {
         c.object().world().log().Write("MeshCollider on " + c.object().name() +
                                        " has no triangles; it collides with nothing");
         return nullptr;

@@ -7,6 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/look/Camera.h"
+#include "platform/window/AudioOutput.h"
+#include "platform/window/AudioSync.h"
 #include "platform/window/Controls.h"
 #include "platform/window/Gl.h"
 #include "platform/window/SceneRenderer.h"
@@ -89,11 +92,24 @@ struct GameWindow::Impl {
     SceneRenderer scene;
     UiRenderer ui;
     Controls controls;
+    SoundBank sounds;
+    Mixer mixer;
+    AudioSync audio{sounds, mixer};
+    AudioOutput speaker{mixer};
     SDL_GameController* pad = nullptr;
     bool textInputOn = false;
     bool pointerLockShown = false;
 
-    ~Impl() { Close(); }
+    ~Impl() {
+        speaker.Close();
+        Close();
+    }
+
+    void Listen(World& world) {
+        if (!speaker.open()) return;
+        Camera* camera = Camera::Live(world);
+        audio.Update(world, camera ? camera->object().position() : Vec3(0));
+    }
 
     bool CreateContext(std::string& error) {
         context = SDL_GL_CreateContext(window);
@@ -347,8 +363,10 @@ GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
 GameWindow::~GameWindow() = default;
 
 bool GameWindow::Open(const WindowSettings& settings, World& world, std::string& error) {
-    (void)world;
-    if (impl_->Open(settings, error)) return true;
+    if (impl_->Open(settings, error)) {
+        if (settings.audio) impl_->speaker.Open(world.log());
+        return true;
+    }
     impl_->Close();
     return false;
 }
@@ -368,6 +386,7 @@ bool GameWindow::PumpEvents(World& world) {
 void GameWindow::Render(World& world) {
     impl_->lastWorld = &world;
     impl_->Draw(world, world.time().deltaTime);
+    impl_->Listen(world);
     if (impl_->context && impl_->ContextLost()) impl_->Recover(&world);
 }
 
@@ -422,6 +441,12 @@ int GameWindow::drawableWidth() const {
 }
 int GameWindow::drawableHeight() const {
     return impl_->height;
+}
+
+void GameWindow::Resize(int width, int height) {
+    if (!impl_->window) return;
+    SDL_SetWindowSize(impl_->window, std::max(width, 1), std::max(height, 1));
+    impl_->UpdateSize();
 }
 
 void GameWindow::SimulateContextLoss() {

@@ -44,6 +44,8 @@ class GameWindow {
     RenderStats stats() const;
     int drawableWidth() const;
     int drawableHeight() const;
+    // Sets the window's size, as the player dragging its edge would.
+    void Resize(int width, int height);
     // Throws away every GPU resource as a lost context does, and builds them again.
     void SimulateContextLoss();
 
