@@ -3,6 +3,7 @@
 #include "levels/Level1_Cutscene1.h"
 #include "levels/dialoges.h"
 #include "neighbour/NeighbourAi.h"
+#include "player/SC_FPSController.h"
 
 namespace {
 
@@ -129,10 +130,16 @@ TEST_F(Level1, the_fire_alarm_starts_the_alarm_cut_scene_once_only) {
     PlayPastTheOpening();
     platform::SceneObject& player = *world.Find("Player");
     platform::SceneObject& panel = *Scenario().panel;
-    // Standing under the alarm, looking straight at the wall it hangs on.
+    // Standing before the alarm, looking at the wall it hangs on and down at the alarm.
     auto pressFacingTheAlarm = [&] {
-        player.SetPosition(platform::Vec3(panel.position().x, player.position().y, -1.3f));
+        player.SetPosition(platform::Vec3(panel.position().x, player.position().y, -1.5f));
         player.SetRotation(platform::Identity());
+        Frames(1);
+        platform::Vec3 eye = world.FindComponent<platform::Camera>()->object().position();
+        platform::Vec3 to = panel.position() - eye;
+        float pitch = glm::degrees(std::atan2(-to.y, glm::length(platform::Vec2(to.x, to.z))));
+        SC_FPSController& look = *SC_FPSController::instance;
+        look.Info().Field("rotationX")->set(look, pitch);
         Frames(2);
         world.input().TapKey(platform::Key::F);
         Frames(2);
