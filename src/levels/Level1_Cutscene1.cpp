@@ -57,6 +57,9 @@ void Level1_Cutscene1::Dialog1Close() {
 }
 
 void Level1_Cutscene1::KeyHintReward() {
+    // A hint bought after the key was taken finds no key in the house to point at: the key
+    // is already in the hand, so there is nothing to show.
+    if (!HintKey) return;
     HintKey->GetComponent<OutlineHighlight>()->SetEnabled(true);
 }
 

@@ -89,10 +89,15 @@ TEST_F(Level1, after_the_alarm_the_neighbour_chases_only_within_two_metres) {
     }
 }
 
-TEST_F(Level1, the_key_hint_outlines_the_key) {
+TEST_F(Level1, the_key_hint_outlines_the_key_and_is_harmless_once_the_key_is_taken) {
     PlayPastTheOpening();
     Scenario().KeyHintReward();
     EXPECT_TRUE(Scenario().HintKey->GetComponent<platform::OutlineHighlight>()->enabled());
+    world.Destroy(*Scenario().HintKey);
+    Frames(1);
+    ASSERT_FALSE(Scenario().HintKey);
+    Scenario().KeyHintReward();
+    EXPECT_TRUE(Active("Player"));
 }
 
 namespace {
