@@ -13,6 +13,7 @@
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 
 using namespace platform;
 
@@ -147,6 +148,14 @@ void BM_BulletStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BulletStep);
 
+// Bullet stepping the very bodies our layer made, without the layer around the step.
+void BM_BulletStepSameBodies(benchmark::State& state) {
+    OurScene s;
+    btDiscreteDynamicsWorld& world = s.physics->physics().bullet();
+    for (auto _ : state) world.stepSimulation(kDt, 0, kDt);
+}
+BENCHMARK(BM_BulletStepSameBodies);
+
 void BM_OurRaycast(benchmark::State& state) {
     OurScene s;
     auto rays = Rays();
@@ -214,12 +223,17 @@ BENCHMARK(BM_OurRoomStep);
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            // With repetitions, the mean stands for the benchmark.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "mean") continue;
+            times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        Ratio("step", "BM_OurStep", "BM_BulletStep");
+        Ratio("step, same bodies", "BM_OurStep", "BM_BulletStepSameBodies");
+        Ratio("step, a scene of Bullet's own", "BM_OurStep", "BM_BulletStep");
         Ratio("raycast", "BM_OurRaycast", "BM_BulletRaycast");
     }
 

@@ -59,9 +59,10 @@ SceneObject& BuildNeighbour(World& world) {
     body.radius = 0.35f;
     body.height = 1.85f;
     body.center = Vec3(0, 0.925f, 0);
-    Rigidbody& rb = enemy.AddComponent<Rigidbody>();
-    rb.isKinematic = true;
-    rb.freezeRotation = false;
+    // Carried by his agent; the hit reactions make the body fall for a while. Its rotation is
+    // frozen only once he has caught the player.
+    enemy.AddComponent<Rigidbody>().isKinematic = true;
+    // The catch has its own volume, so a scare that turns the capsule solid leaves it working.
     SphereCollider& reach = enemy.AddComponent<SphereCollider>();
     reach.isTrigger = true;
     reach.radius = kCatchRadius;

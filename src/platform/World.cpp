@@ -279,7 +279,9 @@ void World::RunFixedSteps() {
             Component* c = fixedUpdaters_[i];
             if (c->live_ && c->started_) c->RunFixedUpdate();
         }
-        for (auto& [type, s] : systems_) s->FixedStep(FrameTime::fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            systems_[i].second->FixedStep(FrameTime::fixedDeltaTime);
+        }
     }
 }
 
@@ -325,7 +327,7 @@ void World::Step(float seconds) {
 
     input_.BeginFrame();
     RunFixedSteps();
-    for (auto& [type, s] : systems_) s->BeforeUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->BeforeUpdate();
     RunStarts();
     RunUpdates();
     RunSequences();
@@ -366,7 +368,7 @@ void World::DestroyTree(SceneObject& o) {
         CancelSequences(*c);
         CancelCalls(*c, {});
     }
-    for (auto& [type, s] : systems_) s->ObjectDestroyed(o);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->ObjectDestroyed(o);
     o.cell_->object = nullptr;
     objectsRemoved_ = true;
 }
@@ -451,7 +453,7 @@ void World::ReplaceScene(const std::string& name) {
     for (auto* r : roots) {
         if (r->cell_->object) Awaken(*r);
     }
-    for (auto& [type, s] : systems_) s->SceneLoaded();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->SceneLoaded();
 }
 
 // ---- finding ---------------------------------------------------------------------------------

@@ -14,8 +14,8 @@ class PlayerInteractions : public platform::Behaviour<PlayerInteractions> {
     static void Describe(platform::ClassBuilder<PlayerInteractions>& c);
 
     platform::RaycastHit hit;
-    float Raycastrange = 3;      // metres of interaction ray
-    float DetectedRange = 2.5f;  // metres, measured on x and y only
+    float Raycastrange = 0;   // metres of interaction ray; the scene sets it
+    float DetectedRange = 0;  // metres, measured on x and y only; the scene sets it
     platform::ObjectRef HandApple;
     platform::ObjectRef HandCocaCola;
     platform::ObjectRef HandBubbleGun;

@@ -139,6 +139,23 @@ TEST_F(nav_house, a_link_under_an_inactive_holder_blocks_the_gap_until_the_holde
     EXPECT_LT(corners.back().x, -13) << "closing the holder closes the link for queries too";
 }
 
+TEST_F(nav_house, a_link_answers_to_its_nearest_holder_only) {
+    world.RegisterScene("NestedHolders", [](platform::World& w) {
+        BuildHouse(w);
+        platform::SceneObject& outer = w.CreateObject("Outer");
+        outer.AddComponent<platform::NavLinkGroup>();
+        w.Find("Links")->SetParent(&outer);
+    });
+    world.LoadSceneNow("NestedHolders");
+    std::vector<Vec3> corners;
+    ASSERT_TRUE(CalculatePath(world, {-5, 0, 0}, {-16, 0, 0}, corners));
+    EXPECT_GT(corners.back().x, -10) << "the active outer holder opened the inner one's link";
+    LinksOpen(true);
+    Frames(1);
+    ASSERT_TRUE(CalculatePath(world, {-5, 0, 0}, {-16, 0, 0}, corners));
+    EXPECT_NEAR(corners.back().x, -16, 0.2f);
+}
+
 TEST_F(nav_house, an_agent_told_to_stand_at_a_link_crosses_it_only_once_it_walks_on) {
     struct Case {
         const char* name;

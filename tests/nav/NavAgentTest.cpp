@@ -244,3 +244,42 @@ TEST_F(nav_house, a_chaser_renewing_its_destination_every_frame_catches_a_walkin
 
 }  // namespace
 }  // namespace navtest
+
+namespace navtest {
+namespace {
+
+// Switches an agent's object on from inside a system's step, as a contact reaction delivered
+// after a physics step does.
+class SwitchOnInStep : public platform::WorldSystem {
+  public:
+    explicit SwitchOnInStep(platform::World&) {}
+    void BeforeUpdate() override {
+        if (object) object->SetActive(true);
+        object = nullptr;
+    }
+    platform::SceneObject* object = nullptr;
+};
+
+TEST(nav_world, an_agent_switched_on_from_another_systems_step_joins_the_crowd) {
+    platform::WorldConfig config;
+    config.echoLog = false;
+    platform::World world(std::move(config));
+    world.RegisterScene("House", BuildHouse);
+    auto& spawner = world.System<SwitchOnInStep>();
+    world.LoadSceneNow("House");
+    platform::SceneObject& o = world.CreateObject("Late");
+    o.SetActive(false);
+    o.SetPosition({-5, 0, 0});
+    o.AddComponent<platform::NavAgent>();
+    spawner.object = &o;  // the navigation system does not exist yet: the switch creates it
+    world.Step(1.0f / 60);
+    world.Step(1.0f / 60);
+    platform::NavAgent& a = *o.GetComponent<platform::NavAgent>();
+    EXPECT_TRUE(a.isOnNavMesh());
+    ASSERT_TRUE(a.SetDestination({-5, 0, 3}));
+    for (int i = 0; i < 120; ++i) world.Step(1.0f / 60);
+    EXPECT_LT(glm::distance(o.position(), Vec3(-5, 0.05f, 3)), 0.25f);
+}
+
+}  // namespace
+}  // namespace navtest

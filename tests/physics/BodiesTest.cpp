@@ -4,7 +4,7 @@
 
 using namespace physics_test;
 
-TEST(Bodies, ABoxFallsAndComesToRestOnTheFloor) {
+TEST(physics_bodies, ABoxFallsAndComesToRestOnTheFloor) {
     World world(Quiet());
     Floor(world);
     SceneObject& box = Box(world, "Box", Vec3(0, 3, 0), Vec3(1));
@@ -17,7 +17,7 @@ TEST(Bodies, ABoxFallsAndComesToRestOnTheFloor) {
     EXPECT_NEAR(glm::length(rb.velocity()), 0.0f, 0.05f);
 }
 
-TEST(Bodies, AFallingBoxReportsOneCollisionToItselfAndTheFloor) {
+TEST(physics_bodies, AFallingBoxReportsOneCollisionToItselfAndTheFloor) {
     World world(Quiet());
     SceneObject& floor = Floor(world);
     auto& floorSeen = floor.AddComponent<Recorder>();
@@ -29,7 +29,7 @@ TEST(Bodies, AFallingBoxReportsOneCollisionToItselfAndTheFloor) {
     EXPECT_EQ(floorSeen.Count("Collision:Box"), 1);
 }
 
-TEST(Bodies, AnImpulseActsAtOnceAndAForceForOneStepOnly) {
+TEST(physics_bodies, AnImpulseActsAtOnceAndAForceForOneStepOnly) {
     World world(Quiet());
     SceneObject& a = Box(world, "A", Vec3(0, 5, 0), Vec3(1));
     SceneObject& b = Box(world, "B", Vec3(5, 5, 0), Vec3(1));
@@ -54,7 +54,7 @@ TEST(Bodies, AnImpulseActsAtOnceAndAForceForOneStepOnly) {
     EXPECT_NEAR(ra.velocity().y, FrameTime::fixedDeltaTime, 1e-4f);
 }
 
-TEST(Bodies, AKinematicBodyStaysWhereCodePutsItAndLiftsWhatRestsOnIt) {
+TEST(physics_bodies, AKinematicBodyStaysWhereCodePutsItAndLiftsWhatRestsOnIt) {
     World world(Quiet());
     SceneObject& platform = Box(world, "Platform", Vec3(0, 0, 0), Vec3(4, 0.5f, 4));
     Body(platform).isKinematic = true;
@@ -71,7 +71,7 @@ TEST(Bodies, AKinematicBodyStaysWhereCodePutsItAndLiftsWhatRestsOnIt) {
     EXPECT_NEAR(crate.position().y, 1.75f, 0.05f);
 }
 
-TEST(Bodies, NothingMovesWhileTimeStandsStill) {
+TEST(physics_bodies, NothingMovesWhileTimeStandsStill) {
     World world(Quiet());
     SceneObject& box = Box(world, "Box", Vec3(0, 3, 0), Vec3(1));
     Body(box);
@@ -83,7 +83,7 @@ TEST(Bodies, NothingMovesWhileTimeStandsStill) {
     EXPECT_LT(box.position().y, 3.0f);
 }
 
-TEST(Bodies, BodyFieldsTakeEffectWhenChanged) {
+TEST(physics_bodies, BodyFieldsTakeEffectWhenChanged) {
     World world(Quiet());
     SceneObject& box = Box(world, "Box", Vec3(0, 3, 0), Vec3(1));
     Rigidbody& rb = Body(box);
@@ -100,7 +100,7 @@ TEST(Bodies, BodyFieldsTakeEffectWhenChanged) {
     EXPECT_EQ(box.position().y, y);
 }
 
-TEST(Bodies, ADraggedBodySlowsDown) {
+TEST(physics_bodies, ADraggedBodySlowsDown) {
     World world(Quiet());
     SceneObject& box = Box(world, "Box", Vec3(0, 3, 0), Vec3(1));
     Rigidbody& rb = Body(box);
@@ -111,7 +111,7 @@ TEST(Bodies, ADraggedBodySlowsDown) {
     EXPECT_NEAR(rb.velocity().x, 10.0f / (1 + 5 * FrameTime::fixedDeltaTime), 0.02f);
 }
 
-TEST(Bodies, TwoRunsOfTheSameSceneEndInTheSamePose) {
+TEST(physics_bodies, TwoRunsOfTheSameSceneEndInTheSamePose) {
     auto play = [] {
         World world(Quiet());
         Floor(world);
@@ -135,7 +135,7 @@ TEST(Bodies, TwoRunsOfTheSameSceneEndInTheSamePose) {
     EXPECT_EQ(play(), play());
 }
 
-TEST(Bodies, ACopiedBodyFallsOnItsOwn) {
+TEST(physics_bodies, ACopiedBodyFallsOnItsOwn) {
     World world(Quiet());
     Floor(world);
     SceneObject& box = Box(world, "Box", Vec3(0, 1, 0), Vec3(1));
@@ -147,7 +147,7 @@ TEST(Bodies, ACopiedBodyFallsOnItsOwn) {
     EXPECT_NEAR(copy.position().x, 3.0f, 0.05f);
 }
 
-TEST(Bodies, AHeldBodyLetGoAndThrownInTheSameFrameFlies) {
+TEST(physics_bodies, AHeldBodyLetGoAndThrownInTheSameFrameFlies) {
     World world(Quiet());
     SceneObject& ball = world.CreateObject("Ball");
     ball.SetPosition(Vec3(0, 2, 0));
@@ -164,7 +164,7 @@ TEST(Bodies, AHeldBodyLetGoAndThrownInTheSameFrameFlies) {
     EXPECT_GT(ball.position().z, 0.8f);
 }
 
-TEST(Bodies, ABodyAtRestMovedByCodeStaysWhereItWasPut) {
+TEST(physics_bodies, ABodyAtRestMovedByCodeStaysWhereItWasPut) {
     World world(Quiet());
     Floor(world);
     SceneObject& box = Box(world, "Box", Vec3(0, 0.5f, 0), Vec3(1));

@@ -39,7 +39,7 @@ SceneObject& Ramp(World& world, float degrees) {
 
 }  // namespace
 
-TEST(CharacterController, IsGroundedOnTheFloorAndNotInTheAir) {
+TEST(physics_character_controller, IsGroundedOnTheFloorAndNotInTheAir) {
     Walker w;
     w.cc.Move(Vec3(0, kFall, 0));
     EXPECT_TRUE(w.cc.isGrounded());
@@ -55,7 +55,7 @@ TEST(CharacterController, IsGroundedOnTheFloorAndNotInTheAir) {
     EXPECT_NEAR(w.player.position().y, 0.0f, 0.02f);
 }
 
-TEST(CharacterController, SlidesAlongAWallItWalksIntoAndNeverPassesIt) {
+TEST(physics_character_controller, SlidesAlongAWallItWalksIntoAndNeverPassesIt) {
     Walker w;
     Box(w.world, "Wall", Vec3(0, 1.5f, 3), Vec3(20, 3, 0.1f));  // front face at z = 2.95
     w.Walk(Vec3(0.05f, 0, 0.05f), 120);
@@ -68,7 +68,7 @@ TEST(CharacterController, SlidesAlongAWallItWalksIntoAndNeverPassesIt) {
     EXPECT_LT(w.player.position().z, 2.95f - 0.45f);
 }
 
-TEST(CharacterController, ClimbsAStepUpToItsStepOffsetAndNoHigher) {
+TEST(physics_character_controller, ClimbsAStepUpToItsStepOffsetAndNoHigher) {
     struct Case {
         float height;
         bool climbs;
@@ -90,7 +90,7 @@ TEST(CharacterController, ClimbsAStepUpToItsStepOffsetAndNoHigher) {
     }
 }
 
-TEST(CharacterController, WalksUpASlopeWithinItsLimitAndNotASteeperOne) {
+TEST(physics_character_controller, WalksUpASlopeWithinItsLimitAndNotASteeperOne) {
     struct Case {
         float degrees;
         bool climbs;
@@ -113,7 +113,7 @@ TEST(CharacterController, WalksUpASlopeWithinItsLimitAndNotASteeperOne) {
     }
 }
 
-TEST(CharacterController, ReportsItsVelocityAndStopsMovingWhenSwitchedOff) {
+TEST(physics_character_controller, ReportsItsVelocityAndStopsMovingWhenSwitchedOff) {
     Walker w;
     w.Walk(Vec3(0), 5);
     w.cc.Move(Vec3(0.1f, 0, 0));
@@ -124,14 +124,14 @@ TEST(CharacterController, ReportsItsVelocityAndStopsMovingWhenSwitchedOff) {
     EXPECT_EQ(w.player.position(), before);
 }
 
-TEST(CharacterController, StandingInsideABoxItIsPushedOut) {
+TEST(physics_character_controller, StandingInsideABoxItIsPushedOut) {
     Walker w;
     Box(w.world, "Crate", Vec3(0.8f, 0.5f, 0), Vec3(1));  // overlaps the capsule by 0.2
     w.Walk(Vec3(0), 3);
     EXPECT_LT(w.player.position().x, -0.19f);
 }
 
-TEST(CharacterController, WhatItCarriesDoesNotStopIt) {
+TEST(physics_character_controller, WhatItCarriesDoesNotStopIt) {
     Walker w;
     SceneObject& held = Box(w.world, "Held", Vec3(0, 1.2f, 0.7f), Vec3(0.4f));
     held.SetParent(&w.player);
@@ -139,4 +139,17 @@ TEST(CharacterController, WhatItCarriesDoesNotStopIt) {
     w.Walk(Vec3(0, 0, 0.05f), 40);
     EXPECT_NEAR(w.player.position().z, 2.0f, 0.05f);
     EXPECT_EQ(heldSeen.Count("Collision:Player"), 0);
+}
+
+TEST(physics_character_controller, TakesItsSizeWhenCodeChangesIt) {
+    Walker w;
+    Box(w.world, "Beam", Vec3(0, 1.75f, 3), Vec3(4, 0.5f, 1));  // underside at 1.5
+    w.Walk(Vec3(0, 0, 0.05f), 80);
+    EXPECT_LT(w.player.position().z, 2.5f);  // two metres tall: the beam stops it
+    w.player.SetPosition(Vec3(0, 0, 0));
+    w.cc.height = 1.2f;
+    w.cc.center = Vec3(0, 0.6f, 0);
+    w.world.Step(kFrame);
+    w.Walk(Vec3(0, 0, 0.05f), 80);
+    EXPECT_GT(w.player.position().z, 3.5f);
 }

@@ -29,7 +29,7 @@ struct SprayScene {
 
 }  // namespace
 
-TEST(Particles, ACollidingSprayTellsWhatItHitsAndItself) {
+TEST(physics_particles, ACollidingSprayTellsWhatItHitsAndItself) {
     SprayScene s;
     RunFor(s.world, 1);
     int hits = s.targetSeen.Count("Particle:Hose");
@@ -39,7 +39,7 @@ TEST(Particles, ACollidingSprayTellsWhatItHitsAndItself) {
     EXPECT_EQ(s.playerSeen.Count("Particle:Hose"), 0);  // not the one who carries it
 }
 
-TEST(Particles, NothingIsHitByASprayThatDoesNotCollideIsStoppedOrFallsShort) {
+TEST(physics_particles, NothingIsHitByASprayThatDoesNotCollideIsStoppedOrFallsShort) {
     struct Case {
         const char* name;
         void (*set)(SprayScene&);

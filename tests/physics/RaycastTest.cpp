@@ -17,7 +17,7 @@ struct RayScene {
 
 }  // namespace
 
-TEST(Raycast, FindsTheNearestSolidColliderWithinReach) {
+TEST(physics_raycast, FindsTheNearestSolidColliderWithinReach) {
     struct Case {
         const char* name;
         Vec3 origin;
@@ -59,7 +59,7 @@ TEST(Raycast, FindsTheNearestSolidColliderWithinReach) {
     }
 }
 
-TEST(Raycast, SkipsSwitchedOffCollidersInactiveObjectsAndWhatItIsToldToIgnore) {
+TEST(physics_raycast, SkipsSwitchedOffCollidersInactiveObjectsAndWhatItIsToldToIgnore) {
     RayScene s;
     RaycastHit hit;
     s.nearBox.GetComponent<BoxCollider>()->SetEnabled(false);
@@ -77,7 +77,7 @@ TEST(Raycast, SkipsSwitchedOffCollidersInactiveObjectsAndWhatItIsToldToIgnore) {
     EXPECT_EQ(hit.object, &s.nearBox);
 }
 
-TEST(Raycast, HitsAnObjectMovedByCodeWhereItIsNow) {
+TEST(physics_raycast, HitsAnObjectMovedByCodeWhereItIsNow) {
     RayScene s;
     RaycastHit hit;
     s.nearBox.SetPosition(Vec3(5, 0, 5));
@@ -102,7 +102,7 @@ TEST(Raycast, HitsAnObjectMovedByCodeWhereItIsNow) {
     EXPECT_EQ(hit.object, &held);
 }
 
-TEST(Raycast, NamesTheColliderItHitOnABodyWithSeveral) {
+TEST(physics_raycast, NamesTheColliderItHitOnABodyWithSeveral) {
     World world(Quiet());
     SceneObject& body = world.CreateObject("Body");
     body.SetPosition(Vec3(0, 0, 5));
@@ -120,7 +120,7 @@ TEST(Raycast, NamesTheColliderItHitOnABodyWithSeveral) {
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
-TEST(Raycast, HitsACharacterControllerUnlessItIsIgnored) {
+TEST(physics_raycast, HitsACharacterControllerUnlessItIsIgnored) {
     World world(Quiet());
     SceneObject& player = world.CreateObject("Player");
     player.SetPosition(Vec3(0, 0, 5));
@@ -137,7 +137,7 @@ TEST(Raycast, HitsACharacterControllerUnlessItIsIgnored) {
     EXPECT_EQ(hit.object->name(), "Wall");
 }
 
-TEST(Raycast, FindsNothingInAWorldWithoutPhysics) {
+TEST(physics_raycast, FindsNothingInAWorldWithoutPhysics) {
     World world(Quiet());
     RaycastHit hit;
     hit.distance = 3;
@@ -145,7 +145,7 @@ TEST(Raycast, FindsNothingInAWorldWithoutPhysics) {
     EXPECT_EQ(hit.distance, 0);
 }
 
-TEST(Raycast, HitsTheTrianglesOfAMeshCollider) {
+TEST(physics_raycast, HitsTheTrianglesOfAMeshCollider) {
     World world(Quiet());
     auto mesh = std::make_shared<Mesh>();
     mesh->positions = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};

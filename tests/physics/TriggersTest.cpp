@@ -26,7 +26,7 @@ struct TriggerScene {
 
 }  // namespace
 
-TEST(Triggers, EnterStayAndExitArriveOnceEachToBothSidesEvenToASwitchedOffComponent) {
+TEST(physics_triggers, EnterStayAndExitArriveOnceEachToBothSidesEvenToASwitchedOffComponent) {
     TriggerScene s(-3, 3);
     s.zoneSeen.SetEnabled(false);
     RunFor(s.world, 3);
@@ -42,7 +42,7 @@ TEST(Triggers, EnterStayAndExitArriveOnceEachToBothSidesEvenToASwitchedOffCompon
     EXPECT_NEAR(s.ball.position().x, 6.0f, 0.1f);  // a trigger does not block
 }
 
-TEST(Triggers, AnObjectSwitchedOffInsideATriggerLeavesIt) {
+TEST(physics_triggers, AnObjectSwitchedOffInsideATriggerLeavesIt) {
     TriggerScene s(0, 0);
     RunFor(s.world, 0.2f);
     ASSERT_EQ(s.zoneSeen.Count("Enter:Ball"), 1);
@@ -56,7 +56,7 @@ TEST(Triggers, AnObjectSwitchedOffInsideATriggerLeavesIt) {
     EXPECT_EQ(s.zoneSeen.Count("Enter:Ball"), 2);
 }
 
-TEST(Triggers, AnObjectDestroyedInsideATriggerLeavesIt) {
+TEST(physics_triggers, AnObjectDestroyedInsideATriggerLeavesIt) {
     TriggerScene s(0, 0);
     RunFor(s.world, 0.2f);
     s.world.Destroy(s.ball);
@@ -66,7 +66,7 @@ TEST(Triggers, AnObjectDestroyedInsideATriggerLeavesIt) {
     EXPECT_EQ(s.zoneSeen.Count("Exit:Ball"), 1);
 }
 
-TEST(Triggers, ATriggerSwitchedOffTellsWhatWasInside) {
+TEST(physics_triggers, ATriggerSwitchedOffTellsWhatWasInside) {
     TriggerScene s(0, 0);
     RunFor(s.world, 0.2f);
     s.zone.SetActive(false);
@@ -88,7 +88,7 @@ class Disruptor : public Behaviour<Disruptor> {
     }
 };
 
-TEST(Triggers, AReactionThatSwitchesObjectsOffDoesNotDisturbTheOthers) {
+TEST(physics_triggers, AReactionThatSwitchesObjectsOffDoesNotDisturbTheOthers) {
     TriggerScene s(-1.5f, 3);
     auto& d = s.zone.AddComponent<Disruptor>();
     s.zone.AddComponent<Recorder>();
@@ -98,7 +98,7 @@ TEST(Triggers, AReactionThatSwitchesObjectsOffDoesNotDisturbTheOthers) {
     EXPECT_EQ(s.world.Find("Ball"), nullptr);
 }
 
-TEST(Triggers, ACharacterControllerIsSeenByTriggers) {
+TEST(physics_triggers, ACharacterControllerIsSeenByTriggers) {
     World world(Quiet());
     Floor(world);
     SceneObject& zone = Box(world, "Zone", Vec3(0, 1, 3), Vec3(2), true);
@@ -113,4 +113,29 @@ TEST(Triggers, ACharacterControllerIsSeenByTriggers) {
     EXPECT_EQ(seen.Count("Enter:Player"), 1);
     EXPECT_EQ(seen.Count("Exit:Player"), 1);
     EXPECT_EQ(playerSeen.Count("Enter:Zone"), 1);
+}
+
+// Switches off whatever leaves it.
+class Bouncer : public Behaviour<Bouncer> {
+  public:
+    static constexpr const char* kClassName = "Bouncer";
+    static void Describe(ClassBuilder<Bouncer>&) {}
+    int exits = 0;
+    void OnTriggerExit(SceneObject& other) override {
+        ++exits;
+        other.SetActive(false);
+    }
+};
+
+TEST(physics_triggers, AReactionToADestroyedObjectLeavingMayStillTouchThatObject) {
+    TriggerScene s(0, 0);
+    s.ball.AddComponent<BoxCollider>().size = Vec3(0.3f);
+    auto& bouncer = s.zone.AddComponent<Bouncer>();
+    RunFor(s.world, 0.2f);
+    s.world.Destroy(s.ball);
+    s.world.Step(kFrame);
+    EXPECT_EQ(bouncer.exits, 1);
+    EXPECT_EQ(s.zoneSeen.Count("Exit:Ball"), 1);
+    RunFor(s.world, 0.2f);
+    EXPECT_EQ(s.world.Find("Ball"), nullptr);
 }

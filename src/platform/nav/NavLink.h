@@ -4,8 +4,10 @@
 
 namespace platform {
 
-// One jump, drop or gap crossing the mesh cannot see by itself. It belongs to the
-// NavLinkGroup on its parent and is usable only while that holder is active in the scene.
+// One jump, drop or gap crossing the mesh cannot see by itself. It belongs to the nearest
+// NavLinkGroup above it and is usable only while that holder is active in the scene. Its ends
+// join the mesh within half its width, and never less than an agent radius and a little, so an
+// end drawn on the physical edge of a floor still reaches the mesh, which stops short of it.
 class NavLink : public Behaviour<NavLink> {
   public:
     static constexpr const char* kClassName = "NavLink";

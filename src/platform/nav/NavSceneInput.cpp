@@ -42,6 +42,14 @@ void GatherColliders(World& world, NavGeometry& g) {
     }
 }
 
+// The nearest link group at or above the link, so a group nested in another keeps its own links.
+const SceneObject* HolderOf(const NavLink& link) {
+    for (const SceneObject* o = &link.object(); o; o = o->parent()) {
+        if (o->GetComponent<NavLinkGroup>()) return o;
+    }
+    return nullptr;
+}
+
 void GatherLinks(World& world, const NavBuildSettings& settings, NavSceneInput& input) {
     // Link ends snap to the mesh within this reach; the mesh stops an agent radius short of a
     // ledge, so a link drawn from the physical edge still connects.
@@ -50,7 +58,7 @@ void GatherLinks(World& world, const NavBuildSettings& settings, NavSceneInput& 
         const int index = static_cast<int>(input.holders.size());
         input.holders.push_back(&group->object());
         for (NavLink* link : group->object().GetComponentsInChildren<NavLink>(true)) {
-            if (!link->enabled()) continue;
+            if (!link->enabled() || HolderOf(*link) != &group->object()) continue;
             NavLinkInput l;
             l.start = link->object().TransformPoint(link->start);
             l.end = link->object().TransformPoint(link->end);

@@ -238,6 +238,10 @@ MoveResult Mover::Run(const Vec3& start, const Vec3& motion, bool allowStep) con
     return r;
 }
 
+float SidewaysDistance(const Vec3& v) {
+    return glm::length(Vec2(v.x, v.z));
+}
+
 }  // namespace
 
 CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, const Vec3& motion) {
@@ -252,8 +256,15 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, const Vec3&
     Vec3 before = o.position() + offset;
     Vec3 start = mover.Depenetrate(before);
     MoveResult m = mover.Run(start, motion, true);
-    // Stepping up onto ground too steep to stand on: take the move again without the step.
-    if (m.steepLanding) m = mover.Run(start, motion, false);
+    if (m.steepLanding) {
+        // Stepping up onto ground too steep to stand on: take the move again without the step.
+        m = mover.Run(start, motion, false);
+    } else if (m.flags & Sides) {
+        // Raised by a step, the head may catch a beam or a lintel it would pass under.
+        MoveResult level = mover.Run(start, motion, false);
+        if (SidewaysDistance(level.end - start) > SidewaysDistance(m.end - start) + 1e-4f)
+            m = level;
+    }
 
     o.SetPosition(m.end - offset);
     body.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(m.end)));

@@ -80,7 +80,7 @@ void ContactTracker::DiffTriggers() {
     previous_.swap(current_);
 }
 
-void ContactTracker::Forget(const Entry& e) {
+bool ContactTracker::Forget(const Entry& e) {
     bool any = false;
     auto gone = std::remove_if(previous_.begin(), previous_.end(), [&](const TriggerPair& p) {
         if (p.a != &e && p.b != &e) return false;
@@ -89,8 +89,7 @@ void ContactTracker::Forget(const Entry& e) {
         return true;
     });
     previous_.erase(gone, previous_.end());
-    // A destroyed object is gone by the next step; the others hear of it while it still exists.
-    if (any && e.object->destroyPending()) Deliver();
+    return any;
 }
 
 void ContactTracker::Add(ContactKind kind, const ObjectRef& a, const ObjectRef& b) {

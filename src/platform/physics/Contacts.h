@@ -27,12 +27,12 @@ class ContactTracker {
     // After a step: compares this step's trigger overlaps with the last step's and notes the
     // solid pairs that began touching. `stamp` grows by one every step.
     void Scan(btDispatcher& dispatcher, int stamp);
-    // An entry leaves the world: the objects it overlapped hear that it left.
-    void Forget(const Entry& e);
+    // An entry leaves the world: the objects it overlapped will hear that it left. True when
+    // it overlapped any.
+    bool Forget(const Entry& e);
     void Add(ContactKind kind, const ObjectRef& a, const ObjectRef& b);
     // Delivers everything buffered; reactions that cause new ones wait for the next delivery.
     void Deliver();
-    bool HasPending() const { return !events_.empty(); }
 
   private:
     struct TriggerPair {

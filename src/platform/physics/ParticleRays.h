@@ -14,7 +14,6 @@ class ContactTracker;
 class ParticleRays {
   public:
     void Step(PhysicsWorld& physics, ContactTracker& contacts, float dt);
-    void Forget() { emitters_.clear(); }
 
   private:
     struct Emitter {

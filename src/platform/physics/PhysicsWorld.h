@@ -43,6 +43,13 @@ struct BodySettings {
     bool freezeRotation = false;
 };
 
+inline bool SameSettings(const BodySettings& a, const Rigidbody& rb) {
+    return a.mass == rb.mass && a.useGravity == rb.useGravity && a.drag == rb.drag &&
+           a.angularDrag == rb.angularDrag && a.freezeRotation == rb.freezeRotation;
+}
+
+constexpr float kMinMass = 1e-4f;  // kilograms: what a body of no mass or less weighs
+
 struct Entry;
 
 // One Bullet object of an entry: a collider of a static or kinematic object, a trigger, the
@@ -69,6 +76,8 @@ struct Entry {
 
     std::vector<std::unique_ptr<Part>> parts;
     Part* dynamicPart = nullptr;
+    float builtRadius = 0;  // of a character's capsule, to notice when code resizes it
+    float builtHeight = 0;
     std::vector<Collider*> dynamicColliders;  // in the child order of the moving body's shape
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
     std::vector<std::unique_ptr<btStridingMeshInterface>> meshes;
@@ -127,7 +136,6 @@ class PhysicsWorld {
 
     btDiscreteDynamicsWorld& bullet() { return *dynamics_; }
     World& world() { return world_; }
-    size_t entryCount() const { return entries_.size(); }
 
   private:
     Entry* EntryOf(SceneObject& object) const;
