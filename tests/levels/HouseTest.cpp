@@ -76,3 +76,24 @@ TEST_F(HouseWalks, the_player_walks_up_the_stairs_to_the_landing) {
     EXPECT_NEAR(player.position().y, house::kStoreyHeight, 0.15f);
     EXPECT_GT(player.position().z, house::kStairsTopZ - 0.5f);
 }
+
+TEST_F(HouseWalks, doors_opened_by_hand_swing_into_the_room_they_lead_to) {
+    struct Case {
+        const char* door;
+        house::Room room;
+        const char* doorway;
+    };
+    const Case cases[] = {{"StoreRoomDoor", house::Room::StoreRoom, "StoreRoomDoorway"},
+                          {"lockDoor", house::Room::Kitchen, "KitchenDoorway"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.door);
+        platform::SceneObject& panel = *world.Find(c.door);
+        panel.GetComponent<platform::Animator>()->SetBool("OpenDoor", true);
+        Seconds(1.5f);
+        Vec3 doorway = world.Find(c.doorway)->position();
+        Vec3 intoRoom = house::RoomCentre(c.room) - doorway;
+        Vec3 leaf = panel.position() - doorway;
+        leaf.y = intoRoom.y = 0;
+        EXPECT_GT(glm::dot(glm::normalize(leaf), glm::normalize(intoRoom)), 0.5f);
+    }
+}

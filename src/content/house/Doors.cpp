@@ -62,7 +62,7 @@ void BuildDoors(World& world, SceneObject& house) {
         world.CreateObject(std::string(d.doorwayName), &doorways).SetPosition(DoorwayCentre(d));
         if (!d.fixtureTag.empty()) {
             FixtureDoor(world, doors, std::string(d.closedName), std::string(d.fixtureTag), d,
-                        palette::kDoor);
+                        d.opensInto, palette::kDoor);
         } else if (!d.closedName.empty()) {
             DoorPair(world, doors, d);
         }

@@ -73,7 +73,7 @@ const DoorPlan& Doorway(std::string_view closedName) {
 }
 
 SceneObject& FixtureDoor(World& world, SceneObject& parent, const std::string& name,
-                         const std::string& tag, const DoorPlan& door, Color color) {
+                         const std::string& tag, const DoorPlan& door, Room room, Color color) {
     // The hinge stands at one jamb; the panel hangs half a door width from it, so turning the
     // hinge about y swings the panel like a real door.
     Vec3 centre = DoorwayCentre(door);
@@ -96,6 +96,10 @@ SceneObject& FixtureDoor(World& world, SceneObject& parent, const std::string& n
     panel.AddComponent<OutlineHighlight>().SetEnabled(false);
     auto& swing = panel.AddComponent<HingedDoor>();
     swing.hinge = hinge;
+    // Open doors stand inside the room they lead to, out of the way of whoever comes through.
+    Vec3 swungTo = Euler(0, swing.openAngle, 0) * along;
+    Vec3 intoRoom = RoomCentre(room) - centre;
+    if (glm::dot(swungTo, intoRoom) < 0) swing.openAngle = -swing.openAngle;
     return panel;
 }
 

@@ -34,10 +34,10 @@ platform::SceneObject& RoomLight(platform::World& world, platform::SceneObject& 
 
 // A door the player opens by hand (the key door, the store-room door): a hinge object with the
 // panel under it. The panel carries the tag, its collider, an animator whose "OpenDoor" bool
-// swings it open, its sound and an outline (switched off). Returns the panel.
+// swings it open into `room`, its sound and an outline (switched off). Returns the panel.
 platform::SceneObject& FixtureDoor(platform::World& world, platform::SceneObject& parent,
                                    const std::string& name, const std::string& tag,
-                                   const DoorPlan& door, platform::Color color);
+                                   const DoorPlan& door, Room room, platform::Color color);
 
 // Where a doorway's opening is centred, on its storey's floor.
 platform::Vec3 DoorwayCentre(const DoorPlan& door);

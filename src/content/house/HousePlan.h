@@ -103,6 +103,7 @@ struct DoorPlan {
     float wallAt;  // the constant coordinate of the wall
     float along;   // centre of the opening along the wall
     bool closedByDefault;
+    Room opensInto = Room::Hall;  // where a door swung open by hand comes to stand
 };
 
 inline constexpr std::array<DoorPlan, 11> kDoors{{
@@ -111,7 +112,8 @@ inline constexpr std::array<DoorPlan, 11> kDoors{{
      false},  // back door to the yard
     {"LowerRoomDoorway", "ClosedLowerRoomDoor", "OpenLowerRoomDoor", "", 0, WallAxis::ConstX, -2,
      -2.5f, false},
-    {"StoreRoomDoorway", "StoreRoomDoor", "", "StoreRoomDoor", 0, WallAxis::ConstX, -2, 3.5f, true},
+    {"StoreRoomDoorway", "StoreRoomDoor", "", "StoreRoomDoor", 0, WallAxis::ConstX, -2, 3.5f, true,
+     Room::StoreRoom},
     {"KitchenDoorway", "ClosedKitchenDoor", "OpenKitchenDoor", "", 0, WallAxis::ConstX, 3, -3,
      false},
     {"DiningRoomDoorway", "", "", "", 0, WallAxis::ConstZ, 0, 9, false},  // kitchen to dining room

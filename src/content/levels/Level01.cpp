@@ -164,9 +164,9 @@ void BuildLevel01(World& world, SceneObject& root, const GamePlayRefs& refs) {
     scenario.Cutscene2Offtime = 5;
 
     scenario.HintKey = WhiteStoreKey(world, root);
-    scenario.lockDoor =
-        house::FixtureDoor(world, root, "lockDoor", "DoorWithKey",
-                           house::Doorway("ClosedKitchenDoor"), house::palette::kDoor);
+    scenario.lockDoor = house::FixtureDoor(world, root, "lockDoor", "DoorWithKey",
+                                           house::Doorway("ClosedKitchenDoor"), Room::Kitchen,
+                                           house::palette::kDoor);
     Alarm alarm = FireAlarm(world, root);
     scenario.panel = alarm.panel;
     scenario.panelParticle = alarm.particle;
