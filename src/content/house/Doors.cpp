@@ -9,13 +9,12 @@ using namespace platform;
 
 namespace {
 
-// The way an open door stands: turned about its hinge into the room on the positive side of
-// its wall (into the house for the main door).
+// The way an open door stands: turned about its hinge into the room it leads to.
 Vec3 OpenSide(const DoorPlan& d) {
-    float inward = d.wallAt <= kHouseMinZ + 0.01f   ? 1.0f
-                   : d.wallAt >= kHouseMaxZ - 0.01f ? -1.0f
-                                                    : 1.0f;
-    return d.axis == WallAxis::ConstZ ? Vec3(0, 0, inward) : Vec3(inward, 0, 0);
+    Vec3 into = RoomCentre(d.opensInto) - DoorwayCentre(d);
+    float side = d.axis == WallAxis::ConstZ ? into.z : into.x;
+    float sign = side >= 0 ? 1.0f : -1.0f;
+    return d.axis == WallAxis::ConstZ ? Vec3(0, 0, sign) : Vec3(sign, 0, 0);
 }
 
 // A door leaf with its knob under one holder, so a level switches the pair by its name.

@@ -111,20 +111,20 @@ inline constexpr std::array<DoorPlan, 11> kDoors{{
     {"BackDoorway", "", "", "", 0, WallAxis::ConstZ, kHouseMaxZ, -0.5f,
      false},  // back door to the yard
     {"LowerRoomDoorway", "ClosedLowerRoomDoor", "OpenLowerRoomDoor", "", 0, WallAxis::ConstX, -2,
-     -2.5f, false},
+     -2.5f, false, Room::LowerRoom},
     {"StoreRoomDoorway", "StoreRoomDoor", "", "StoreRoomDoor", 0, WallAxis::ConstX, -2, 3.5f, true,
      Room::StoreRoom},
     {"KitchenDoorway", "ClosedKitchenDoor", "OpenKitchenDoor", "", 0, WallAxis::ConstX, 3, -3,
-     false},
+     false, Room::Kitchen},
     {"DiningRoomDoorway", "", "", "", 0, WallAxis::ConstZ, 0, 9, false},  // kitchen to dining room
     {"UpperLeftRoomDoorway", "ClosedUpperLeftRoomDoor", "OpenUpperLeftRoomDoor", "", 1,
-     WallAxis::ConstX, -2, 0, false},
+     WallAxis::ConstX, -2, 0, false, Room::UpperLeftRoom},
     {"UpperRoomWithStairsDoorway", "ClosedUpperRoomWithStairs", "OpenUpperRoomWithStairs", "", 1,
-     WallAxis::ConstX, 3, 5.2f, false},
+     WallAxis::ConstX, 3, 5.2f, false, Room::UpperRoomWithStairs},
     {"UpperRightRoomDoorway", "ClosedUpperRightRoomDoor", "OpenUpperRightRoomDoor", "", 1,
-     WallAxis::ConstX, 3, -3, false},
+     WallAxis::ConstX, 3, -3, false, Room::UpperRightRoom},
     {"UpperMostRightRoomDoorway", "ClosedUpperMostRightRoomDoor", "OpenUpperMostRightRoomDoor", "",
-     1, WallAxis::ConstZ, 2, 10, false},
+     1, WallAxis::ConstZ, 2, 10, false, Room::UpperMostRightRoom},
     {"UpperRightRoomsDoorway", "", "", "", 1, WallAxis::ConstX, 7.5f, -3,
      false},  // between the two upper right rooms
 }};
