@@ -8,6 +8,7 @@
 #include "platform/look/CameraShake.h"
 #include "platform/look/OutlineHighlight.h"
 #include "platform/look/SceneLook.h"
+#include "platform/window/ProceduralPose.h"
 #include "platform/window/SceneShaders.h"
 #include "platform/window/ShakeMotion.h"
 
@@ -124,9 +125,42 @@ void SceneRenderer::Abandon() {
     created_ = false;
 }
 
+// The parts an animator moves: the hands as a whole, or a figure's main meshes.
+void SceneRenderer::PoseAnimatedParts(const World& world) {
+    posed_.clear();
+    for (const Animator* a : world.FindComponents<Animator>()) {
+        if (!a->isActiveAndEnabled()) continue;
+        const SceneObject& o = a->object();
+        Motion motion = MotionOf(*a);
+        Mat4 offset = PoseOffset(motion, a->clipTime(), world.time().time);
+        auto pose = [&](const SceneObject& part) {
+            Mat4 placed = part.localToWorld();
+            posed_.emplace_back(&part, placed * offset * glm::inverse(placed));
+        };
+        if (o.name() == "Hands") {
+            pose(o);
+            continue;
+        }
+        for (const SceneObject* child : o.children()) {
+            if (child->name().rfind("MainMesh", 0) == 0) pose(*child);
+        }
+    }
+}
+
+const Mat4* SceneRenderer::PoseOf(const SceneObject& object) const {
+    if (posed_.empty()) return nullptr;
+    for (const SceneObject* p = &object; p; p = p->parent()) {
+        for (auto& [part, adjust] : posed_) {
+            if (part == p) return &adjust;
+        }
+    }
+    return nullptr;
+}
+
 void SceneRenderer::Collect(const World& world, const ViewSetup& view, const LightSet& lights) {
     opaque_.clear();
     transparent_.clear();
+    PoseAnimatedParts(world);
     Frustum frustum(view.viewProjection);
     for (auto& object : world.objects()) {
         if (!object->activeInHierarchy()) continue;
@@ -138,6 +172,7 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             window::DrawItem item;
             item.renderer = r;
             item.model = object->localToWorld();
+            if (const Mat4* adjust = PoseOf(*object)) item.model = *adjust * item.model;
             WorldSphere s = BoundsInWorld(item.model, mesh->boundsCenter, mesh->boundsRadius);
             if (!frustum.Sees(s.centre, s.radius)) {
                 ++counters_.culled;

@@ -33,6 +33,8 @@ class SceneRenderer {
     };
     void Collect(const World& world, const ViewSetup& view, const LightSet& lights);
     void UseLights(unsigned mask);
+    void PoseAnimatedParts(const World& world);
+    const Mat4* PoseOf(const SceneObject& object) const;
     void SetFrameUniforms(const ViewSetup& view, const LightSet& lights, const Color& fog);
     void Draw(const window::DrawItem& item, bool outline);
     void DrawParticles(const ViewSetup& view);
@@ -55,7 +57,9 @@ class SceneRenderer {
     std::vector<float> particleVertices_;
     FrameCounters counters_;
     LightSet lights_;
-    unsigned spotMask_ = 0;  // which of the frame's local lights are spots
+    unsigned spotMask_ = 0;
+    std::vector<std::pair<const SceneObject*, Mat4>>
+        posed_;  // part, world-space adjustment  // which of the frame's local lights are spots
     bool created_ = false;
 };
 
