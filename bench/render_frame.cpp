@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
     int maxTriangles = 0, maxCalls = 0;
     for (int i = 0; i < frames + 60; ++i) {
         world.input().AddLookDelta(platform::Axis::MouseX, 0.5f);
+        // Close each prompt as it comes up, as the player does, so the frames are play.
+        if (platform::SceneObject* ok = world.FindActive("Dialogesoff")) {
+            if (auto* b = ok->GetComponent<platform::Button>()) b->Press();
+        }
         auto t0 = Clock::now();
         window.PumpEvents(world);
         world.Step(dt);

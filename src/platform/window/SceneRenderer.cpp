@@ -46,7 +46,8 @@ Color SkyColor(const World& world) {
     return Color(Vec3(sky) * dim, 1);
 }
 
-constexpr int kParticleFloats = 9;  // position, corner, colour
+constexpr int kParticleFloats = 9;     // position, corner, colour
+constexpr float kBackdropRadius = 25;  // metres
 
 }  // namespace
 
@@ -179,6 +180,9 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
                 continue;
             }
             item.nearness = glm::length(s.centre - view.eye);
+            // Ground and backdrops are mostly hidden behind what stands on them: drawn last
+            // among the opaque, the depth test spares most of their pixels.
+            if (s.radius > kBackdropRadius) item.nearness += view.farClip;
             item.lightMask = LightsReaching(lights, s.centre, s.radius);
             item.color = r->color;
             item.emissive = r->emissive;
