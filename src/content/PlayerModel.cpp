@@ -1,15 +1,167 @@
 #include "content/GamePlayParts.h"
+#include "content/player/Items.h"
+#include "platform/Physics.h"
+#include "player/EmitKeyButton.h"
+#include "player/Firing.h"
+#include "player/PlayerInteractions.h"
+#include "player/SC_FPSController.h"
+#include "player/ThrowEventCall.h"
+#include "player/ThrowMe.h"
 
 namespace content {
 
 using namespace platform;
 
-SceneObject& BuildPlayer(World& world, SceneObject& /*playerControls*/) {
+namespace {
+
+constexpr float kEyeHeight = 1.6f;        // metres above the feet
+constexpr float kThrownItemMass = 0.05f;  // kilograms: the throw's one-step force makes ~12 m/s
+constexpr Vec2 kBottomRight{1, 1};
+
+// The hands' clips. The throw clip comes first so it outranks the pose that is still set while
+// the throw key is held; its release event hands the item to the throw.
+std::vector<AnimationClip> HandClips() {
+    std::vector<AnimationClip> clips;
+    clips.push_back({"Throw", 0.5f, "ThrowObjects", "", {{0.25f, "Throw"}}});
+    clips.push_back({"PickupFront", 0.3f, "PickupFront", "", {}});
+    clips.push_back({"FryPanPoseHitting", 0.5f, "FryPanPoseHitting", "", {}});
+    for (const char* gesture : {"ComeCallOneHand", "ThumbDown"}) {
+        clips.push_back({gesture, 1.2f, gesture, "", {}});
+    }
+    for (const char* loop :
+         {"Run", "Walk", "ApplePoseRunning", "ApplePoseWalk", "BubbleGunPoseRunning",
+          "BubbleGunPoseWalk", "FryPanPoseRunning", "FryPanPoseWalk", "TorchRunning", "TorchWalk",
+          "OilCanPosePour", "OilCanPoseRunning", "OilCanPoseWalking", "ApplePoseIdle",
+          "BubbleGunPoseIdle", "FryPanPoseIdle", "TorchIdle", "OilCanPoseIdle", "Idle"}) {
+        clips.push_back({loop, 1.0f, loop, "", {}});
+    }
+    return clips;
+}
+
+// An on-screen button that emits a touch-layer key, hidden until a pick-up shows it.
+SceneObject& KeyButton(World& world, const std::string& name, SceneObject& controls,
+                       const std::string& label, const std::string& key, float x, float y) {
+    SceneObject& o = UiObject(world, name, controls, kBottomRight, x, y, 150, 150,
+                              Color(0.2f, 0.5f, 0.9f, 0.8f));
+    o.AddComponent<EmitKeyButton>().key = key;
+    auto& b = o.AddComponent<Button>();
+    b.label = label;
+    b.Bind(o, "EmitKeyButton", "Emit");
+    o.SetActive(false);
+    return o;
+}
+
+void AddGun(World& world, SceneObject& model, const ItemKind& kind) {
+    auto& gun = model.AddComponent<Firing>();
+    gun.IsAutoGun = std::string(kind.tag) == "WaterGUn";
+    gun.IsBubbleoGun = std::string(kind.tag) == "BubbleGun";
+    SceneObject& muzzle = world.CreateObject("FirePoint", &model);
+    muzzle.SetLocalPosition(Vec3(0, 0.08f, 0.2f));
+    gun.FirePoint.push_back(muzzle);
+    for (int i = 1; i <= 2; ++i) {
+        SceneObject& flash = world.CreateObject("MuzzleFllash" + std::to_string(i), &muzzle);
+        flash.SetLocalScale(Vec3(0.05f));
+        auto& r = flash.AddComponent<MeshRenderer>();
+        r.primitive = Primitive::Sphere;
+        r.color = Color(1, 0.9f, 0.4f, 1);
+        r.emissive = true;
+        flash.SetActive(false);
+        (i == 1 ? gun.MuzzleFllash1 : gun.MuzzleFllash2) = flash;
+    }
+}
+
+// The thrown or dropped copy's template: the world item with a light body, kept out of play.
+SceneObject& ThrowTemplate(World& world, const ItemKind& kind, SceneObject& holder) {
+    SceneObject& item = BuildWorldItem(world, kind.tag, &holder);
+    item.SetName(std::string("Thrown") + kind.tag);
+    auto& body = item.AddComponent<Rigidbody>();
+    body.mass = kThrownItemMass;
+    body.drag = 0.05f;
+    return item;
+}
+
+// Points the hand field named `field` at `model`.
+void SetHandField(PlayerInteractions& hands, const std::string& field, SceneObject& model) {
+    const FieldInfo* f = PlayerInteractions::StaticInfo().Field(field);
+    f->retarget(hands, &model);
+}
+
+void BuildHands(World& world, SceneObject& player, SceneObject& camera, PlayerInteractions& hands,
+                SC_FPSController& controller) {
+    SceneObject& handsObject = world.CreateObject("Hands", &camera);
+    handsObject.SetLocalPosition(Vec3(0, -0.05f, 0.1f));
+    auto& animator = handsObject.AddComponent<Animator>();
+    animator.clips = HandClips();
+    animator.SetBool("Idle", true);
+    handsObject.AddComponent<ThrowMe>();
+    controller.anim = animator;
+    hands.PlayerHandsAnimator = animator;
+
+    // Ahead of the body's capsule, so a copy starts in the open.
+    SceneObject& release = world.CreateObject("ThrowPoint", &handsObject);
+    release.SetLocalPosition(Vec3(0.2f, 0, 0.7f));
+
+    SceneObject& templates = world.CreateObject("ThrowTemplates", &player);
+    templates.SetActive(false);
+
+    for (const ItemKind& kind : ItemKinds()) {
+        if (*kind.handField == '\0') continue;
+        SceneObject& model = BuildHandModel(world, kind, handsObject);
+        SetHandField(hands, kind.handField, model);
+        if (kind.throwable) {
+            auto& thrower = model.AddComponent<ThrowEventCall>();
+            thrower.MainPrefabObject = ThrowTemplate(world, kind, templates);
+            thrower.PrefabPositionToThrow = release;
+        }
+        if (kind.gun) AddGun(world, model, kind);
+    }
+}
+
+void BuildButtons(World& world, SceneObject& player, SceneObject& controls,
+                  PlayerInteractions& hands) {
+    hands.PickUpButton = KeyButton(world, "PickUpButton", controls, "Pick up", "F", -110, -260);
+    hands.ThrowButton = KeyButton(world, "ThrowButton", controls, "Throw", "T", -280, -130);
+    hands.FireButton = KeyButton(world, "FireButton", controls, "Fire", "Fire1", -110, -100);
+    SceneObject& drawer =
+        UiButton(world, "DrawlBtnFunc", controls, "Drawer", player, "PlayerInteractions",
+                 "DrawlBtnFunc", kBottomRight, -280, -300, 150, 110);
+    drawer.SetActive(false);
+    hands.DrawlBtn = drawer;
+}
+
+}  // namespace
+
+SceneObject& BuildPlayer(World& world, SceneObject& playerControls) {
     SceneObject& player = world.CreateObject("Player");
     player.SetTag("Player");
+    auto& body = player.AddComponent<CharacterController>();
+    body.height = 1.8f;
+    body.radius = 0.35f;
+    body.center = Vec3(0, 0.9f, 0);
+    auto& controller = player.AddComponent<SC_FPSController>();
+    auto& hands = player.AddComponent<PlayerInteractions>();
+    hands.Raycastrange = 3;
+    hands.DetectedRange = 2.5f;
+
     SceneObject& camera = world.CreateObject("PlayerCamera", &player);
-    camera.SetLocalPosition(Vec3(0, 1.6f, 0));
-    camera.AddComponent<Camera>();
+    camera.SetLocalPosition(Vec3(0, kEyeHeight, 0));
+    auto& view = camera.AddComponent<Camera>();
+    view.depth = 0;
+    camera.AddComponent<CameraShake>();
+    controller.playerCamera = view;
+
+    SceneObject& torch = world.CreateObject("TorchLight", &camera);
+    auto& light = torch.AddComponent<Light>();
+    light.kind = LightKind::Spot;
+    light.color = Color(1, 0.95f, 0.8f, 1);
+    light.intensity = 2;
+    light.range = 15;
+    light.spotAngle = 40;
+    torch.SetActive(false);
+    hands.TorchLight = torch;
+
+    BuildHands(world, player, camera, hands, controller);
+    BuildButtons(world, player, playerControls, hands);
     return player;
 }
 

@@ -229,8 +229,10 @@ void World::RunSequences() {
     }
     if (!sequencesEnded_) return;
     sequencesEnded_ = false;
-    auto stale = std::remove_if(sequences_.begin(), sequences_.end(),
-                                [](const SequenceEntry& e) { return e.cancelled; });
+    // A partition, not remove_if: remove_if leaves copies of kept entries in the tail, and
+    // destroying those would end live sequences and leak the finished ones.
+    auto stale = std::stable_partition(sequences_.begin(), sequences_.end(),
+                                       [](const SequenceEntry& e) { return !e.cancelled; });
     for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();
     sequences_.erase(stale, sequences_.end());
 }
@@ -277,7 +279,9 @@ void World::RunFixedSteps() {
             Component* c = fixedUpdaters_[i];
             if (c->live_ && c->started_) c->RunFixedUpdate();
         }
-        for (auto& [type, s] : systems_) s->FixedStep(FrameTime::fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            systems_[i].second->FixedStep(FrameTime::fixedDeltaTime);
+        }
     }
 }
 
@@ -316,10 +320,14 @@ void World::Step(float seconds) {
     time_.time += time_.deltaTime;
     time_.unscaledTime += seconds;
     ++time_.frameCount;
+    // Waits started during this frame's steps count from this frame's time, and a NextFrame
+    // awaited there resumes on the next frame, not later in this one.
+    clock_.time = time_.time;
+    clock_.frame = time_.frameCount;
 
     input_.BeginFrame();
     RunFixedSteps();
-    for (auto& [type, s] : systems_) s->BeforeUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->BeforeUpdate();
     RunStarts();
     RunUpdates();
     RunSequences();
@@ -360,7 +368,7 @@ void World::DestroyTree(SceneObject& o) {
         CancelSequences(*c);
         CancelCalls(*c, {});
     }
-    for (auto& [type, s] : systems_) s->ObjectDestroyed(o);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->ObjectDestroyed(o);
     o.cell_->object = nullptr;
     objectsRemoved_ = true;
 }
@@ -387,8 +395,10 @@ void World::CompactObjects() {
     EraseIf(lateUpdaters_, gone);
     EraseIf(fixedUpdaters_, gone);
     EraseIf(pendingStart_, gone);
-    auto stale = std::remove_if(sequences_.begin(), sequences_.end(),
-                                [](const SequenceEntry& e) { return e.cancelled; });
+    // A partition, not remove_if: remove_if leaves copies of kept entries in the tail, and
+    // destroying those would end live sequences and leak the finished ones.
+    auto stale = std::stable_partition(sequences_.begin(), sequences_.end(),
+                                       [](const SequenceEntry& e) { return !e.cancelled; });
     for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();
     sequences_.erase(stale, sequences_.end());
     EraseIf(calls_, [](const CallEntry& e) { return e.cancelled; });
@@ -443,7 +453,7 @@ void World::ReplaceScene(const std::string& name) {
     for (auto* r : roots) {
         if (r->cell_->object) Awaken(*r);
     }
-    for (auto& [type, s] : systems_) s->SceneLoaded();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->SceneLoaded();
 }
 
 // ---- finding ---------------------------------------------------------------------------------

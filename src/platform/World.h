@@ -190,6 +190,8 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
 
+    // Walked by index: a system's step may make another one (a contact reaction that switches
+    // on a navigation agent), growing the list under the walk.
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
 };
 

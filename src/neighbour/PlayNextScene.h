@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+// A zone that starts level 4's second cut scene the first time the player steps in.
+class PlayNextScene : public platform::Behaviour<PlayNextScene> {
+  public:
+    static constexpr const char* kClassName = "PlayNextScene";
+    static void Describe(platform::ClassBuilder<PlayNextScene>& c);
+
+    void OnTriggerEnter(platform::SceneObject& other) override;
+};

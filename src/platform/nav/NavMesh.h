@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/nav/NavGeometry.h"
+
+class dtNavMesh;
+
+namespace platform::nav {
+
+// Polygon flags: ground is always walkable; each link group has a bit of its own that the
+// query filter lets through only while the group's holder is active.
+constexpr unsigned short kGroundFlag = 1;
+constexpr int kMaxLinkGroups = 15;
+constexpr unsigned short LinkGroupFlag(int group) {
+    return static_cast<unsigned short>(1u << (1 + group));
+}
+constexpr unsigned char kGroundArea = 0;
+constexpr unsigned char kLinkArea = 1;
+
+// A navigation mesh built once from triangles and links; immutable afterwards, so one build
+// can serve every load of the same scene.
+class NavMesh {
+  public:
+    // Null, with the reason in `error`, when the input has nothing walkable or is malformed.
+    static std::unique_ptr<NavMesh> Build(const NavGeometry& geometry,
+                                          const std::vector<NavLinkInput>& links,
+                                          const NavBuildSettings& settings, std::string& error);
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    dtNavMesh& detour() const { return *mesh_; }
+    const NavBuildSettings& settings() const { return settings_; }
+    int polygonCount() const { return polygons_; }
+    int linkCount() const { return links_; }
+
+  private:
+    NavMesh() = default;
+
+    dtNavMesh* mesh_ = nullptr;
+    NavBuildSettings settings_;
+    int polygons_ = 0;
+    int links_ = 0;
+};
+
+}  // namespace platform::nav

@@ -1,0 +1,143 @@
+#include "platform/physics/Contacts.h"
+
+#include <algorithm>
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform::physics {
+
+namespace {
+
+// Bullet keeps contact points a little before and after real touch; a pair counts as touching
+// once a point is this close (metres), and a solid pair stays touching while its points last.
+constexpr float kTouchDistance = 0.001f;
+
+bool Touching(const btPersistentManifold& m) {
+    for (int i = 0; i < m.getNumContacts(); ++i) {
+        if (m.getContactPoint(i).getDistance() <= kTouchDistance) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ContactTracker::Scan(btDispatcher& dispatcher, int stamp) {
+    current_.clear();
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        // The manifold of a solid pair remembers the last step it was touching, in a field the
+        // discrete world leaves alone; trigger manifolds never carry it. A pair that was touching
+        // still is while its points last, and that needs nothing but the manifold: resting bodies
+        // make most pairs of this kind.
+        if (m->m_companionIdA == stamp - 1) {
+            m->m_companionIdA = stamp;
+            continue;
+        }
+        const Part* pa = PartOf(m->getBody0());
+        const Part* pb = PartOf(m->getBody1());
+        // An object does not touch itself, even through a character controller beside its
+        // colliders.
+        if (!pa || !pb || pa->entry->object == pb->entry->object) continue;
+        if (!Touching(*m)) continue;
+        if (pa->trigger || pb->trigger) {
+            const Entry* a = pa->entry;
+            const Entry* b = pb->entry;
+            if (a->id > b->id) std::swap(a, b);
+            current_.push_back({(uint64_t(a->id) << 32) | b->id, a, b});
+            continue;
+        }
+        m->m_companionIdA = stamp;
+        if (pa->entry->motion == Motion::Dynamic || pb->entry->motion == Motion::Dynamic) {
+            events_.push_back({ContactKind::CollisionEnter, pa->entry->ref, pb->entry->ref});
+        }
+    }
+    DiffTriggers();
+}
+
+void ContactTracker::DiffTriggers() {
+    std::sort(current_.begin(), current_.end());
+    // A compound body or several trigger colliders meet one object through several manifolds.
+    current_.erase(
+        std::unique(current_.begin(), current_.end(),
+                    [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
+        current_.end());
+    size_t i = 0, j = 0;
+    while (i < previous_.size() || j < current_.size()) {
+        if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
+            events_.push_back({ContactKind::TriggerExit, previous_[i].a->ref, previous_[i].b->ref});
+            ++i;
+        } else if (i == previous_.size() || current_[j].key < previous_[i].key) {
+            events_.push_back({ContactKind::TriggerEnter, current_[j].a->ref, current_[j].b->ref});
+            ++j;
+        } else {
+            events_.push_back({ContactKind::TriggerStay, current_[j].a->ref, current_[j].b->ref});
+            ++i;
+            ++j;
+        }
+    }
+    previous_.swap(current_);
+}
+
+bool ContactTracker::Forget(const Entry& e) {
+    bool any = false;
+    auto gone = std::remove_if(previous_.begin(), previous_.end(), [&](const TriggerPair& p) {
+        if (p.a != &e && p.b != &e) return false;
+        events_.push_back({ContactKind::TriggerExit, p.a->ref, p.b->ref});
+        any = true;
+        return true;
+    });
+    previous_.erase(gone, previous_.end());
+    return any;
+}
+
+void ContactTracker::Add(ContactKind kind, const ObjectRef& a, const ObjectRef& b) {
+    events_.push_back({kind, a, b});
+}
+
+void ContactTracker::Deliver() {
+    if (inDelivery_) return;
+    inDelivery_ = true;
+    // Reactions may switch objects off or destroy them, which adds events; those wait.
+    delivering_.swap(events_);
+    for (const ContactEvent& e : delivering_) DeliverOne(e);
+    delivering_.clear();
+    inDelivery_ = false;
+}
+
+void ContactTracker::DeliverOne(const ContactEvent& e) {
+    if (SceneObject* a = e.a.get()) {
+        if (SceneObject* b = e.b.get()) Send(e.kind, *a, *b);
+    }
+    if (SceneObject* b = e.b.get()) {
+        if (SceneObject* a = e.a.get()) Send(e.kind, *b, *a);
+    }
+}
+
+void ContactTracker::Send(ContactKind kind, SceneObject& to, SceneObject& other) {
+    // Indexes, not iterators: a reaction may add components to the object it is on.
+    for (size_t i = 0; i < to.components().size(); ++i) {
+        if (!to.activeInHierarchy() || to.destroyPending()) return;
+        Component& c = *to.components()[i];
+        switch (kind) {
+            case ContactKind::TriggerEnter:
+                c.OnTriggerEnter(other);
+                break;
+            case ContactKind::TriggerStay:
+                c.OnTriggerStay(other);
+                break;
+            case ContactKind::TriggerExit:
+                c.OnTriggerExit(other);
+                break;
+            case ContactKind::CollisionEnter:
+                c.OnCollisionEnter(other);
+                break;
+            case ContactKind::Particle:
+                c.OnParticleCollision(other);
+                break;
+        }
+    }
+}
+
+}  // namespace platform::physics

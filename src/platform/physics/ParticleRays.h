@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/look/ParticleSystem.h"
+
+namespace platform::physics {
+
+class PhysicsWorld;
+class ContactTracker;
+
+// Particle systems that collide report what their particles hit. Instead of following every
+// particle, a few rays a second are cast along the emission direction, as far as a particle flies.
+class ParticleRays {
+  public:
+    void Step(PhysicsWorld& physics, ContactTracker& contacts, float dt);
+
+  private:
+    struct Emitter {
+        Ref<ParticleSystem> system;
+        float carry = 0;    // rays owed, in fractions of one
+        unsigned next = 0;  // which of the fixed offsets the next ray starts from
+    };
+    void Rescan(World& world);
+
+    std::vector<Emitter> emitters_;
+    size_t seenObjects_ = static_cast<size_t>(-1);
+    int stepsSinceScan_ = 0;
+};
+
+}  // namespace platform::physics

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+
+using namespace physics_test;
+
+TEST(physics_bodies, ABoxFallsAndComesToRestOnTheFloor) {
+    World world(Quiet());
+    Floor(world);
+    SceneObject& box = Box(world, "Box", Vec3(0, 3, 0), Vec3(1));
+    Rigidbody& rb = Body(box);
+    RunFor(world, 0.2f);
+    EXPECT_LT(box.position().y, 3.0f);
+    EXPECT_LT(rb.velocity().y, -1.0f);
+    RunFor(world, 3);
+    EXPECT_NEAR(box.position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(glm::length(rb.velocity()), 0.0f, 0.05f);
+}
+
+TEST(physics_bodies, AFallingBoxReportsOneCollisionToItselfAndTheFloor) {
+    World world(Quiet());
+    SceneObject& floor = Floor(world);
+    auto& floorSeen = floor.AddComponent<Recorder>();
+    SceneObject& box = Box(world, "Box", Vec3(0, 2, 0), Vec3(1));
+    Body(box);
+    auto& boxSeen = box.AddComponent<Recorder>();
+    RunFor(world, 3);
+    EXPECT_EQ(boxSeen.Count("Collision:Floor"), 1);
+    EXPECT_EQ(floorSeen.Count("Collision:Box"), 1);
+}
+
+TEST(physics_bodies, AnImpulseActsAtOnceAndAForceForOneStepOnly) {
+    World world(Quiet());
+    SceneObject& a = Box(world, "A", Vec3(0, 5, 0), Vec3(1));
+    SceneObject& b = Box(world, "B", Vec3(5, 5, 0), Vec3(1));
+    Rigidbody& ra = Body(a, 2);
+    Rigidbody& rbB = Body(b, 2);
+    ra.useGravity = rbB.useGravity = false;
+    world.Step(kFrame);
+
+    ra.AddForce(Vec3(10, 0, 0), ForceMode::Impulse);
+    EXPECT_NEAR(ra.velocity().x, 5.0f, 1e-4f);
+    rbB.AddForce(Vec3(10, 0, 0), ForceMode::Force);
+    EXPECT_NEAR(rbB.velocity().x, 0.0f, 1e-6f);
+    world.Step(FrameTime::fixedDeltaTime);
+    EXPECT_NEAR(rbB.velocity().x, 10.0f / 2 * FrameTime::fixedDeltaTime, 1e-4f);
+    world.Step(FrameTime::fixedDeltaTime);
+    EXPECT_NEAR(rbB.velocity().x, 0.1f, 1e-4f);
+
+    rbB.AddForce(Vec3(0, 3, 0), ForceMode::VelocityChange);
+    EXPECT_NEAR(rbB.velocity().y, 3.0f, 1e-4f);
+    ra.AddForce(Vec3(0, 1, 0), ForceMode::Acceleration);
+    world.Step(FrameTime::fixedDeltaTime);
+    EXPECT_NEAR(ra.velocity().y, FrameTime::fixedDeltaTime, 1e-4f);
+}
+
+TEST(physics_bodies, AKinematicBodyStaysWhereCodePutsItAndLiftsWhatRestsOnIt) {
+    World world(Quiet());
+    SceneObject& platform = Box(world, "Platform", Vec3(0, 0, 0), Vec3(4, 0.5f, 4));
+    Body(platform).isKinematic = true;
+    SceneObject& crate = Box(world, "Crate", Vec3(0, 0.75f, 0), Vec3(1));
+    Body(crate);
+    RunFor(world, 1);
+    EXPECT_NEAR(platform.position().y, 0.0f, 1e-6f);
+    for (int i = 0; i < 60; ++i) {
+        platform.SetPosition(platform.position() + Vec3(0, 1.0f / 60, 0));
+        world.Step(kFrame);
+    }
+    RunFor(world, 0.5f);
+    EXPECT_NEAR(platform.position().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(crate.position().y, 1.75f, 0.05f);
+}
+
+TEST(physics_bodies, NothingMovesWhileTimeStandsStill) {
+    World world(Quiet());
+    SceneObject& box = Box(world, "Box", Vec3(0, 3, 0), Vec3(1));
+    Body(box);
+    world.SetTimeScale(0);
+    RunFor(world, 1);
+    EXPECT_EQ(box.position(), Vec3(0, 3, 0));
+    world.SetTimeScale(1);
+    RunFor(world, 0.1f);
+    EXPECT_LT(box.position().y, 3.0f);
+}
+
+TEST(physics_bodies, BodyFieldsTakeEffectWhenChanged) {
+    World world(Quiet());
+    SceneObject& box = Box(world, "Box", Vec3(0, 3, 0), Vec3(1));
+    Rigidbody& rb = Body(box);
+    rb.useGravity = false;
+    RunFor(world, 0.5f);
+    EXPECT_NEAR(box.position().y, 3.0f, 1e-5f);
+    rb.useGravity = true;
+    RunFor(world, 0.5f);
+    EXPECT_LT(box.position().y, 2.5f);
+    rb.isKinematic = true;
+    RunFor(world, 0.1f);
+    float y = box.position().y;
+    RunFor(world, 0.5f);
+    EXPECT_EQ(box.position().y, y);
+}
+
+TEST(physics_bodies, ADraggedBodySlowsDown) {
+    World world(Quiet());
+    SceneObject& box = Box(world, "Box", Vec3(0, 3, 0), Vec3(1));
+    Rigidbody& rb = Body(box);
+    rb.useGravity = false;
+    rb.drag = 5;
+    rb.SetVelocity(Vec3(10, 0, 0));
+    world.Step(FrameTime::fixedDeltaTime);
+    EXPECT_NEAR(rb.velocity().x, 10.0f / (1 + 5 * FrameTime::fixedDeltaTime), 0.02f);
+}
+
+TEST(physics_bodies, TwoRunsOfTheSameSceneEndInTheSamePose) {
+    auto play = [] {
+        World world(Quiet());
+        Floor(world);
+        std::vector<SceneObject*> boxes;
+        for (int i = 0; i < 12; ++i) {
+            SceneObject& b =
+                Box(world, "B", Vec3(0.3f * (i % 3), 1 + 1.1f * i, 0.2f * (i % 2)), Vec3(1));
+            b.SetRotation(Euler(0, 17.0f * i, 0));
+            Body(b);
+            boxes.push_back(&b);
+        }
+        RunFor(world, 4);
+        std::vector<float> pose;
+        for (auto* b : boxes) {
+            Vec3 p = b->position();
+            Quat q = b->rotation();
+            pose.insert(pose.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+        }
+        return pose;
+    };
+    EXPECT_EQ(play(), play());
+}
+
+TEST(physics_bodies, ACopiedBodyFallsOnItsOwn) {
+    World world(Quiet());
+    Floor(world);
+    SceneObject& box = Box(world, "Box", Vec3(0, 1, 0), Vec3(1));
+    Body(box);
+    SceneObject& copy = world.Instantiate(box, Vec3(3, 4, 0), Identity());
+    RunFor(world, 3);
+    EXPECT_NEAR(box.position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(copy.position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(copy.position().x, 3.0f, 0.05f);
+}
+
+TEST(physics_bodies, AHeldBodyLetGoAndThrownInTheSameFrameFlies) {
+    World world(Quiet());
+    SceneObject& ball = world.CreateObject("Ball");
+    ball.SetPosition(Vec3(0, 2, 0));
+    ball.AddComponent<SphereCollider>().radius = 0.1f;
+    Rigidbody& rb = Body(ball, 0.5f);
+    rb.isKinematic = true;
+    RunFor(world, 0.5f);
+    EXPECT_EQ(ball.position(), Vec3(0, 2, 0));
+
+    rb.isKinematic = false;
+    rb.AddForce(Vec3(0, 0, 5), ForceMode::Impulse);
+    EXPECT_NEAR(rb.velocity().z, 10.0f, 1e-4f);
+    RunFor(world, 0.1f);
+    EXPECT_GT(ball.position().z, 0.8f);
+}
+
+TEST(physics_bodies, ABodyAtRestMovedByCodeStaysWhereItWasPut) {
+    World world(Quiet());
+    Floor(world);
+    SceneObject& box = Box(world, "Box", Vec3(0, 0.5f, 0), Vec3(1));
+    Body(box);
+    RunFor(world, 4);  // long enough to fall asleep
+    box.SetPosition(Vec3(3, 0.5f, 0));
+    RunFor(world, 0.5f);
+    EXPECT_NEAR(box.position().x, 3.0f, 0.01f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(world, Vec3(3, 5, 0), Vec3(0, -1, 0), 10, hit));
+    EXPECT_EQ(hit.object, &box);
+}
