@@ -2,6 +2,7 @@
 
 #include "WindowFixture.h"
 #include "platform/window/ParticleField.h"
+#include "platform/window/ProceduralPose.h"
 #include "platform/window/ShakeMotion.h"
 
 using namespace platform;
@@ -98,4 +99,33 @@ TEST_F(SceneFixture, a_camera_shake_fades_in_shakes_and_rests_when_switched_off)
     shake->SetEnabled(false);
     EXPECT_EQ(AdvanceShake(shake, 3, 0.05f), Vec3(0));
     EXPECT_EQ(shake->strength, 0);
+}
+
+TEST_F(SceneFixture, an_animators_parameters_pick_the_motion_its_parts_are_drawn_with) {
+    Animator* hands = nullptr;
+    Build([&](World& w) { hands = &w.CreateObject("Hands").AddComponent<Animator>(); });
+    struct Case {
+        std::vector<const char*> on;
+        platform::window::Motion motion;
+    };
+    using platform::window::Motion;
+    const Case cases[] = {{{}, Motion::Still},
+                          {{"Idle"}, Motion::Still},
+                          {{"Walk"}, Motion::Walk},
+                          {{"walk"}, Motion::Walk},
+                          {{"TorchRunning"}, Motion::Run},
+                          {{"Walk", "ThrowObjects"}, Motion::Swing},
+                          {{"FryPanPoseHitting"}, Motion::Swing}};
+    for (const Case& c : cases) {
+        for (auto& [name, on] : std::map<std::string, bool>(hands->bools()))
+            hands->SetBool(name, false);
+        for (const char* name : c.on) hands->SetBool(name, true);
+        EXPECT_EQ(MotionOf(*hands), c.motion) << (c.on.empty() ? "none" : c.on.back());
+    }
+    // A walk lifts the hands a little and never sinks them below rest.
+    for (double t = 0; t < 2; t += 0.05) {
+        Vec4 at = PoseOffset(Motion::Walk, 0, t) * Vec4(0, 0, 0, 1);
+        EXPECT_GE(at.y, 0);
+        EXPECT_LT(at.y, 0.05f);
+    }
 }

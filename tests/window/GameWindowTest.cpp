@@ -89,3 +89,35 @@ TEST_F(GameWindowFixture, a_screenshot_into_a_missing_folder_fails_with_a_reason
     EXPECT_FALSE(window.SaveScreenshot("/nonexistent-folder/shot.png", error));
     EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
 }
+
+namespace {
+
+int Brightness(GameWindow& window) {
+    std::vector<unsigned char> frame = window.CaptureFrame();
+    size_t centre = (static_cast<size_t>(window.drawableHeight() / 2) * window.drawableWidth() +
+                     window.drawableWidth() / 2) *
+                    4;
+    return frame.empty() ? -1 : frame[centre] + frame[centre + 1] + frame[centre + 2];
+}
+
+}  // namespace
+
+TEST_F(GameWindowFixture, a_dark_room_stays_dark_until_the_torch_lights_it) {
+    box->emissive = false;
+    box->color = Color(0.8f, 0.8f, 0.8f, 1);
+    world.Find("Box")->SetLocalScale(Vec3(4, 4, 0.2f));  // a wall filling the view
+    world.ambientColor = Color(0.02f, 0.02f, 0.03f, 1);
+    SceneObject& torch = world.CreateObject("Torch", world.Find("Camera"));
+    auto& light = torch.AddComponent<Light>();
+    light.kind = LightKind::Spot;
+    light.range = 15;
+    light.intensity = 2;
+    torch.SetActive(false);
+    DrawFrames(1);
+    int dark = Brightness(window);
+    torch.SetActive(true);
+    DrawFrames(1);
+    int lit = Brightness(window);
+    EXPECT_LT(dark, 40);
+    EXPECT_GT(lit, 300);
+}

@@ -37,9 +37,7 @@ void ContactTracker::Scan(btDispatcher& dispatcher, int stamp) {
         }
         const Part* pa = PartOf(m->getBody0());
         const Part* pb = PartOf(m->getBody1());
-        // An object does not touch itself, even through a character controller beside its
-        // colliders.
-        if (!pa || !pb || pa->entry->object == pb->entry->object) continue;
+        if (!pa || !pb) continue;
         if (!Touching(*m)) continue;
         if (pa->trigger || pb->trigger) {
             const Entry* a = pa->entry;

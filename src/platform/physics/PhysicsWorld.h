@@ -100,6 +100,13 @@ inline Part* PartOf(const btCollisionObject* o) {
     return o ? static_cast<Part*>(o->getUserPointer()) : nullptr;
 }
 
+// An object and what hangs under it move as one: their colliders never meet, so a body is not
+// pushed by its own parts and a trigger does not report the object that carries it.
+class FamilyFilter : public btOverlapFilterCallback {
+  public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
 class PhysicsWorld {
   public:
     explicit PhysicsWorld(World& world);
@@ -159,6 +166,7 @@ class PhysicsWorld {
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
+    FamilyFilter familyFilter_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
 

@@ -29,18 +29,20 @@ int GlyphIndex(int codePoint) {
 
 std::filesystem::path FindFontFile(const std::string& family) {
     std::filesystem::path found;
-    if (FcInit()) {
+    // A configuration of our own, freed here: the process-wide one would live until exit.
+    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPattern* match = FcFontMatch(config, pattern, &result);
         FcChar8* file = nullptr;
         if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
             found = reinterpret_cast<const char*>(file);
         }
         if (match) FcPatternDestroy(match);
         FcPatternDestroy(pattern);
+        FcConfigDestroy(config);
     }
     if (found.empty()) found = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     return found;

@@ -149,6 +149,8 @@ struct GameWindow::Impl {
             return false;
         }
         if (!CreateContext(error)) return false;
+        // Typed text is only wanted while a field has focus; an input method must not pop up before.
+        SDL_StopTextInput();
         UpdateSize();
         lastFrameEnd = SDL_GetPerformanceCounter();
         return true;
@@ -408,23 +410,33 @@ float GameWindow::EndFrame() {
     return std::clamp(dt, 0.0001f, kLongestFrame);
 }
 
-bool GameWindow::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+std::vector<unsigned char> GameWindow::CaptureFrame() {
     Impl& m = *impl_;
-    if (!m.context || !m.lastWorld) {
+    if (!m.context || !m.lastWorld || m.width <= 0 || m.height <= 0) return {};
+    // The shown frame is gone after the swap; draw the same moment again, without advancing it.
+    m.Draw(*m.lastWorld, 0);
+    size_t stride = static_cast<size_t>(m.width) * 4;
+    std::vector<unsigned char> bottomUp(stride * m.height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, m.width, m.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<unsigned char> rows(bottomUp.size());
+    for (int y = 0; y < m.height; ++y) {
+        std::copy_n(&bottomUp[stride * (m.height - 1 - y)], stride, &rows[stride * y]);
+    }
+    // Opaque: what is on screen is what the file shows.
+    for (size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+    return rows;
+}
+
+bool GameWindow::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    std::vector<unsigned char> pixels = CaptureFrame();
+    if (pixels.empty()) {
         error = "nothing has been drawn";
         return false;
     }
-    // The shown frame is gone after the swap; draw the same moment again, without advancing it.
-    m.Draw(*m.lastWorld, 0);
-    std::vector<unsigned char> pixels(static_cast<size_t>(m.width) * m.height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, m.width, m.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // Opaque: what is on screen is what the file shows.
-    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-    stbi_flip_vertically_on_write(1);
-    int stride = m.width * 4;
-    if (!stbi_write_png(file.c_str(), m.width, m.height, 4, pixels.data(), stride)) {
+    int w = impl_->width, h = impl_->height;
+    if (!stbi_write_png(file.c_str(), w, h, 4, pixels.data(), w * 4)) {
         error = "cannot write " + file.string();
         return false;
     }

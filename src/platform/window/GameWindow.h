@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/World.h"
 
@@ -40,6 +41,8 @@ class GameWindow {
     // Shows the frame, waits as vsync or the frame cap asks, and returns the frame's seconds.
     float EndFrame();
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+    // The last drawn frame as RGBA rows from the top; empty if nothing has been drawn.
+    std::vector<unsigned char> CaptureFrame();
 
     RenderStats stats() const;
     int drawableWidth() const;

@@ -8,6 +8,7 @@
 #include "platform/look/CameraShake.h"
 #include "platform/look/OutlineHighlight.h"
 #include "platform/look/SceneLook.h"
+#include "platform/window/ProceduralPose.h"
 #include "platform/window/SceneShaders.h"
 #include "platform/window/ShakeMotion.h"
 
@@ -45,35 +46,45 @@ Color SkyColor(const World& world) {
     return Color(Vec3(sky) * dim, 1);
 }
 
-constexpr int kParticleFloats = 9;  // position, corner, colour
+constexpr int kParticleFloats = 9;     // position, corner, colour
+constexpr float kBackdropRadius = 25;  // metres
 
 }  // namespace
 
+bool SceneRenderer::BuildLit(LitProgram& lit, bool withSpots, std::string& error) {
+    std::string fragment = std::string("#version 330 core\n") +
+                           (withSpots ? "#define WITH_SPOTS 1\n" : "") + shaders::kLitFragmentBody;
+    if (!lit.program.Build(withSpots ? "spot-lit" : "lit", shaders::kLitVertex, fragment.c_str(),
+                           error))
+        return false;
+    GLuint p = lit.program.id();
+    lit.u = {
+        glGetUniformLocation(p, "uModel"),          glGetUniformLocation(p, "uViewProjection"),
+        glGetUniformLocation(p, "uNormalMatrix"),   glGetUniformLocation(p, "uInflate"),
+        glGetUniformLocation(p, "uColor"),          glGetUniformLocation(p, "uUnlit"),
+        glGetUniformLocation(p, "uAmbient"),        glGetUniformLocation(p, "uEye"),
+        glGetUniformLocation(p, "uDirectionalDir"), glGetUniformLocation(p, "uDirectionalColor"),
+        glGetUniformLocation(p, "uPointCount"),     glGetUniformLocation(p, "uPointPosition"),
+        glGetUniformLocation(p, "uPointColor"),     glGetUniformLocation(p, "uSpotCount"),
+        glGetUniformLocation(p, "uSpotPosition"),   glGetUniformLocation(p, "uSpotDir"),
+        glGetUniformLocation(p, "uSpotColor"),      glGetUniformLocation(p, "uSpotCone"),
+        glGetUniformLocation(p, "uFogColor"),       glGetUniformLocation(p, "uFogRange")};
+    return true;
+}
+
+void SceneRenderer::UseProgram(bool withSpots) {
+    LitProgram* wanted = withSpots ? &spotlit_ : &plain_;
+    if (wanted == current_) return;
+    current_ = wanted;
+    glUseProgram(current_->program.id());
+}
+
 bool SceneRenderer::Create(std::string& error) {
     if (created_) return true;
-    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error)) return false;
+    if (!BuildLit(plain_, false, error) || !BuildLit(spotlit_, true, error)) return false;
     if (!particleProgram_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment,
                                 error))
         return false;
-    GLuint p = lit_.id();
-    u_ = {glGetUniformLocation(p, "uModel"),
-          glGetUniformLocation(p, "uViewProjection"),
-          glGetUniformLocation(p, "uNormalMatrix"),
-          glGetUniformLocation(p, "uInflate"),
-          glGetUniformLocation(p, "uColor"),
-          glGetUniformLocation(p, "uUnlit"),
-          glGetUniformLocation(p, "uAmbient"),
-          glGetUniformLocation(p, "uEye"),
-          glGetUniformLocation(p, "uDirectionalCount"),
-          glGetUniformLocation(p, "uDirectionalDir"),
-          glGetUniformLocation(p, "uDirectionalColor"),
-          glGetUniformLocation(p, "uLocalCount"),
-          glGetUniformLocation(p, "uLocalPosition"),
-          glGetUniformLocation(p, "uLocalDir"),
-          glGetUniformLocation(p, "uLocalColor"),
-          glGetUniformLocation(p, "uLocalShape"),
-          glGetUniformLocation(p, "uFogColor"),
-          glGetUniformLocation(p, "uFogRange")};
     particleViewProjection_ = particleProgram_.Uniform("uViewProjection");
     glGenVertexArrays(1, &particleVao_);
     glGenBuffers(1, &particleVbo_);
@@ -96,7 +107,8 @@ bool SceneRenderer::Create(std::string& error) {
 
 void SceneRenderer::Release() {
     if (!created_) return;
-    lit_.Release();
+    plain_.program.Release();
+    spotlit_.program.Release();
     particleProgram_.Release();
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteBuffers(1, &particleVbo_);
@@ -106,16 +118,50 @@ void SceneRenderer::Release() {
 }
 
 void SceneRenderer::Abandon() {
-    lit_.Abandon();
+    plain_.program.Abandon();
+    spotlit_.program.Abandon();
     particleProgram_.Abandon();
     particleVao_ = particleVbo_ = 0;
     meshes_.Abandon();
     created_ = false;
 }
 
-void SceneRenderer::Collect(const World& world, const ViewSetup& view) {
+// The parts an animator moves: the hands as a whole, or a figure's main meshes.
+void SceneRenderer::PoseAnimatedParts(const World& world) {
+    posed_.clear();
+    for (const Animator* a : world.FindComponents<Animator>()) {
+        if (!a->isActiveAndEnabled()) continue;
+        const SceneObject& o = a->object();
+        Motion motion = MotionOf(*a);
+        Mat4 offset = PoseOffset(motion, a->clipTime(), world.time().time);
+        auto pose = [&](const SceneObject& part) {
+            Mat4 placed = part.localToWorld();
+            posed_.emplace_back(&part, placed * offset * glm::inverse(placed));
+        };
+        if (o.name() == "Hands") {
+            pose(o);
+            continue;
+        }
+        for (const SceneObject* child : o.children()) {
+            if (child->name().rfind("MainMesh", 0) == 0) pose(*child);
+        }
+    }
+}
+
+const Mat4* SceneRenderer::PoseOf(const SceneObject& object) const {
+    if (posed_.empty()) return nullptr;
+    for (const SceneObject* p = &object; p; p = p->parent()) {
+        for (auto& [part, adjust] : posed_) {
+            if (part == p) return &adjust;
+        }
+    }
+    return nullptr;
+}
+
+void SceneRenderer::Collect(const World& world, const ViewSetup& view, const LightSet& lights) {
     opaque_.clear();
     transparent_.clear();
+    PoseAnimatedParts(world);
     Frustum frustum(view.viewProjection);
     for (auto& object : world.objects()) {
         if (!object->activeInHierarchy()) continue;
@@ -127,11 +173,17 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view) {
             window::DrawItem item;
             item.renderer = r;
             item.model = object->localToWorld();
+            if (const Mat4* adjust = PoseOf(*object)) item.model = *adjust * item.model;
             WorldSphere s = BoundsInWorld(item.model, mesh->boundsCenter, mesh->boundsRadius);
             if (!frustum.Sees(s.centre, s.radius)) {
                 ++counters_.culled;
                 continue;
             }
+            item.nearness = glm::length(s.centre - view.eye);
+            // Ground and backdrops are mostly hidden behind what stands on them: drawn last
+            // among the opaque, the depth test spares most of their pixels.
+            if (s.radius > kBackdropRadius) item.nearness += view.farClip;
+            item.lightMask = LightsReaching(lights, s.centre, s.radius);
             item.color = r->color;
             item.emissive = r->emissive;
             item.mirrored = glm::determinant(Mat3(item.model)) < 0;
@@ -143,57 +195,99 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view) {
             (r->color.w < 0.999f ? transparent_ : opaque_).push_back(item);
         }
     }
-    // Far to near, so what is behind a glass shows through it.
-    auto depth = [&](const window::DrawItem& i) {
-        return glm::dot(Vec3(i.model[3]) - view.eye, view.forward);
-    };
+    // Opaque near to far: the depth test then drops hidden pixels before they are shaded, which
+    // is most of a software rasteriser's frame. Transparent far to near, so what is behind a
+    // glass shows through it.
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](auto& a, auto& b) { return a.nearness < b.nearness; });
     std::sort(transparent_.begin(), transparent_.end(),
-              [&](auto& a, auto& b) { return depth(a) > depth(b); });
+              [](auto& a, auto& b) { return a.nearness > b.nearness; });
 }
 
 void SceneRenderer::SetFrameUniforms(const ViewSetup& view, const LightSet& lights,
                                      const Color& fog) {
-    glUseProgram(lit_.id());
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(u_.ambient, 1, glm::value_ptr(lights.ambient));
-    glUniform3fv(u_.eye, 1, glm::value_ptr(view.eye));
-    glUniform1i(u_.directionalCount, static_cast<GLint>(lights.directional.size()));
-    for (size_t i = 0; i < lights.directional.size(); ++i) {
-        GLint at = static_cast<GLint>(i);
-        glUniform3fv(u_.directionalDir + at, 1, glm::value_ptr(lights.directional[i].direction));
-        glUniform3fv(u_.directionalColor + at, 1, glm::value_ptr(lights.directional[i].color));
+    for (LitProgram* lit : {&plain_, &spotlit_}) {
+        const LitUniforms& u = lit->u;
+        glUseProgram(lit->program.id());
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniform3fv(u.ambient, 1, glm::value_ptr(lights.ambient));
+        glUniform3fv(u.eye, 1, glm::value_ptr(view.eye));
+        for (size_t i = 0; i < kMaxDirectional; ++i) {
+            DirectionalLight d = i < lights.directional.size()
+                                     ? lights.directional[i]
+                                     : DirectionalLight{Vec3(0, -1, 0), Vec3(0)};
+            GLint at = static_cast<GLint>(i);
+            glUniform3fv(u.directionalDir + at, 1, glm::value_ptr(d.direction));
+            glUniform3fv(u.directionalColor + at, 1, glm::value_ptr(d.color));
+        }
+        lit->boundLights = ~0u;
+        glUniform3fv(u.fogColor, 1, glm::value_ptr(Vec3(fog)));
+        glUniform2f(u.fogRange, view.farClip * 0.35f, view.farClip);
     }
-    glUniform1i(u_.localCount, static_cast<GLint>(lights.local.size()));
-    for (size_t i = 0; i < lights.local.size(); ++i) {
-        const LocalLight& l = lights.local[i];
-        GLint at = static_cast<GLint>(i);
-        Vec3 shape(l.range, l.cosOuter, l.cosInner);
-        glUniform3fv(u_.localPosition + at, 1, glm::value_ptr(l.position));
-        glUniform3fv(u_.localDir + at, 1, glm::value_ptr(l.direction));
-        glUniform3fv(u_.localColor + at, 1, glm::value_ptr(l.color));
-        glUniform3fv(u_.localShape + at, 1, glm::value_ptr(shape));
+    current_ = &plain_;
+    glUseProgram(plain_.program.id());
+}
+
+// Uploads the lights of one mesh, skipped when the mesh before it had the same ones.
+void SceneRenderer::UseLights(unsigned mask) {
+    if (mask == current_->boundLights) return;
+    current_->boundLights = mask;
+    const LitUniforms& u = current_->u;
+    Vec4 pointPosition[kMaxPointsPerObject], spotPosition[kMaxSpotsPerObject];
+    Vec3 pointColor[kMaxPointsPerObject], spotColor[kMaxSpotsPerObject],
+        spotDir[kMaxSpotsPerObject];
+    Vec2 spotCone[kMaxSpotsPerObject];
+    GLint points = 0, spots = 0;
+    for (size_t i = 0; i < lights_.local.size(); ++i) {
+        if (!(mask & (1u << i))) continue;
+        const LocalLight& l = lights_.local[i];
+        if (l.isSpot()) {
+            spotPosition[spots] = Vec4(l.position, l.range);
+            spotDir[spots] = l.direction;
+            spotColor[spots] = l.color;
+            spotCone[spots] = Vec2(l.cosOuter, l.cosInner);
+            ++spots;
+        } else {
+            pointPosition[points] = Vec4(l.position, l.range);
+            pointColor[points] = l.color;
+            ++points;
+        }
     }
-    glUniform3fv(u_.fogColor, 1, glm::value_ptr(Vec3(fog)));
-    glUniform2f(u_.fogRange, view.farClip * 0.35f, view.farClip);
+    glUniform1i(u.pointCount, points);
+    glUniform1i(u.spotCount, spots);
+    if (points > 0) {
+        glUniform4fv(u.pointPosition, points, glm::value_ptr(pointPosition[0]));
+        glUniform3fv(u.pointColor, points, glm::value_ptr(pointColor[0]));
+    }
+    if (spots > 0) {
+        glUniform4fv(u.spotPosition, spots, glm::value_ptr(spotPosition[0]));
+        glUniform3fv(u.spotDir, spots, glm::value_ptr(spotDir[0]));
+        glUniform3fv(u.spotColor, spots, glm::value_ptr(spotColor[0]));
+        glUniform2fv(u.spotCone, spots, glm::value_ptr(spotCone[0]));
+    }
 }
 
 void SceneRenderer::Draw(const window::DrawItem& item, bool outline) {
     const GpuMesh* mesh = meshes_.For(*item.renderer);
     if (!mesh) return;
+    bool spots = !outline && !item.emissive && (item.lightMask & spotMask_) != 0;
+    UseProgram(spots);
+    const LitUniforms& u = current_->u;
     Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(item.model)));
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     if (outline) {
         // The inflated shell's back faces peek out around the model as its outline.
-        glUniform1f(u_.inflate, item.outlineWidth);
-        glUniform4fv(u_.color, 1, glm::value_ptr(item.outlineColor));
-        glUniform1i(u_.unlit, 1);
+        glUniform1f(u.inflate, item.outlineWidth);
+        glUniform4fv(u.color, 1, glm::value_ptr(item.outlineColor));
+        glUniform1i(u.unlit, 1);
         glCullFace(GL_FRONT);
     } else {
-        glUniform1f(u_.inflate, 0);
-        glUniform4fv(u_.color, 1, glm::value_ptr(item.color));
-        glUniform1i(u_.unlit, item.emissive ? 1 : 0);
+        glUniform1f(u.inflate, 0);
+        glUniform4fv(u.color, 1, glm::value_ptr(item.color));
+        glUniform1i(u.unlit, item.emissive ? 1 : 0);
+        if (!item.emissive) UseLights(item.lightMask);
         glCullFace(GL_BACK);
     }
     bool flat = mesh->doubleSided;
@@ -263,14 +357,18 @@ void SceneRenderer::Render(World& world, int width, int height, float deltaTime)
     ViewSetup view =
         MakeView(camera->object(), camera->fieldOfView, camera->nearClip, camera->farClip,
                  static_cast<float>(width) / static_cast<float>(height), shake);
-    Collect(world, view);
-    LightSet lights = GatherLights(world, view.eye);
+    lights_ = GatherLights(world, view.eye);
+    spotMask_ = 0;
+    for (size_t i = 0; i < lights_.local.size(); ++i) {
+        if (lights_.local[i].isSpot()) spotMask_ |= 1u << i;
+    }
+    Collect(world, view, lights_);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    SetFrameUniforms(view, lights, sky);
+    SetFrameUniforms(view, lights_, sky);
     for (auto& item : opaque_) Draw(item, false);
     for (auto& item : opaque_) {
         if (item.outlined) Draw(item, true);

@@ -26,17 +26,29 @@ class SceneRenderer {
   private:
     struct LitUniforms {
         GLint model, viewProjection, normalMatrix, inflate, color, unlit, ambient, eye;
-        GLint directionalCount, directionalDir, directionalColor;
-        GLint localCount, localPosition, localDir, localColor, localShape, fogColor, fogRange;
+        GLint directionalDir, directionalColor;
+        GLint pointCount, pointPosition, pointColor, spotCount, spotPosition, spotDir, spotColor,
+            spotCone;
+        GLint fogColor, fogRange;
     };
-    void Collect(const World& world, const ViewSetup& view);
+    void Collect(const World& world, const ViewSetup& view, const LightSet& lights);
+    void UseLights(unsigned mask);
+    void PoseAnimatedParts(const World& world);
+    const Mat4* PoseOf(const SceneObject& object) const;
     void SetFrameUniforms(const ViewSetup& view, const LightSet& lights, const Color& fog);
     void Draw(const window::DrawItem& item, bool outline);
     void DrawParticles(const ViewSetup& view);
 
-    ShaderProgram lit_;
+    struct LitProgram {
+        ShaderProgram program;
+        LitUniforms u{};
+        unsigned boundLights = ~0u;  // the light set its uniforms hold
+    };
+    bool BuildLit(LitProgram& lit, bool withSpots, std::string& error);
+    void UseProgram(bool withSpots);
+    LitProgram plain_, spotlit_;
+    LitProgram* current_ = &plain_;
     ShaderProgram particleProgram_;
-    LitUniforms u_{};
     GLint particleViewProjection_ = -1;
     GLuint particleVao_ = 0, particleVbo_ = 0;
     MeshLibrary meshes_;
@@ -44,6 +56,10 @@ class SceneRenderer {
     std::vector<window::DrawItem> opaque_, transparent_;
     std::vector<float> particleVertices_;
     FrameCounters counters_;
+    LightSet lights_;
+    unsigned spotMask_ = 0;
+    std::vector<std::pair<const SceneObject*, Mat4>>
+        posed_;  // part, world-space adjustment  // which of the frame's local lights are spots
     bool created_ = false;
 };
 

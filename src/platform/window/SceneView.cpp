@@ -75,6 +75,20 @@ LightSet GatherLights(const World& world, const Vec3& eye) {
     return set;
 }
 
+unsigned LightsReaching(const LightSet& lights, const Vec3& centre, float radius) {
+    unsigned mask = 0;
+    size_t points = 0, spots = 0;
+    for (size_t i = 0; i < lights.local.size(); ++i) {
+        const LocalLight& l = lights.local[i];
+        if (glm::length(l.position - centre) > l.range + radius) continue;
+        size_t& used = l.isSpot() ? spots : points;
+        if (used >= (l.isSpot() ? kMaxSpotsPerObject : kMaxPointsPerObject)) continue;
+        ++used;
+        mask |= 1u << i;
+    }
+    return mask;
+}
+
 WorldSphere BoundsInWorld(const Mat4& model, const Vec3& localCentre, float localRadius) {
     float scale = std::max(
         {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});

@@ -31,10 +31,14 @@ struct LocalLight {
     float range = 10;
     float cosOuter = -2;  // below -1: a point light
     float cosInner = -2;
+    bool isSpot() const { return cosOuter > -1.5f; }
 };
 
 constexpr size_t kMaxDirectional = 2;
-constexpr size_t kMaxLocal = 8;
+constexpr size_t kMaxLocal = 8;  // per frame
+// Per mesh, of the frame's lights that reach it.
+constexpr size_t kMaxPointsPerObject = 4;
+constexpr size_t kMaxSpotsPerObject = 2;
 
 struct LightSet {
     Vec3 ambient{0.35f};
@@ -52,7 +56,12 @@ struct DrawItem {
     bool outlined = false;
     Color outlineColor{1};
     float outlineWidth = 0;
+    float nearness = 0;      // metres from the eye to the centre of its bounds
+    unsigned lightMask = 0;  // which of the frame's local lights reach it
 };
+
+// The local lights whose reach touches a sphere, nearest first, within the per-mesh limits.
+unsigned LightsReaching(const LightSet& lights, const Vec3& centre, float radius);
 
 struct FrameCounters {
     int drawCalls = 0;

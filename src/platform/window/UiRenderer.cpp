@@ -110,6 +110,7 @@ void UiRenderer::Abandon() {
     program_.Abandon();
     vao_ = vbo_ = white_ = disc_ = 0;
     atlasTextures_.clear();
+    layouts_.clear();
     created_ = false;
 }
 
@@ -169,7 +170,18 @@ void UiRenderer::Text(const std::string& text, float fontPixels, const PixelRect
     if (!font_.loaded() || text.empty() || c.w <= 0) return;
     int size = static_cast<int>(std::lround(fontPixels));
     GLuint texture = AtlasTexture(size);
-    for (const GlyphQuad& q : font_.Layout(text, size, Vec4(box.x, box.y, box.width, box.height))) {
+    std::string key = text + '\x1f' + std::to_string(size) + ',' + std::to_string(box.x) + ',' +
+                      std::to_string(box.y) + ',' + std::to_string(box.width) + ',' +
+                      std::to_string(box.height);
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        if (layouts_.size() > 512)
+            layouts_.clear();  // a counter or a moving label must not grow it forever
+        it = layouts_
+                 .emplace(key, font_.Layout(text, size, Vec4(box.x, box.y, box.width, box.height)))
+                 .first;
+    }
+    for (const GlyphQuad& q : it->second) {
         Quad(texture, clip, q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, c);
     }
 }

@@ -59,6 +59,8 @@ class UiRenderer {
     GLint screenUniform_ = -1;
     GLuint vao_ = 0, vbo_ = 0, white_ = 0, disc_ = 0;
     std::map<int, GLuint> atlasTextures_;
+    // Laid-out text by content, size and box: labels rarely change between frames.
+    std::map<std::string, std::vector<GlyphQuad>> layouts_;
     Font font_;
     bool fontTried_ = false;
     std::vector<float> vertices_;
