@@ -129,6 +129,15 @@ inline constexpr std::array<DoorPlan, 11> kDoors{{
      false},  // between the two upper right rooms
 }};
 
+// Where the furniture that levels put things in or on stands (centre of its footprint, on the
+// floor). Items placed beside these stay in reach of someone standing in front of them.
+inline constexpr platform::Vec3 kFridgeAt{11.5f, kGroundFloorTop, -1.0f};       // kitchen
+inline constexpr platform::Vec3 kLockerAt{11.6f, kGroundFloorTop, -3.6f};       // kitchen
+inline constexpr platform::Vec3 kTelevisionAt{-4.8f, kGroundFloorTop, -5.6f};   // lower room
+inline constexpr platform::Vec3 kCoffeeTableAt{-5.5f, kGroundFloorTop, -2.8f};  // lower room
+inline constexpr platform::Vec3 kComputerAt{9.0f, kStoreyHeight, 5.6f};  // upper room at the stairs
+inline constexpr float kCoffeeTableHeight = 0.45f;
+
 // Where the player comes in: at the garden gate, looking at the house.
 inline constexpr platform::Vec3 kGatePoint{kGateX, 0, kGardenMinZ + 1.0f};
 // Just outside the main door, on the garden path.

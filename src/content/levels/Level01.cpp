@@ -20,7 +20,8 @@ using house::Solid;
 
 namespace {
 
-constexpr Vec3 kKeyAt{-5.5f, house::kGroundFloorTop + 0.45f + 0.03f, -2.8f};  // on the coffee table
+// On the living-room table.
+constexpr Vec3 kKeyAt = house::kCoffeeTableAt + Vec3(0, house::kCoffeeTableHeight + 0.03f, 0);
 constexpr Vec3 kAlarmAt{4.6f, 1.3f, -0.13f};      // on the kitchen's back wall
 constexpr Vec3 kNeighbourAfterAlarm{-8, 0, -13};  // in the front garden, left of the path
 constexpr Vec3 kAuraAt{-0.5f, 0, 9.5f};           // in the yard behind the back door
