@@ -192,3 +192,21 @@ TEST(physics_bodies, ABodyIsNotPushedByCollidersHangingUnderIt) {
     EXPECT_NEAR(cart.position().y, 0.5f, 0.03f);
     EXPECT_EQ(seen.Count("Collision:Flag"), 0);
 }
+
+TEST(physics_bodies, ABodyOfSeveralCollidersThatRocksAsItLandsReportsOneCollision) {
+    World world(Quiet());
+    SceneObject& floor = Floor(world);
+    auto& seen = floor.AddComponent<Recorder>();
+    SceneObject& dumbbell = world.CreateObject("Dumbbell");
+    dumbbell.SetPosition(Vec3(0, 2, 0));
+    dumbbell.SetRotation(Euler(0, 0, 10));
+    for (float x : {-1.0f, 1.0f}) {
+        auto& end = dumbbell.AddComponent<SphereCollider>();
+        end.center = Vec3(x, 0, 0);
+        end.radius = 0.3f;
+    }
+    Body(dumbbell);
+    RunFor(world, 3);
+    EXPECT_NEAR(dumbbell.position().y, 0.3f, 0.03f);
+    EXPECT_EQ(seen.Count("Collision:Dumbbell"), 1);
+}
