@@ -1,7 +1,36 @@
 #include "app/Backend.h"
+#include "platform/window/GameWindow.h"
 
 namespace app {
 
-std::unique_ptr<Backend> CreateWindowBackend() { return nullptr; }
+namespace {
+
+// The frame loop's display: a thin face over the platform's window.
+class WindowBackend : public Backend {
+  public:
+    bool Open(const WindowOptions& options, platform::World& world, std::string& error) override {
+        platform::window::WindowSettings s;
+        s.width = options.width;
+        s.height = options.height;
+        s.fullscreen = options.fullscreen;
+        s.vsync = options.vsync;
+        return window_.Open(s, world, error);
+    }
+    bool PumpEvents(platform::World& world) override { return window_.PumpEvents(world); }
+    void Render(platform::World& world) override { window_.Render(world); }
+    float EndFrame() override { return window_.EndFrame(); }
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
+        return window_.SaveScreenshot(file, error);
+    }
+
+  private:
+    platform::window::GameWindow window_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateWindowBackend() {
+    return std::make_unique<WindowBackend>();
+}
 
 }  // namespace app

@@ -1,0 +1,309 @@
+#include "platform/window/Controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/TextInput.h"
+
+namespace platform::window {
+
+namespace {
+
+constexpr float kClickSlop = 6;   // pixels a click may wander and still be a click
+constexpr float kWheelStep = 60;  // reference pixels per wheel notch
+constexpr float kStickZoneWidth = 0.4f, kStickZoneTop = 0.45f;  // of the window
+
+std::optional<Key> HeldKey(ControlKey k) {
+    switch (k) {
+        case ControlKey::LeftShift:
+            return Key::LeftShift;
+        case ControlKey::Space:
+            return Key::Space;
+        case ControlKey::F:
+            return Key::F;
+        case ControlKey::T:
+            return Key::T;
+        case ControlKey::O:
+            return Key::O;
+        case ControlKey::I:
+            return Key::I;
+        case ControlKey::E:
+            return Key::E;
+        default:
+            break;
+    }
+    if (k >= ControlKey::Alpha0 && k <= ControlKey::Alpha9) {
+        return static_cast<Key>(static_cast<int>(Key::Alpha0) +
+                                (static_cast<int>(k) - static_cast<int>(ControlKey::Alpha0)));
+    }
+    return std::nullopt;
+}
+
+// Presses the button on the active object of that name, if it has one that takes presses.
+void PressNamed(World& world, const char* name) {
+    SceneObject* o = world.FindActive(name);
+    if (!o) return;
+    if (auto* b = o->GetComponent<Button>(); b && b->enabled()) b->Press();
+}
+
+float DeadZone(float v) {
+    return std::abs(v) < kStickDeadZone ? 0.0f : v;
+}
+
+}  // namespace
+
+void Controls::SetView(std::vector<UiNode> nodes, int width, int height) {
+    nodes_ = std::move(nodes);
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+}
+
+float Controls::LookFactor(World& world) const {
+    int percent = std::clamp(world.prefs().GetInt(kLookSensitivityKey, 100), 1, 1000);
+    return percent / 100.0f;
+}
+
+bool Controls::TouchControlsShown(const World& world) const {
+    SceneObject* controls = world.FindActive("playerControls");
+    return controls && controls->activeInHierarchy();
+}
+
+float Controls::StickRadius() const {
+    return 90 * UiScale(height_);
+}
+
+void Controls::Focus(TextInput* input) {
+    if (TextInput* old = focused_.get()) old->focused = false;
+    focused_ = Ref<TextInput>(input);
+    if (input) input->focused = true;
+}
+
+void Controls::Escape(World& world) {
+    world.input().TapKey(Key::Escape);
+    world.device().ReleasePointerLock();
+    PressNamed(world, "btn_pause");
+}
+
+void Controls::KeyDown(World& world, ControlKey key) {
+    if (TextInput* field = focused_.get()) {
+        // A focused field takes the keyboard: typing a "w" must not walk.
+        if (key == ControlKey::Backspace) field->Backspace();
+        if (key == ControlKey::Return || key == ControlKey::Escape) Focus(nullptr);
+        return;
+    }
+    keys_[static_cast<size_t>(key)] = true;
+    if (key == ControlKey::Escape) Escape(world);
+    if (key == ControlKey::E) PressNamed(world, "DrawlBtnFunc");
+}
+
+void Controls::KeyUp(World&, ControlKey key) {
+    keys_[static_cast<size_t>(key)] = false;
+}
+
+void Controls::TextTyped(World&, const std::string& text) {
+    TextInput* field = focused_.get();
+    if (!field) return;
+    std::string printable;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 32 && c != 127) printable.push_back(c);
+    }
+    field->Type(printable);
+}
+
+void Controls::MouseMotion(World& world, const Vec2& relative) {
+    if (!world.device().pointerLocked()) return;
+    float factor = LookFactor(world) * kMouseLookPerPixel;
+    float invert = world.prefs().GetInt(kInvertLookKey, 0) == 1 ? -1.0f : 1.0f;
+    world.input().AddLookDelta(Axis::MouseX, relative.x * factor);
+    // Moving the mouse up looks up.
+    world.input().AddLookDelta(Axis::MouseY, -relative.y * factor * invert);
+}
+
+void Controls::MouseButton(World& world, bool down) {
+    if (world.device().pointerLocked() || !down)
+        mouseFire_ = down && world.device().pointerLocked();
+}
+
+void Controls::PointerDown(World& world, long id, const Vec2& at) {
+    Pointer p;
+    p.start = p.last = at;
+    const UiNode* node = NodeAt(nodes_, at);
+    auto* button = node ? node->object->GetComponent<Button>() : nullptr;
+    auto* field = node ? node->object->GetComponent<TextInput>() : nullptr;
+    auto* scroll = node ? node->object->GetComponent<ScrollContent>() : nullptr;
+    if (button && button->enabled()) {
+        p.role = Role::Button;
+        p.button = Ref<Button>(button);
+    } else if (field && field->enabled()) {
+        p.role = Role::Field;
+        Focus(field);
+    } else if (scroll) {
+        p.role = Role::Scroll;
+        p.scroll = Ref<ScrollContent>(scroll);
+        p.horizontal = node->rect.width > node->rect.height;
+    } else if (node) {
+        p.role = Role::None;  // a panel shields the view behind it
+    } else if (TouchControlsShown(world) && at.x < width_ * kStickZoneWidth &&
+               at.y > height_ * kStickZoneTop) {
+        p.role = Role::Stick;
+        stickHeld_ = true;
+        stickCentre_ = stickKnob_ = at;
+        stickAxes_ = Vec2(0);
+    } else {
+        p.role = TouchControlsShown(world) ? Role::Look : Role::View;
+    }
+    if (p.role != Role::Field && node) Focus(field);
+    if (!node && focused_) Focus(nullptr);
+    pointers_[id] = p;
+}
+
+void Controls::PointerMove(World& world, long id, const Vec2& at) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    Pointer& p = it->second;
+    Vec2 delta = at - p.last;
+    p.last = at;
+    p.travelled = std::max(p.travelled, glm::length(at - p.start));
+    float scale = UiScale(height_);
+    switch (p.role) {
+        case Role::Stick: {
+            Vec2 offset = at - stickCentre_;
+            float radius = StickRadius();
+            if (glm::length(offset) > radius) offset = glm::normalize(offset) * radius;
+            stickKnob_ = stickCentre_ + offset;
+            stickAxes_ = Vec2(offset.x / radius, -offset.y / radius);
+            break;
+        }
+        case Role::Look: {
+            float factor = LookFactor(world) * kTouchLookPerPixel / scale;
+            float invert = world.prefs().GetInt(kInvertLookKey, 0) == 1 ? -1.0f : 1.0f;
+            world.input().AddLookDelta(Axis::MouseX, delta.x * factor);
+            world.input().AddLookDelta(Axis::MouseY, -delta.y * factor * invert);
+            break;
+        }
+        case Role::Scroll:
+            if (ScrollContent* s = p.scroll.get()) {
+                if (p.horizontal)
+                    s->anchoredX += delta.x / scale;
+                else
+                    s->anchoredY += delta.y / scale;
+            }
+            break;
+        case Role::None:
+        case Role::Button:
+        case Role::Field:
+        case Role::View:
+            break;
+    }
+}
+
+void Controls::PointerUp(World& world, long id, const Vec2& at) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    Pointer p = it->second;
+    pointers_.erase(it);
+    p.travelled = std::max(p.travelled, glm::length(at - p.start));
+    if (p.role == Role::Button) {
+        // A press lands when the pointer lets go over the button it went down on.
+        Button* b = p.button.get();
+        const UiNode* node = NodeAt(nodes_, at);
+        if (b && node && node->object == &b->object()) b->Press();
+    } else if (p.role == Role::Stick) {
+        stickHeld_ = false;
+        stickAxes_ = Vec2(0);
+    } else if ((p.role == Role::Look || p.role == Role::View) && id == 0 &&
+               p.travelled <= kClickSlop && TouchControlsShown(world) &&
+               world.time().timeScale > 0) {
+        // A click into the 3D view takes the mouse for looking again.
+        world.device().LockPointer();
+    }
+}
+
+void Controls::Wheel(World&, const Vec2& at, float steps) {
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        auto* s = it->object->GetComponent<ScrollContent>();
+        if (!s || !it->clip.Contains(at)) continue;
+        if (it->rect.width > it->rect.height)
+            s->anchoredX += steps * kWheelStep;
+        else
+            s->anchoredY -= steps * kWheelStep;
+        return;
+    }
+}
+
+void Controls::Apply(World& world) {
+    auto held = [&](ControlKey k) { return keys_[static_cast<size_t>(k)]; };
+    float vertical = (held(ControlKey::W) || held(ControlKey::Up) ? 1.0f : 0.0f) -
+                     (held(ControlKey::S) || held(ControlKey::Down) ? 1.0f : 0.0f);
+    float horizontal = (held(ControlKey::D) || held(ControlKey::Right) ? 1.0f : 0.0f) -
+                       (held(ControlKey::A) || held(ControlKey::Left) ? 1.0f : 0.0f);
+    vertical += stickAxes_.y;
+    horizontal += stickAxes_.x;
+    if (pad_.connected) {
+        vertical -= DeadZone(pad_.leftStick.y);
+        horizontal += DeadZone(pad_.leftStick.x);
+        float factor = LookFactor(world) * kPadLookPerFrame;
+        float invert = world.prefs().GetInt(kInvertLookKey, 0) == 1 ? -1.0f : 1.0f;
+        world.input().AddLookDelta(Axis::MouseX, DeadZone(pad_.rightStick.x) * factor);
+        world.input().AddLookDelta(Axis::MouseY, -DeadZone(pad_.rightStick.y) * factor * invert);
+    }
+    world.input().SetAxis(Axis::Vertical, std::clamp(vertical, -1.0f, 1.0f));
+    world.input().SetAxis(Axis::Horizontal, std::clamp(horizontal, -1.0f, 1.0f));
+
+    std::array<bool, static_cast<size_t>(Key::Count)> down{};
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        if (auto k = HeldKey(static_cast<ControlKey>(i)); k && keys_[i])
+            down[static_cast<size_t>(*k)] = true;
+    }
+    if (pad_.connected) {
+        down[static_cast<size_t>(Key::Fire1)] |= pad_.rightTrigger > 0.5f;
+        down[static_cast<size_t>(Key::LeftShift)] |= pad_.leftTrigger > 0.5f || pad_.leftShoulder;
+        down[static_cast<size_t>(Key::Space)] |= pad_.a;
+        down[static_cast<size_t>(Key::F)] |= pad_.x;
+        down[static_cast<size_t>(Key::T)] |= pad_.y;
+        if (pad_.b && !padBWas_) PressNamed(world, "DrawlBtnFunc");
+        if (pad_.start && !padStartWas_) Escape(world);
+    }
+    padBWas_ = pad_.connected && pad_.b;
+    padStartWas_ = pad_.connected && pad_.start;
+    down[static_cast<size_t>(Key::Fire1)] |= mouseFire_;
+    for (size_t i = 0; i < down.size(); ++i) {
+        // Escape reaches the game as a tap only.
+        if (static_cast<Key>(i) != Key::Escape) world.input().SetKey(static_cast<Key>(i), down[i]);
+    }
+    if (!world.device().pointerLocked()) mouseFire_ = false;
+}
+
+void Controls::ReleaseAll() {
+    keys_.fill(false);
+    mouseFire_ = false;
+    pointers_.clear();
+    stickHeld_ = false;
+    stickAxes_ = Vec2(0);
+}
+
+const Button* Controls::pressedButton() const {
+    for (auto& [id, p] : pointers_) {
+        if (p.role == Role::Button && p.button) return p.button.get();
+    }
+    return nullptr;
+}
+
+TouchOverlay Controls::Overlay(World& world) const {
+    TouchOverlay o;
+    o.shown = TouchControlsShown(world) && !world.device().pointerLocked();
+    float s = UiScale(height_);
+    o.stickRadius = StickRadius();
+    o.stickRest = Vec2(170 * s, height_ - 170 * s);
+    o.stickHeld = stickHeld_;
+    o.stickCentre = stickHeld_ ? stickCentre_ : o.stickRest;
+    o.knob = stickHeld_ ? stickKnob_ : o.stickRest;
+    o.lookPad = {width_ * 0.5f, height_ * kStickZoneTop, width_ * 0.5f,
+                 height_ * (1 - kStickZoneTop)};
+    return o;
+}
+
+}  // namespace platform::window

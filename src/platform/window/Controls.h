@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/World.h"
+#include "platform/window/UiLayout.h"
+
+namespace platform {
+class Button;
+class TextInput;
+class ScrollContent;
+}  // namespace platform
+
+namespace platform::window {
+
+// The keys the game listens to, as the window reports them.
+enum class ControlKey {
+    W,
+    A,
+    S,
+    D,
+    Up,
+    Down,
+    Left,
+    Right,
+    LeftShift,
+    Space,
+    F,
+    T,
+    O,
+    I,
+    E,
+    Escape,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Backspace,
+    Return,
+    Count
+};
+
+// A game controller's state this frame; sticks in -1..1 with +y down, triggers in 0..1.
+struct PadState {
+    bool connected = false;
+    Vec2 leftStick{0}, rightStick{0};
+    float leftTrigger = 0, rightTrigger = 0;
+    bool a = false, b = false, x = false, y = false;
+    bool leftShoulder = false, rightShoulder = false, start = false;
+};
+
+// Look rates. The controller turns by "Mouse X" x its look speed each frame, so these are
+// look-axis units: about one unit in a frame is a brisk turn.
+constexpr float kMouseLookPerPixel = 0.1f;   // 10 pixels of mouse motion in a frame: one unit
+constexpr float kTouchLookPerPixel = 0.15f;  // per reference pixel dragged on the look pad
+constexpr float kPadLookPerFrame = 1.0f;     // right stick fully over
+constexpr float kStickDeadZone = 0.15f;
+// Preference keys of the window's own settings.
+inline constexpr const char* kLookSensitivityKey = "lookSensitivity";  // percent, default 100
+inline constexpr const char* kInvertLookKey = "invertLook";            // 1: up is down
+
+// The on-screen move stick as it stands, for drawing.
+struct TouchOverlay {
+    bool shown = false;
+    Vec2 stickRest{0}, stickCentre{0}, knob{0};
+    float stickRadius = 0;
+    PixelRect lookPad;
+    bool stickHeld = false;
+};
+
+// Turns the player's devices into the touch layer's axes and keys, and pointer presses into
+// user-interface actions: buttons, text fields, scrolled strips and the on-screen controls.
+class Controls {
+  public:
+    void SetView(std::vector<UiNode> nodes, int width, int height);
+
+    void KeyDown(World& world, ControlKey key);
+    void KeyUp(World& world, ControlKey key);
+    void TextTyped(World& world, const std::string& text);
+    // Relative motion in window pixels while the pointer is locked.
+    void MouseMotion(World& world, const Vec2& relative);
+    void MouseButton(World& world, bool down);
+    // Pointer `id` 0 is the mouse (when not locked); touches have their own ids.
+    void PointerDown(World& world, long id, const Vec2& at);
+    void PointerMove(World& world, long id, const Vec2& at);
+    void PointerUp(World& world, long id, const Vec2& at);
+    void Wheel(World& world, const Vec2& at, float steps);
+    void SetPad(const PadState& pad) { pad_ = pad; }
+    // After the frame's events: the combined axes and keys go into the touch layer.
+    void Apply(World& world);
+    // Lets go of everything held, as when the window loses focus.
+    void ReleaseAll();
+
+    const Button* pressedButton() const;
+    const TextInput* focusedInput() const { return focused_.get(); }
+    bool wantsTextInput() const { return static_cast<bool>(focused_); }
+    TouchOverlay Overlay(World& world) const;
+
+  private:
+    enum class Role { None, Button, Field, Scroll, Stick, Look, View };
+    struct Pointer {
+        Role role = Role::None;
+        Vec2 start{0}, last{0};
+        Ref<Button> button;
+        Ref<ScrollContent> scroll;
+        bool horizontal = false;
+        float travelled = 0;
+    };
+    float LookFactor(World& world) const;
+    bool TouchControlsShown(const World& world) const;
+    void Focus(TextInput* input);
+    void Escape(World& world);
+    float StickRadius() const;
+
+    std::vector<UiNode> nodes_;
+    int width_ = 1, height_ = 1;
+    std::array<bool, static_cast<size_t>(ControlKey::Count)> keys_{};
+    bool mouseFire_ = false;
+    PadState pad_;
+    bool padStartWas_ = false, padBWas_ = false;
+    std::map<long, Pointer> pointers_;
+    Vec2 stickAxes_{0};
+    Vec2 stickCentre_{0}, stickKnob_{0};
+    bool stickHeld_ = false;
+    Ref<TextInput> focused_;
+};
+
+}  // namespace platform::window

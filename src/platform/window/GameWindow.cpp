@@ -1,0 +1,468 @@
+#include "platform/window/GameWindow.h"
+
+#include <SDL.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/look/Camera.h"
+#include "platform/window/AudioOutput.h"
+#include "platform/window/AudioSync.h"
+#include "platform/window/Controls.h"
+#include "platform/window/Gl.h"
+#include "platform/window/SceneRenderer.h"
+#include "platform/window/UiRenderer.h"
+
+namespace platform::window {
+
+namespace {
+
+constexpr float kCappedFrame = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;  // a stall must not turn into one giant step
+#ifndef GL_CONTEXT_LOST
+#define GL_CONTEXT_LOST 0x0507
+#endif
+
+std::optional<ControlKey> KeyOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_w:
+            return ControlKey::W;
+        case SDLK_a:
+            return ControlKey::A;
+        case SDLK_s:
+            return ControlKey::S;
+        case SDLK_d:
+            return ControlKey::D;
+        case SDLK_UP:
+            return ControlKey::Up;
+        case SDLK_DOWN:
+            return ControlKey::Down;
+        case SDLK_LEFT:
+            return ControlKey::Left;
+        case SDLK_RIGHT:
+            return ControlKey::Right;
+        case SDLK_LSHIFT:
+            return ControlKey::LeftShift;
+        case SDLK_SPACE:
+            return ControlKey::Space;
+        case SDLK_f:
+            return ControlKey::F;
+        case SDLK_t:
+            return ControlKey::T;
+        case SDLK_o:
+            return ControlKey::O;
+        case SDLK_i:
+            return ControlKey::I;
+        case SDLK_e:
+            return ControlKey::E;
+        case SDLK_ESCAPE:
+            return ControlKey::Escape;
+        case SDLK_BACKSPACE:
+            return ControlKey::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return ControlKey::Return;
+        default:
+            break;
+    }
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<ControlKey>(static_cast<int>(ControlKey::Alpha0) + (k - SDLK_0));
+    return std::nullopt;
+}
+
+float StickValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+    return SDL_GameControllerGetAxis(pad, axis) / 32767.0f;
+}
+
+}  // namespace
+
+struct GameWindow::Impl {
+    WindowSettings settings;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoStarted = false;
+    bool padStarted = false;
+    bool vsyncActive = false;
+    bool contextLossReported = false;
+    int width = 0, height = 0;  // drawable pixels
+    Uint64 lastFrameEnd = 0;
+    World* lastWorld = nullptr;
+    SceneRenderer scene;
+    UiRenderer ui;
+    Controls controls;
+    SoundBank sounds;
+    Mixer mixer;
+    AudioSync audio{sounds, mixer};
+    AudioOutput speaker{mixer};
+    SDL_GameController* pad = nullptr;
+    bool textInputOn = false;
+    bool pointerLockShown = false;
+
+    ~Impl() {
+        speaker.Close();
+        Close();
+    }
+
+    void Listen(World& world) {
+        if (!speaker.open()) return;
+        Camera* camera = Camera::Live(world);
+        audio.Update(world, camera ? camera->object().position() : Vec3(0));
+    }
+
+    bool CreateContext(std::string& error) {
+        context = SDL_GL_CreateContext(window);
+        if (!context) {
+            error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+            return false;
+        }
+        SDL_GL_MakeCurrent(window, context);
+        vsyncActive = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
+        if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+        return scene.Create(error) && ui.Create(error);
+    }
+
+    bool Open(const WindowSettings& s, std::string& error) {
+        settings = s;
+        // Touches arrive as touches; mouse events made up from them would count twice.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no video device: ") + SDL_GetError();
+            return false;
+        }
+        videoStarted = true;
+        // A game controller is a nicety: without the subsystem the keyboard and mouse still work.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) padStarted = true;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(s.width, 64), std::max(s.height, 64), flags);
+        if (!window) {
+            error = std::string("no window: ") + SDL_GetError();
+            return false;
+        }
+        if (!CreateContext(error)) return false;
+        // Typed text is only wanted while a field has focus; an input method must not pop up before.
+        SDL_StopTextInput();
+        UpdateSize();
+        lastFrameEnd = SDL_GetPerformanceCounter();
+        return true;
+    }
+
+    void Close() {
+        if (context) {
+            SDL_GL_MakeCurrent(window, context);
+            scene.Release();
+            ui.Release();
+            SDL_GL_DeleteContext(context);
+            context = nullptr;
+        }
+        if (pad) SDL_GameControllerClose(pad);
+        pad = nullptr;
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
+        if (padStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        padStarted = false;
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted = false;
+    }
+
+    void UpdateSize() { SDL_GL_GetDrawableSize(window, &width, &height); }
+
+    // A lost context takes every buffer and program with it: start over on a new one.
+    void Recover(World* world) {
+        if (!contextLossReported && world) {
+            world->log().Write("display: the graphics context was lost; rebuilding its resources");
+            contextLossReported = true;
+        }
+        scene.Abandon();
+        ui.Abandon();
+        if (context) SDL_GL_DeleteContext(context);
+        context = nullptr;
+        std::string error;
+        if (!CreateContext(error) && world)
+            world->log().Write("display: cannot rebuild the graphics context: " + error);
+    }
+
+    bool ContextLost() {
+        if (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_KHR_robustness")) {
+            if (glGetGraphicsResetStatus() != GL_NO_ERROR) return true;
+        } else if (epoxy_has_gl_extension("GL_ARB_robustness")) {
+            if (glGetGraphicsResetStatusARB() != GL_NO_ERROR) return true;
+        }
+        for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+            if (e == GL_CONTEXT_LOST) return true;
+        }
+        return false;
+    }
+
+    void Draw(World& world, float deltaTime) {
+        if (!context) {
+            Recover(&world);
+            if (!context) return;
+        }
+        scene.Render(world, width, height, deltaTime);
+        ui.LoadFont(world.log());
+        std::vector<UiNode> nodes = LayoutUi(world, width, height);
+        ui.Begin(width, height);
+        ui.DrawNodes(nodes, {controls.pressedButton(), controls.focusedInput()},
+                     world.time().unscaledTime);
+        DrawTouchOverlay(world);
+        ui.End();
+        controls.SetView(std::move(nodes), width, height);
+    }
+
+    void DrawTouchOverlay(World& world) {
+        TouchOverlay o = controls.Overlay(world);
+        if (!o.shown) return;
+        ui.Disc(o.stickCentre, o.stickRadius, Color(1, 1, 1, 0.18f));
+        ui.Disc(o.knob, o.stickRadius * 0.45f, Color(1, 1, 1, o.stickHeld ? 0.55f : 0.35f));
+        Vec2 lookCentre(o.lookPad.x + o.lookPad.width * 0.75f,
+                        o.lookPad.y + o.lookPad.height * 0.55f);
+        ui.Disc(lookCentre, o.stickRadius * 0.7f, Color(1, 1, 1, 0.08f));
+    }
+
+    // Window coordinates to drawable pixels (they differ on high-density screens).
+    Vec2 ToPixels(float x, float y) const {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window, &w, &h);
+        return Vec2(x * width / std::max(w, 1), y * height / std::max(h, 1));
+    }
+
+    void Handle(World& world, const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_KEYDOWN:
+                if (auto k = KeyOf(e.key.keysym.sym); k && !e.key.repeat)
+                    controls.KeyDown(world, *k);
+                else if (auto b = KeyOf(e.key.keysym.sym); b == ControlKey::Backspace)
+                    controls.KeyDown(world, *b);
+                break;
+            case SDL_KEYUP:
+                if (auto k = KeyOf(e.key.keysym.sym)) controls.KeyUp(world, *k);
+                break;
+            case SDL_TEXTINPUT:
+                controls.TextTyped(world, e.text.text);
+                break;
+            case SDL_MOUSEMOTION:
+                if (world.device().pointerLocked())
+                    controls.MouseMotion(world, Vec2(e.motion.xrel, e.motion.yrel));
+                else
+                    controls.PointerMove(
+                        world, 0,
+                        ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                if (world.device().pointerLocked()) {
+                    controls.MouseButton(world, down);
+                    break;
+                }
+                Vec2 at = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                if (down)
+                    controls.PointerDown(world, 0, at);
+                else
+                    controls.PointerUp(world, 0, at);
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                controls.Wheel(world, ToPixels(static_cast<float>(x), static_cast<float>(y)),
+                               static_cast<float>(e.wheel.y));
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                Vec2 at(e.tfinger.x * width, e.tfinger.y * height);
+                long id = static_cast<long>(e.tfinger.fingerId) + 1;
+                if (e.type == SDL_FINGERDOWN)
+                    controls.PointerDown(world, id, at);
+                else if (e.type == SDL_FINGERMOTION)
+                    controls.PointerMove(world, id, at);
+                else
+                    controls.PointerUp(world, id, at);
+                break;
+            }
+            case SDL_CONTROLLERDEVICEADDED:
+                if (!pad) pad = SDL_GameControllerOpen(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (pad && SDL_GameControllerGetAttached(pad) == SDL_FALSE) {
+                    SDL_GameControllerClose(pad);
+                    pad = nullptr;
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    controls.ReleaseAll();
+                    world.device().ReleasePointerLock();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    void ReadPad() {
+        PadState s;
+        if (pad) {
+            s.connected = true;
+            s.leftStick = Vec2(StickValue(pad, SDL_CONTROLLER_AXIS_LEFTX),
+                               StickValue(pad, SDL_CONTROLLER_AXIS_LEFTY));
+            s.rightStick = Vec2(StickValue(pad, SDL_CONTROLLER_AXIS_RIGHTX),
+                                StickValue(pad, SDL_CONTROLLER_AXIS_RIGHTY));
+            s.leftTrigger = StickValue(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+            s.rightTrigger = StickValue(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+            auto button = [&](SDL_GameControllerButton b) {
+                return SDL_GameControllerGetButton(pad, b) != 0;
+            };
+            s.a = button(SDL_CONTROLLER_BUTTON_A);
+            s.b = button(SDL_CONTROLLER_BUTTON_B);
+            s.x = button(SDL_CONTROLLER_BUTTON_X);
+            s.y = button(SDL_CONTROLLER_BUTTON_Y);
+            s.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+            s.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+            s.start = button(SDL_CONTROLLER_BUTTON_START);
+        }
+        controls.SetPad(s);
+    }
+
+    // The game may let go of the pointer (a panel opens); the window follows it.
+    void SyncPointerAndText(World& world) {
+        bool locked = world.device().pointerLocked();
+        if (locked != pointerLockShown) {
+            if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0 && locked) {
+                // No relative mode here (a remote display): keep the pointer free rather than
+                // stuck.
+                world.device().ReleasePointerLock();
+                locked = false;
+            }
+            pointerLockShown = locked;
+        }
+        bool wantText = controls.wantsTextInput();
+        if (wantText != textInputOn) {
+            if (wantText)
+                SDL_StartTextInput();
+            else
+                SDL_StopTextInput();
+            textInputOn = wantText;
+        }
+    }
+};
+
+GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
+GameWindow::~GameWindow() = default;
+
+bool GameWindow::Open(const WindowSettings& settings, World& world, std::string& error) {
+    if (impl_->Open(settings, error)) {
+        if (settings.audio) impl_->speaker.Open(world.log());
+        return true;
+    }
+    impl_->Close();
+    return false;
+}
+
+bool GameWindow::PumpEvents(World& world) {
+    (void)world;
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            impl_->UpdateSize();
+    }
+    return open;
+}
+
+void GameWindow::Render(World& world) {
+    impl_->lastWorld = &world;
+    impl_->Draw(world, world.time().deltaTime);
+    impl_->Listen(world);
+    if (impl_->context && impl_->ContextLost()) impl_->Recover(&world);
+}
+
+float GameWindow::EndFrame() {
+    Impl& m = *impl_;
+    if (m.window && m.context) SDL_GL_SwapWindow(m.window);
+    Uint64 frequency = SDL_GetPerformanceFrequency();
+    auto elapsed = [&] {
+        return static_cast<float>(SDL_GetPerformanceCounter() - m.lastFrameEnd) / frequency;
+    };
+    if (!m.vsyncActive && m.settings.capFrameRate) {
+        float left = kCappedFrame - elapsed();
+        if (left > 0.002f) SDL_Delay(static_cast<Uint32>((left - 0.001f) * 1000));
+        while (elapsed() < kCappedFrame) {
+        }
+    }
+    float dt = elapsed();
+    m.lastFrameEnd = SDL_GetPerformanceCounter();
+    return std::clamp(dt, 0.0001f, kLongestFrame);
+}
+
+std::vector<unsigned char> GameWindow::CaptureFrame() {
+    Impl& m = *impl_;
+    if (!m.context || !m.lastWorld || m.width <= 0 || m.height <= 0) return {};
+    // The shown frame is gone after the swap; draw the same moment again, without advancing it.
+    m.Draw(*m.lastWorld, 0);
+    size_t stride = static_cast<size_t>(m.width) * 4;
+    std::vector<unsigned char> bottomUp(stride * m.height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, m.width, m.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<unsigned char> rows(bottomUp.size());
+    for (int y = 0; y < m.height; ++y) {
+        std::copy_n(&bottomUp[stride * (m.height - 1 - y)], stride, &rows[stride * y]);
+    }
+    // Opaque: what is on screen is what the file shows.
+    for (size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+    return rows;
+}
+
+bool GameWindow::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    std::vector<unsigned char> pixels = CaptureFrame();
+    if (pixels.empty()) {
+        error = "nothing has been drawn";
+        return false;
+    }
+    int w = impl_->width, h = impl_->height;
+    if (!stbi_write_png(file.c_str(), w, h, 4, pixels.data(), w * 4)) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+RenderStats GameWindow::stats() const {
+    const FrameCounters& c = impl_->scene.counters();
+    return {c.drawCalls, c.triangles, c.culled};
+}
+
+int GameWindow::drawableWidth() const {
+    return impl_->width;
+}
+int GameWindow::drawableHeight() const {
+    return impl_->height;
+}
+
+void GameWindow::Resize(int width, int height) {
+    if (!impl_->window) return;
+    SDL_SetWindowSize(impl_->window, std::max(width, 1), std::max(height, 1));
+    impl_->UpdateSize();
+}
+
+void GameWindow::SimulateContextLoss() {
+    impl_->Recover(impl_->lastWorld);
+}
+
+}  // namespace platform::window

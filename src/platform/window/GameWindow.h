@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/World.h"
+
+namespace platform::window {
+
+struct WindowSettings {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool capFrameRate = true;  // without vsync, frames are held to 60 a second
+    bool audio = true;
+    std::string title = "Prank House";
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int culled = 0;
+};
+
+// The game on screen: a window with an OpenGL context, the renderer and user interface drawn
+// into it, the player's devices fed into the touch layer, and the sound mixed out.
+class GameWindow {
+  public:
+    GameWindow();
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    bool Open(const WindowSettings& settings, World& world, std::string& error);
+    // False once the player closed the window.
+    bool PumpEvents(World& world);
+    void Render(World& world);
+    // Shows the frame, waits as vsync or the frame cap asks, and returns the frame's seconds.
+    float EndFrame();
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+    // The last drawn frame as RGBA rows from the top; empty if nothing has been drawn.
+    std::vector<unsigned char> CaptureFrame();
+
+    RenderStats stats() const;
+    int drawableWidth() const;
+    int drawableHeight() const;
+    // Sets the window's size, as the player dragging its edge would.
+    void Resize(int width, int height);
+    // Throws away every GPU resource as a lost context does, and builds them again.
+    void SimulateContextLoss();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::window

@@ -1,0 +1,84 @@
+#include "platform/window/GpuMesh.h"
+
+namespace platform::window {
+
+void GpuMesh::Upload(const MeshData& data) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ebo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(float)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    indexCount = static_cast<GLsizei>(data.indices.size());
+    boundsCenter = data.boundsCenter;
+    boundsRadius = data.boundsRadius;
+    doubleSided = data.doubleSided;
+}
+
+void GpuMesh::Release() {
+    if (vao) glDeleteVertexArrays(1, &vao);
+    if (vbo) glDeleteBuffers(1, &vbo);
+    if (ebo) glDeleteBuffers(1, &ebo);
+    Abandon();
+}
+
+void MeshLibrary::Create() {
+    if (created_) return;
+    for (int i = 0; i < 6; ++i) primitives_[i].Upload(BuildPrimitive(static_cast<Primitive>(i)));
+    created_ = true;
+}
+
+void MeshLibrary::Release() {
+    for (auto& p : primitives_) p.Release();
+    for (auto& [key, entry] : custom_) entry.gpu.Release();
+    custom_.clear();
+    created_ = false;
+}
+
+void MeshLibrary::Abandon() {
+    for (auto& p : primitives_) p.Abandon();
+    custom_.clear();
+    created_ = false;
+}
+
+const GpuMesh* MeshLibrary::For(const MeshRenderer& r) {
+    if (r.primitive != Primitive::Custom) return &primitives_[static_cast<int>(r.primitive)];
+    if (!r.mesh || r.mesh->indices.empty()) return nullptr;
+    auto it = custom_.find(r.mesh.get());
+    // The same address may now hold a different mesh if the old one was freed.
+    if (it != custom_.end() && it->second.mesh.lock() != r.mesh) {
+        it->second.gpu.Release();
+        custom_.erase(it);
+        it = custom_.end();
+    }
+    if (it == custom_.end()) {
+        CustomEntry entry{r.mesh, {}};
+        entry.gpu.Upload(FromMesh(*r.mesh));
+        it = custom_.emplace(r.mesh.get(), entry).first;
+    }
+    return &it->second.gpu;
+}
+
+void MeshLibrary::Trim() {
+    for (auto it = custom_.begin(); it != custom_.end();) {
+        if (it->second.mesh.expired()) {
+            it->second.gpu.Release();
+            it = custom_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform::window

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/look/MeshRenderer.h"
+#include "platform/window/Gl.h"
+#include "platform/window/MeshData.h"
+
+namespace platform::window {
+
+// A mesh in GPU buffers, with the bounds and facing the drawing needs.
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei indexCount = 0;
+    Vec3 boundsCenter{0};
+    float boundsRadius = 0;
+    bool doubleSided = false;
+
+    void Upload(const MeshData& data);
+    void Release();
+    void Abandon() { vao = vbo = ebo = 0; }
+};
+
+// The unit primitives, built once, and the game's own meshes, uploaded on first use and kept
+// while the game holds them.
+class MeshLibrary {
+  public:
+    ~MeshLibrary() { Release(); }
+    void Create();
+    void Release();
+    // Drops handles without GL calls: used after the context that owned them was lost.
+    void Abandon();
+    const GpuMesh* For(const MeshRenderer& renderer);
+    // Frees the uploads of meshes nobody holds any more.
+    void Trim();
+    size_t customCount() const { return custom_.size(); }
+
+  private:
+    struct CustomEntry {
+        std::weak_ptr<const Mesh> mesh;
+        GpuMesh gpu;
+    };
+    GpuMesh primitives_[6];
+    std::map<const Mesh*, CustomEntry> custom_;
+    bool created_ = false;
+};
+
+}  // namespace platform::window

@@ -1,0 +1,392 @@
+#include "platform/window/SceneRenderer.h"
+
+#include <algorithm>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/look/Camera.h"
+#include "platform/look/CameraShake.h"
+#include "platform/look/OutlineHighlight.h"
+#include "platform/look/SceneLook.h"
+#include "platform/window/ProceduralPose.h"
+#include "platform/window/SceneShaders.h"
+#include "platform/window/ShakeMotion.h"
+
+namespace platform::window {
+
+namespace {
+
+using Mat3 = glm::mat3;
+
+template <class T>
+T* Exactly(Component* c) {
+    return &c->Info() == &T::StaticInfo() ? static_cast<T*>(c) : nullptr;
+}
+
+// The outline of a model sits on its root; its parts carry the meshes.
+const OutlineHighlight* OutlineOf(const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->parent()) {
+        for (auto& c : p->components()) {
+            auto* h = Exactly<OutlineHighlight>(c.get());
+            if (h && h->enabled()) return h;
+        }
+    }
+    return nullptr;
+}
+
+float Luminance(const Vec3& c) {
+    return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z;
+}
+
+// The sky follows the scene's light: a room darkened to night has a night sky behind its windows.
+Color SkyColor(const World& world) {
+    Color sky(0.55f, 0.7f, 0.9f, 1);
+    if (auto* look = world.FindComponent<SceneLook>()) sky = look->sky;
+    float dim = std::clamp(Luminance(Vec3(world.ambientColor)) / 0.35f, 0.06f, 1.0f);
+    return Color(Vec3(sky) * dim, 1);
+}
+
+constexpr int kParticleFloats = 9;     // position, corner, colour
+constexpr float kBackdropRadius = 25;  // metres
+
+}  // namespace
+
+bool SceneRenderer::BuildLit(LitProgram& lit, bool withSpots, std::string& error) {
+    std::string fragment = std::string("#version 330 core\n") +
+                           (withSpots ? "#define WITH_SPOTS 1\n" : "") + shaders::kLitFragmentBody;
+    if (!lit.program.Build(withSpots ? "spot-lit" : "lit", shaders::kLitVertex, fragment.c_str(),
+                           error))
+        return false;
+    GLuint p = lit.program.id();
+    lit.u = {
+        glGetUniformLocation(p, "uModel"),          glGetUniformLocation(p, "uViewProjection"),
+        glGetUniformLocation(p, "uNormalMatrix"),   glGetUniformLocation(p, "uInflate"),
+        glGetUniformLocation(p, "uColor"),          glGetUniformLocation(p, "uUnlit"),
+        glGetUniformLocation(p, "uAmbient"),        glGetUniformLocation(p, "uEye"),
+        glGetUniformLocation(p, "uDirectionalDir"), glGetUniformLocation(p, "uDirectionalColor"),
+        glGetUniformLocation(p, "uPointCount"),     glGetUniformLocation(p, "uPointPosition"),
+        glGetUniformLocation(p, "uPointColor"),     glGetUniformLocation(p, "uSpotCount"),
+        glGetUniformLocation(p, "uSpotPosition"),   glGetUniformLocation(p, "uSpotDir"),
+        glGetUniformLocation(p, "uSpotColor"),      glGetUniformLocation(p, "uSpotCone"),
+        glGetUniformLocation(p, "uFogColor"),       glGetUniformLocation(p, "uFogRange")};
+    return true;
+}
+
+void SceneRenderer::UseProgram(bool withSpots) {
+    LitProgram* wanted = withSpots ? &spotlit_ : &plain_;
+    if (wanted == current_) return;
+    current_ = wanted;
+    glUseProgram(current_->program.id());
+}
+
+bool SceneRenderer::Create(std::string& error) {
+    if (created_) return true;
+    if (!BuildLit(plain_, false, error) || !BuildLit(spotlit_, true, error)) return false;
+    if (!particleProgram_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment,
+                                error))
+        return false;
+    particleViewProjection_ = particleProgram_.Uniform("uViewProjection");
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    const GLsizei stride = kParticleFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    meshes_.Create();
+    created_ = true;
+    return true;
+}
+
+void SceneRenderer::Release() {
+    if (!created_) return;
+    plain_.program.Release();
+    spotlit_.program.Release();
+    particleProgram_.Release();
+    glDeleteVertexArrays(1, &particleVao_);
+    glDeleteBuffers(1, &particleVbo_);
+    particleVao_ = particleVbo_ = 0;
+    meshes_.Release();
+    created_ = false;
+}
+
+void SceneRenderer::Abandon() {
+    plain_.program.Abandon();
+    spotlit_.program.Abandon();
+    particleProgram_.Abandon();
+    particleVao_ = particleVbo_ = 0;
+    meshes_.Abandon();
+    created_ = false;
+}
+
+// The parts an animator moves: the hands as a whole, or a figure's main meshes.
+void SceneRenderer::PoseAnimatedParts(const World& world) {
+    posed_.clear();
+    for (const Animator* a : world.FindComponents<Animator>()) {
+        if (!a->isActiveAndEnabled()) continue;
+        const SceneObject& o = a->object();
+        Motion motion = MotionOf(*a);
+        Mat4 offset = PoseOffset(motion, a->clipTime(), world.time().time);
+        auto pose = [&](const SceneObject& part) {
+            Mat4 placed = part.localToWorld();
+            posed_.emplace_back(&part, placed * offset * glm::inverse(placed));
+        };
+        if (o.name() == "Hands") {
+            pose(o);
+            continue;
+        }
+        for (const SceneObject* child : o.children()) {
+            if (child->name().rfind("MainMesh", 0) == 0) pose(*child);
+        }
+    }
+}
+
+const Mat4* SceneRenderer::PoseOf(const SceneObject& object) const {
+    if (posed_.empty()) return nullptr;
+    for (const SceneObject* p = &object; p; p = p->parent()) {
+        for (auto& [part, adjust] : posed_) {
+            if (part == p) return &adjust;
+        }
+    }
+    return nullptr;
+}
+
+void SceneRenderer::Collect(const World& world, const ViewSetup& view, const LightSet& lights) {
+    opaque_.clear();
+    transparent_.clear();
+    PoseAnimatedParts(world);
+    Frustum frustum(view.viewProjection);
+    for (auto& object : world.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (auto& c : object->components()) {
+            auto* r = Exactly<MeshRenderer>(c.get());
+            if (!r || !r->enabled()) continue;
+            const GpuMesh* mesh = meshes_.For(*r);
+            if (!mesh) continue;
+            window::DrawItem item;
+            item.renderer = r;
+            item.model = object->localToWorld();
+            if (const Mat4* adjust = PoseOf(*object)) item.model = *adjust * item.model;
+            WorldSphere s = BoundsInWorld(item.model, mesh->boundsCenter, mesh->boundsRadius);
+            if (!frustum.Sees(s.centre, s.radius)) {
+                ++counters_.culled;
+                continue;
+            }
+            item.nearness = glm::length(s.centre - view.eye);
+            // Ground and backdrops are mostly hidden behind what stands on them: drawn last
+            // among the opaque, the depth test spares most of their pixels.
+            if (s.radius > kBackdropRadius) item.nearness += view.farClip;
+            item.lightMask = LightsReaching(lights, s.centre, s.radius);
+            item.color = r->color;
+            item.emissive = r->emissive;
+            item.mirrored = glm::determinant(Mat3(item.model)) < 0;
+            if (const OutlineHighlight* h = OutlineOf(*object)) {
+                item.outlined = true;
+                item.outlineColor = h->color;
+                item.outlineWidth = std::max(h->width, 0.005f);
+            }
+            (r->color.w < 0.999f ? transparent_ : opaque_).push_back(item);
+        }
+    }
+    // Opaque near to far: the depth test then drops hidden pixels before they are shaded, which
+    // is most of a software rasteriser's frame. Transparent far to near, so what is behind a
+    // glass shows through it.
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](auto& a, auto& b) { return a.nearness < b.nearness; });
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](auto& a, auto& b) { return a.nearness > b.nearness; });
+}
+
+void SceneRenderer::SetFrameUniforms(const ViewSetup& view, const LightSet& lights,
+                                     const Color& fog) {
+    for (LitProgram* lit : {&plain_, &spotlit_}) {
+        const LitUniforms& u = lit->u;
+        glUseProgram(lit->program.id());
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniform3fv(u.ambient, 1, glm::value_ptr(lights.ambient));
+        glUniform3fv(u.eye, 1, glm::value_ptr(view.eye));
+        for (size_t i = 0; i < kMaxDirectional; ++i) {
+            DirectionalLight d = i < lights.directional.size()
+                                     ? lights.directional[i]
+                                     : DirectionalLight{Vec3(0, -1, 0), Vec3(0)};
+            GLint at = static_cast<GLint>(i);
+            glUniform3fv(u.directionalDir + at, 1, glm::value_ptr(d.direction));
+            glUniform3fv(u.directionalColor + at, 1, glm::value_ptr(d.color));
+        }
+        lit->boundLights = ~0u;
+        glUniform3fv(u.fogColor, 1, glm::value_ptr(Vec3(fog)));
+        glUniform2f(u.fogRange, view.farClip * 0.35f, view.farClip);
+    }
+    current_ = &plain_;
+    glUseProgram(plain_.program.id());
+}
+
+// Uploads the lights of one mesh, skipped when the mesh before it had the same ones.
+void SceneRenderer::UseLights(unsigned mask) {
+    if (mask == current_->boundLights) return;
+    current_->boundLights = mask;
+    const LitUniforms& u = current_->u;
+    Vec4 pointPosition[kMaxPointsPerObject], spotPosition[kMaxSpotsPerObject];
+    Vec3 pointColor[kMaxPointsPerObject], spotColor[kMaxSpotsPerObject],
+        spotDir[kMaxSpotsPerObject];
+    Vec2 spotCone[kMaxSpotsPerObject];
+    GLint points = 0, spots = 0;
+    for (size_t i = 0; i < lights_.local.size(); ++i) {
+        if (!(mask & (1u << i))) continue;
+        const LocalLight& l = lights_.local[i];
+        if (l.isSpot()) {
+            spotPosition[spots] = Vec4(l.position, l.range);
+            spotDir[spots] = l.direction;
+            spotColor[spots] = l.color;
+            spotCone[spots] = Vec2(l.cosOuter, l.cosInner);
+            ++spots;
+        } else {
+            pointPosition[points] = Vec4(l.position, l.range);
+            pointColor[points] = l.color;
+            ++points;
+        }
+    }
+    glUniform1i(u.pointCount, points);
+    glUniform1i(u.spotCount, spots);
+    if (points > 0) {
+        glUniform4fv(u.pointPosition, points, glm::value_ptr(pointPosition[0]));
+        glUniform3fv(u.pointColor, points, glm::value_ptr(pointColor[0]));
+    }
+    if (spots > 0) {
+        glUniform4fv(u.spotPosition, spots, glm::value_ptr(spotPosition[0]));
+        glUniform3fv(u.spotDir, spots, glm::value_ptr(spotDir[0]));
+        glUniform3fv(u.spotColor, spots, glm::value_ptr(spotColor[0]));
+        glUniform2fv(u.spotCone, spots, glm::value_ptr(spotCone[0]));
+    }
+}
+
+void SceneRenderer::Draw(const window::DrawItem& item, bool outline) {
+    const GpuMesh* mesh = meshes_.For(*item.renderer);
+    if (!mesh) return;
+    bool spots = !outline && !item.emissive && (item.lightMask & spotMask_) != 0;
+    UseProgram(spots);
+    const LitUniforms& u = current_->u;
+    Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(item.model)));
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    if (outline) {
+        // The inflated shell's back faces peek out around the model as its outline.
+        glUniform1f(u.inflate, item.outlineWidth);
+        glUniform4fv(u.color, 1, glm::value_ptr(item.outlineColor));
+        glUniform1i(u.unlit, 1);
+        glCullFace(GL_FRONT);
+    } else {
+        glUniform1f(u.inflate, 0);
+        glUniform4fv(u.color, 1, glm::value_ptr(item.color));
+        glUniform1i(u.unlit, item.emissive ? 1 : 0);
+        if (!item.emissive) UseLights(item.lightMask);
+        glCullFace(GL_BACK);
+    }
+    bool flat = mesh->doubleSided;
+    if (flat) {
+        glDisable(GL_CULL_FACE);
+        // Decals lie on the floor: pull them forward so they do not flicker against it.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -2.0f);
+    }
+    glBindVertexArray(mesh->vao);
+    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    if (flat) {
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    ++counters_.drawCalls;
+    counters_.triangles += mesh->indexCount / 3;
+}
+
+void SceneRenderer::DrawParticles(const ViewSetup& view) {
+    particleVertices_.clear();
+    Mat4 inverseView = glm::inverse(view.view);
+    Vec3 right(inverseView[0]), up(inverseView[1]);
+    for (auto& [key, e] : particles_.emitters()) {
+        const ParticleSystem* s = e.system.get();
+        if (!s) continue;
+        for (const Particle& p : e.particles) {
+            float fade = 1.0f - p.age / p.lifetime;
+            Color c(Vec3(s->color), s->color.w * fade);
+            const Vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+            for (const Vec2& k : corners) {
+                Vec3 at = p.position + (right * k.x + up * k.y) * (s->size * 0.5f);
+                particleVertices_.insert(particleVertices_.end(),
+                                         {at.x, at.y, at.z, k.x, k.y, c.x, c.y, c.z, c.w});
+            }
+        }
+    }
+    if (particleVertices_.empty()) return;
+    glUseProgram(particleProgram_.id());
+    glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
+                 particleVertices_.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    GLsizei count = static_cast<GLsizei>(particleVertices_.size() / kParticleFloats);
+    glDrawArrays(GL_TRIANGLES, 0, count);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    ++counters_.drawCalls;
+    counters_.triangles += count / 3;
+}
+
+void SceneRenderer::Render(World& world, int width, int height, float deltaTime) {
+    counters_ = {};
+    Color sky = SkyColor(world);
+    glViewport(0, 0, width, height);
+    glClearColor(sky.x, sky.y, sky.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    particles_.Step(world, deltaTime);
+    Camera* camera = Camera::Live(world);
+    if (!camera || width <= 0 || height <= 0) return;
+    Vec3 shake = AdvanceShake(camera->GetComponent<CameraShake>(), world.time().time, deltaTime);
+    ViewSetup view =
+        MakeView(camera->object(), camera->fieldOfView, camera->nearClip, camera->farClip,
+                 static_cast<float>(width) / static_cast<float>(height), shake);
+    lights_ = GatherLights(world, view.eye);
+    spotMask_ = 0;
+    for (size_t i = 0; i < lights_.local.size(); ++i) {
+        if (lights_.local[i].isSpot()) spotMask_ |= 1u << i;
+    }
+    Collect(world, view, lights_);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    SetFrameUniforms(view, lights_, sky);
+    for (auto& item : opaque_) Draw(item, false);
+    for (auto& item : opaque_) {
+        if (item.outlined) Draw(item, true);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (auto& item : transparent_) Draw(item, false);
+    glDepthMask(GL_TRUE);
+    for (auto& item : transparent_) {
+        if (item.outlined) Draw(item, true);
+    }
+    DrawParticles(view);
+    glBindVertexArray(0);
+    glFrontFace(GL_CCW);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (world.time().frameCount % 600 == 0) meshes_.Trim();
+}
+
+}  // namespace platform::window

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/World.h"
+#include "platform/window/GpuMesh.h"
+#include "platform/window/ParticleField.h"
+#include "platform/window/SceneView.h"
+#include "platform/window/ShaderProgram.h"
+
+namespace platform::window {
+
+// Draws the world through its live camera: lit meshes, outlines, particles, sky and fog.
+class SceneRenderer {
+  public:
+    ~SceneRenderer() { Release(); }
+    bool Create(std::string& error);
+    void Release();
+    // The context went away with everything in it; nothing may be deleted through it.
+    void Abandon();
+    // `deltaTime` is the frame's scaled time for the effects the renderer animates itself.
+    void Render(World& world, int width, int height, float deltaTime);
+    const FrameCounters& counters() const { return counters_; }
+
+  private:
+    struct LitUniforms {
+        GLint model, viewProjection, normalMatrix, inflate, color, unlit, ambient, eye;
+        GLint directionalDir, directionalColor;
+        GLint pointCount, pointPosition, pointColor, spotCount, spotPosition, spotDir, spotColor,
+            spotCone;
+        GLint fogColor, fogRange;
+    };
+    void Collect(const World& world, const ViewSetup& view, const LightSet& lights);
+    void UseLights(unsigned mask);
+    void PoseAnimatedParts(const World& world);
+    const Mat4* PoseOf(const SceneObject& object) const;
+    void SetFrameUniforms(const ViewSetup& view, const LightSet& lights, const Color& fog);
+    void Draw(const window::DrawItem& item, bool outline);
+    void DrawParticles(const ViewSetup& view);
+
+    struct LitProgram {
+        ShaderProgram program;
+        LitUniforms u{};
+        unsigned boundLights = ~0u;  // the light set its uniforms hold
+    };
+    bool BuildLit(LitProgram& lit, bool withSpots, std::string& error);
+    void UseProgram(bool withSpots);
+    LitProgram plain_, spotlit_;
+    LitProgram* current_ = &plain_;
+    ShaderProgram particleProgram_;
+    GLint particleViewProjection_ = -1;
+    GLuint particleVao_ = 0, particleVbo_ = 0;
+    MeshLibrary meshes_;
+    ParticleField particles_;
+    std::vector<window::DrawItem> opaque_, transparent_;
+    std::vector<float> particleVertices_;
+    FrameCounters counters_;
+    LightSet lights_;
+    unsigned spotMask_ = 0;
+    std::vector<std::pair<const SceneObject*, Mat4>>
+        posed_;  // part, world-space adjustment  // which of the frame's local lights are spots
+    bool created_ = false;
+};
+
+}  // namespace platform::window

@@ -1,0 +1,113 @@
+#include "platform/window/UiLayout.h"
+
+#include <algorithm>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollContent.h"
+#include "platform/ui/TextInput.h"
+
+namespace platform::window {
+
+namespace {
+
+// A panel authored at the full reference size fills its parent, whatever the window's shape.
+bool FillsParent(const RectLayout& r) {
+    return r.width >= kReferenceWidth && r.height >= kReferenceHeight && r.x == 0 && r.y == 0 &&
+           r.anchor == Vec2(0, 0);
+}
+
+struct Frame {
+    float x, y, width, height;  // reference units
+};
+
+class Placer {
+  public:
+    Placer(float scale, std::vector<UiNode>& out) : scale_(scale), out_(out) {}
+
+    void Visit(SceneObject& o, const Frame& parent, const PixelRect& clip) {
+        if (!o.activeInHierarchy()) return;
+        Frame frame = parent;
+        PixelRect childClip = clip;
+        if (auto* r = o.GetComponent<RectLayout>()) {
+            frame = Place(*r, parent);
+            if (auto* s = o.GetComponent<ScrollContent>()) {
+                frame.x += s->anchoredX;
+                frame.y += s->anchoredY;
+                childClip = clip.Intersect(ToPixels(parent));
+            }
+            UiNode node{&o, r, ToPixels(frame), childClip};
+            out_.push_back(node);
+        }
+        for (SceneObject* child : o.children()) Visit(*child, frame, childClip);
+    }
+
+    PixelRect ToPixels(const Frame& f) const {
+        return {f.x * scale_, f.y * scale_, f.width * scale_, f.height * scale_};
+    }
+
+  private:
+    Frame Place(const RectLayout& r, const Frame& parent) const {
+        if (FillsParent(r)) return parent;
+        Vec2 at(parent.x + r.anchor.x * parent.width, parent.y + r.anchor.y * parent.height);
+        return {at.x + r.x - r.anchor.x * r.width, at.y + r.y - r.anchor.y * r.height, r.width,
+                r.height};
+    }
+
+    float scale_;
+    std::vector<UiNode>& out_;
+};
+
+bool HasUiAncestor(const SceneObject& o) {
+    for (SceneObject* p = o.parent(); p; p = p->parent()) {
+        if (p->GetComponent<RectLayout>()) return true;
+    }
+    return false;
+}
+
+bool TakesPointer(const UiNode& n) {
+    const SceneObject& o = *n.object;
+    if (auto* b = o.GetComponent<Button>(); b && b->enabled()) return true;
+    if (auto* t = o.GetComponent<TextInput>(); t && t->enabled()) return true;
+    if (o.GetComponent<ScrollContent>()) return true;
+    if (n.layout->enabled() && n.layout->background.w > 0.05f) return true;
+    auto* image = o.GetComponent<Image>();
+    return image && image->enabled() && image->color.w > 0.05f;
+}
+
+}  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    float x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+float UiScale(int windowHeight) {
+    return std::max(windowHeight, 1) / kReferenceHeight;
+}
+
+std::vector<UiNode> LayoutUi(const World& world, int width, int height) {
+    std::vector<UiNode> nodes;
+    float scale = UiScale(height);
+    Placer placer(scale, nodes);
+    Frame screen{0, 0, std::max(width, 1) / scale, kReferenceHeight};
+    PixelRect all{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    for (auto& o : world.objects()) {
+        if (!o->activeInHierarchy() || !o->GetComponent<RectLayout>() || HasUiAncestor(*o))
+            continue;
+        // Roots stand in the screen; a full-frame canvas fills it.
+        placer.Visit(*o, screen, all);
+    }
+    return nodes;
+}
+
+const UiNode* NodeAt(const std::vector<UiNode>& nodes, const Vec2& point) {
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (!it->rect.Contains(point) || !it->clip.Contains(point)) continue;
+        if (TakesPointer(*it)) return &*it;
+    }
+    return nullptr;
+}
+
+}  // namespace platform::window

@@ -1,0 +1,253 @@
+#include "platform/window/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/TextLabel.h"
+
+namespace platform::window {
+
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r); }
+)";
+
+constexpr int kFloats = 8;
+constexpr int kDiscSize = 64;
+
+GLuint MakeTexture(int width, int height, const unsigned char* pixels) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+Color Dim(const Color& c, float factor) {
+    return Color(Vec3(c) * factor, c.w);
+}
+
+Color Greyed(const Color& c) {
+    float grey = 0.3f * c.x + 0.59f * c.y + 0.11f * c.z;
+    return Color(Vec3(grey * 0.8f + 0.1f), c.w * 0.55f);
+}
+
+}  // namespace
+
+bool UiRenderer::Create(std::string& error) {
+    if (created_) return true;
+    if (!program_.Build("interface", kVertex, kFragment, error)) return false;
+    screenUniform_ = program_.Uniform("uScreen");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = kFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+    const unsigned char white = 255;
+    white_ = MakeTexture(1, 1, &white);
+    std::vector<unsigned char> disc(kDiscSize * kDiscSize);
+    for (int y = 0; y < kDiscSize; ++y) {
+        for (int x = 0; x < kDiscSize; ++x) {
+            float dx = (x + 0.5f) / kDiscSize * 2 - 1, dy = (y + 0.5f) / kDiscSize * 2 - 1;
+            float edge =
+                std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * kDiscSize * 0.5f, 0.0f, 1.0f);
+            disc[y * kDiscSize + x] = static_cast<unsigned char>(edge * 255);
+        }
+    }
+    disc_ = MakeTexture(kDiscSize, kDiscSize, disc.data());
+    created_ = true;
+    return true;
+}
+
+void UiRenderer::Release() {
+    if (!created_) return;
+    program_.Release();
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &disc_);
+    for (auto& [size, t] : atlasTextures_) glDeleteTextures(1, &t);
+    Abandon();
+}
+
+void UiRenderer::Abandon() {
+    program_.Abandon();
+    vao_ = vbo_ = white_ = disc_ = 0;
+    atlasTextures_.clear();
+    layouts_.clear();
+    created_ = false;
+}
+
+void UiRenderer::LoadFont(ErrorLog& log) {
+    if (fontTried_) return;
+    fontTried_ = true;
+    std::string error;
+    if (!font_.Load(FindFontFile("DejaVu Sans"), error))
+        log.Write("interface: " + error + "; text is not drawn");
+}
+
+GLuint UiRenderer::AtlasTexture(int pixelSize) {
+    const FontAtlas& a = font_.Atlas(pixelSize);
+    auto it = atlasTextures_.find(a.pixelSize);
+    if (it != atlasTextures_.end()) return it->second;
+    GLuint t = MakeTexture(a.width, a.height, a.pixels.data());
+    atlasTextures_[a.pixelSize] = t;
+    return t;
+}
+
+void UiRenderer::Begin(int width, int height) {
+    width_ = width;
+    height_ = height;
+    vertices_.clear();
+    batches_.clear();
+    drawCalls_ = 0;
+}
+
+void UiRenderer::Quad(GLuint texture, const PixelRect& clip, float x0, float y0, float x1, float y1,
+                      float u0, float v0, float u1, float v1, const Color& c) {
+    bool sameClip = !batches_.empty() && batches_.back().clip.x == clip.x &&
+                    batches_.back().clip.y == clip.y && batches_.back().clip.width == clip.width &&
+                    batches_.back().clip.height == clip.height;
+    if (batches_.empty() || batches_.back().texture != texture || !sameClip) {
+        batches_.push_back({texture, clip, vertices_.size() / kFloats, 0});
+    }
+    const float corners[6][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1},
+                                 {x0, y0, u0, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
+    for (auto& k : corners)
+        vertices_.insert(vertices_.end(), {k[0], k[1], k[2], k[3], c.x, c.y, c.z, c.w});
+    batches_.back().count += 6;
+}
+
+void UiRenderer::Rect(const PixelRect& r, const Color& c, const PixelRect& clip) {
+    if (c.w <= 0) return;
+    Quad(white_, clip, r.x, r.y, r.x + r.width, r.y + r.height, 0, 0, 1, 1, c);
+}
+
+void UiRenderer::Disc(const Vec2& centre, float radius, const Color& c) {
+    PixelRect all{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    Quad(disc_, all, centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius, 0,
+         0, 1, 1, c);
+}
+
+void UiRenderer::Text(const std::string& text, float fontPixels, const PixelRect& box,
+                      const Color& c, const PixelRect& clip) {
+    if (!font_.loaded() || text.empty() || c.w <= 0) return;
+    int size = static_cast<int>(std::lround(fontPixels));
+    GLuint texture = AtlasTexture(size);
+    std::string key = text + '\x1f' + std::to_string(size) + ',' + std::to_string(box.x) + ',' +
+                      std::to_string(box.y) + ',' + std::to_string(box.width) + ',' +
+                      std::to_string(box.height);
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        if (layouts_.size() > 512)
+            layouts_.clear();  // a counter or a moving label must not grow it forever
+        it = layouts_
+                 .emplace(key, font_.Layout(text, size, Vec4(box.x, box.y, box.width, box.height)))
+                 .first;
+    }
+    for (const GlyphQuad& q : it->second) {
+        Quad(texture, clip, q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, c);
+    }
+}
+
+void UiRenderer::DrawNode(const UiNode& n, const UiPointerState& pointer, double unscaledTime) {
+    const SceneObject& o = *n.object;
+    float scale = UiScale(height_);
+    auto* button = o.GetComponent<Button>();
+    bool disabled = button && button->enabled() && !button->interactable;
+    bool pressed = button && button == pointer.pressed;
+    auto look = [&](Color c) { return disabled ? Greyed(c) : pressed ? Dim(c, 0.7f) : c; };
+    if (n.layout->enabled()) Rect(n.rect, look(n.layout->background), n.clip);
+    if (auto* image = o.GetComponent<Image>(); image && image->enabled()) {
+        Rect(n.rect, look(image->color), n.clip);
+    }
+    if (auto* input = o.GetComponent<TextInput>(); input && input->enabled()) {
+        if (n.layout->background.w <= 0) Rect(n.rect, Color(0.96f, 0.96f, 0.96f, 1), n.clip);
+        bool empty = input->text.empty();
+        std::string shown = empty ? input->placeholder : input->text;
+        // The caret blinks on real time, so it still blinks while the game is paused.
+        bool caret = input == pointer.focused && std::fmod(unscaledTime, 1.0) < 0.5;
+        if (caret) shown = (empty ? std::string() : shown) + "|";
+        Color ink = empty && !caret ? Color(0.5f, 0.5f, 0.5f, 1) : Color(0.1f, 0.1f, 0.12f, 1);
+        Text(shown, n.rect.height * 0.5f, n.rect, ink, n.clip);
+    }
+    if (auto* label = o.GetComponent<TextLabel>(); label && label->enabled()) {
+        Text(label->text, label->fontSize * scale, n.rect, label->color, n.clip);
+    }
+    if (button && button->enabled() && !button->label.empty()) {
+        float pixels = std::min(n.rect.height * 0.45f, 28 * scale);
+        Text(button->label, pixels, n.rect, disabled ? Color(1, 1, 1, 0.5f) : Color(1, 1, 1, 1),
+             n.clip);
+    }
+}
+
+void UiRenderer::DrawNodes(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
+                           double unscaledTime) {
+    for (const UiNode& n : nodes) DrawNode(n, pointer, unscaledTime);
+}
+
+void UiRenderer::End() {
+    if (vertices_.empty() || !created_) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    glUseProgram(program_.id());
+    glUniform2f(screenUniform_, static_cast<float>(width_), static_cast<float>(height_));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    for (const Batch& b : batches_) {
+        // Scissor boxes count from the bottom of the window.
+        glScissor(static_cast<GLint>(b.clip.x),
+                  static_cast<GLint>(height_ - b.clip.y - b.clip.height),
+                  static_cast<GLsizei>(std::ceil(b.clip.width)),
+                  static_cast<GLsizei>(std::ceil(b.clip.height)));
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        ++drawCalls_;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+}  // namespace platform::window

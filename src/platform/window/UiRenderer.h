@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/World.h"
+#include "platform/window/Font.h"
+#include "platform/window/Gl.h"
+#include "platform/window/ShaderProgram.h"
+#include "platform/window/UiLayout.h"
+
+namespace platform {
+class Button;
+class TextInput;
+}  // namespace platform
+
+namespace platform::window {
+
+// What the pointer is doing to the interface, for the looks that answer it.
+struct UiPointerState {
+    const Button* pressed = nullptr;
+    const TextInput* focused = nullptr;
+};
+
+// Draws the user interface over the scene: panels, pictures, text, buttons and fields, and the
+// on-screen controls.
+class UiRenderer {
+  public:
+    ~UiRenderer() { Release(); }
+    bool Create(std::string& error);
+    void Release();
+    void Abandon();
+    // The font is looked for once; a missing font leaves the text out and says so once.
+    void LoadFont(ErrorLog& log);
+
+    void Begin(int width, int height);
+    void Rect(const PixelRect& r, const Color& c, const PixelRect& clip);
+    void Disc(const Vec2& centre, float radius, const Color& c);
+    void Text(const std::string& text, float fontPixels, const PixelRect& box, const Color& c,
+              const PixelRect& clip);
+    void DrawNodes(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
+                   double unscaledTime);
+    void End();
+    int drawCalls() const { return drawCalls_; }
+
+  private:
+    struct Batch {
+        GLuint texture;
+        PixelRect clip;
+        size_t first, count;
+    };
+    void Quad(GLuint texture, const PixelRect& clip, float x0, float y0, float x1, float y1,
+              float u0, float v0, float u1, float v1, const Color& c);
+    GLuint AtlasTexture(int pixelSize);
+    void DrawNode(const UiNode& node, const UiPointerState& pointer, double unscaledTime);
+
+    ShaderProgram program_;
+    GLint screenUniform_ = -1;
+    GLuint vao_ = 0, vbo_ = 0, white_ = 0, disc_ = 0;
+    std::map<int, GLuint> atlasTextures_;
+    // Laid-out text by content, size and box: labels rarely change between frames.
+    std::map<std::string, std::vector<GlyphQuad>> layouts_;
+    Font font_;
+    bool fontTried_ = false;
+    std::vector<float> vertices_;
+    std::vector<Batch> batches_;
+    int width_ = 0, height_ = 0, drawCalls_ = 0;
+    bool created_ = false;
+};
+
+}  // namespace platform::window

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "platform/window/Controls.h"
+
+using namespace platform;
+using namespace platform::window;
+
+namespace {
+
+// Counts presses of the buttons bound to it.
+class PressCounter : public Behaviour<PressCounter> {
+  public:
+    static constexpr const char* kClassName = "PressCounter";
+    static void Describe(ClassBuilder<PressCounter>& c) { c.Op("Hit", &PressCounter::Hit); }
+    int hits = 0;
+    void Hit() { ++hits; }
+};
+
+SceneObject& Ui(World& w, const std::string& name, SceneObject* parent, Vec2 anchor, float x,
+                float y, float width, float height) {
+    SceneObject& o = w.CreateObject(name, parent);
+    auto& r = o.AddComponent<RectLayout>();
+    r.anchor = anchor;
+    r.x = x;
+    r.y = y;
+    r.width = width;
+    r.height = height;
+    return o;
+}
+
+struct ControlsFixture : SceneFixture {
+    Controls controls;
+    PressCounter* pause = nullptr;
+    PressCounter* drawer = nullptr;
+    PressCounter* middle = nullptr;
+    Button* middleButton = nullptr;
+    TextInput* field = nullptr;
+    SceneObject* touchLayer = nullptr;
+
+    void SetUp() override {
+        Build([&](World& w) {
+            SceneObject& target = w.CreateObject("Target");
+            pause = &target.AddComponent<PressCounter>();
+            SceneObject& other = w.CreateObject("Other");
+            drawer = &other.AddComponent<PressCounter>();
+            SceneObject& third = w.CreateObject("Third");
+            middle = &third.AddComponent<PressCounter>();
+            SceneObject& canvas = Ui(w, "Canvas", nullptr, Vec2(0, 0), 0, 0, 1280, 720);
+            touchLayer = &Ui(w, "playerControls", &canvas, Vec2(0, 0), 0, 0, 1280, 720);
+            Ui(w, "btn_pause", &canvas, Vec2(1, 0), -10, 10, 60, 60)
+                .AddComponent<Button>()
+                .Bind(target, "PressCounter", "Hit");
+            Ui(w, "DrawlBtnFunc", &canvas, Vec2(0.5f, 1), 0, -10, 100, 50)
+                .AddComponent<Button>()
+                .Bind(other, "PressCounter", "Hit");
+            middleButton =
+                &Ui(w, "Middle", &canvas, Vec2(0.5f, 0.5f), 0, 0, 200, 100).AddComponent<Button>();
+            middleButton->Bind(third, "PressCounter", "Hit");
+            field =
+                &Ui(w, "Code", &canvas, Vec2(0.5f, 0), 0, 20, 200, 50).AddComponent<TextInput>();
+            field->characterLimit = 4;
+        });
+        Frames(1);
+        controls.SetView(LayoutUi(world, 1280, 720), 1280, 720);
+    }
+    void Frame() {
+        controls.Apply(world);
+        world.Step(kFrame);
+    }
+    void Click(const Vec2& at, long id = 0) {
+        controls.PointerDown(world, id, at);
+        controls.PointerUp(world, id, at);
+    }
+};
+
+}  // namespace
+
+TEST_F(ControlsFixture, movement_keys_drive_the_axes_and_opposite_keys_cancel) {
+    struct Case {
+        std::vector<ControlKey> held;
+        float vertical, horizontal;
+    };
+    const Case cases[] = {{{ControlKey::W}, 1, 0},
+                          {{ControlKey::S}, -1, 0},
+                          {{ControlKey::A}, 0, -1},
+                          {{ControlKey::D, ControlKey::W}, 1, 1},
+                          {{ControlKey::W, ControlKey::S}, 0, 0},
+                          {{}, 0, 0}};
+    for (const Case& c : cases) {
+        for (ControlKey k : c.held) controls.KeyDown(world, k);
+        Frame();
+        EXPECT_EQ(world.input().GetAxis(Axis::Vertical), c.vertical);
+        EXPECT_EQ(world.input().GetAxis(Axis::Horizontal), c.horizontal);
+        for (ControlKey k : c.held) controls.KeyUp(world, k);
+    }
+}
+
+TEST_F(ControlsFixture, held_keys_reach_the_touch_layer_and_number_keys_map_to_alpha_keys) {
+    controls.KeyDown(world, ControlKey::LeftShift);
+    controls.KeyDown(world, ControlKey::Alpha7);
+    Frame();
+    EXPECT_TRUE(world.input().GetKey(Key::LeftShift));
+    EXPECT_TRUE(world.input().GetKey(Key::Alpha7));
+    controls.KeyUp(world, ControlKey::LeftShift);
+    Frame();
+    EXPECT_FALSE(world.input().GetKey(Key::LeftShift));
+}
+
+TEST_F(ControlsFixture,
+       mouse_motion_looks_only_while_the_pointer_is_locked_with_the_players_settings) {
+    controls.MouseMotion(world, Vec2(10, 0));
+    Frame();
+    EXPECT_EQ(world.input().GetAxis(Axis::MouseX), 0);
+    world.device().LockPointer();
+    struct Case {
+        int sensitivity, invert;
+        float mouseX, mouseY;
+    };
+    // 10 pixels right and 10 up.
+    const Case cases[] = {{100, 0, 1, 1}, {200, 0, 2, 2}, {50, 1, 0.5f, -0.5f}};
+    for (const Case& c : cases) {
+        world.prefs().SetInt(kLookSensitivityKey, c.sensitivity);
+        world.prefs().SetInt(kInvertLookKey, c.invert);
+        controls.MouseMotion(world, Vec2(10, -10));
+        Frame();
+        EXPECT_NEAR(world.input().GetAxis(Axis::MouseX), c.mouseX, 1e-5f);
+        EXPECT_NEAR(world.input().GetAxis(Axis::MouseY), c.mouseY, 1e-5f);
+    }
+    Frame();
+    EXPECT_EQ(world.input().GetAxis(Axis::MouseX), 0);  // motion is used up by its frame
+}
+
+TEST_F(ControlsFixture, escape_taps_escape_lets_the_pointer_go_and_presses_pause) {
+    world.device().LockPointer();
+    controls.KeyDown(world, ControlKey::Escape);
+    Frame();
+    EXPECT_TRUE(world.input().GetKeyDown(Key::Escape));
+    EXPECT_FALSE(world.device().pointerLocked());
+    EXPECT_EQ(pause->hits, 1);
+    controls.KeyUp(world, ControlKey::Escape);
+    Frame();
+    EXPECT_FALSE(world.input().GetKey(Key::Escape));
+}
+
+TEST_F(ControlsFixture, e_presses_the_drawer_button_only_while_it_is_active) {
+    controls.KeyDown(world, ControlKey::E);
+    EXPECT_EQ(drawer->hits, 1);
+    controls.KeyUp(world, ControlKey::E);
+    world.Find("DrawlBtnFunc")->SetActive(false);
+    controls.KeyDown(world, ControlKey::E);
+    EXPECT_EQ(drawer->hits, 1);
+}
+
+TEST_F(ControlsFixture, a_click_presses_the_button_it_went_down_and_came_up_on) {
+    Click(Vec2(640, 360));
+    EXPECT_EQ(middle->hits, 1);
+    controls.PointerDown(world, 0, Vec2(640, 360));
+    EXPECT_EQ(controls.pressedButton(), middleButton);
+    controls.PointerUp(world, 0, Vec2(100, 100));  // slid off before letting go
+    EXPECT_EQ(middle->hits, 1);
+    middleButton->interactable = false;
+    Click(Vec2(640, 360));
+    EXPECT_EQ(middle->hits, 1);
+}
+
+TEST_F(ControlsFixture,
+       a_focused_field_takes_typing_within_its_limit_and_keeps_keys_from_the_game) {
+    Click(Vec2(640, 40));
+    EXPECT_TRUE(field->focused);
+    controls.TextTyped(world, "12");
+    controls.KeyDown(world, ControlKey::W);
+    controls.TextTyped(world, "w");
+    controls.TextTyped(world, "345");
+    Frame();
+    EXPECT_EQ(field->text, "12w3");
+    EXPECT_EQ(world.input().GetAxis(Axis::Vertical), 0);
+    controls.KeyDown(world, ControlKey::Backspace);
+    EXPECT_EQ(field->text, "12w");
+    controls.KeyDown(world, ControlKey::Return);
+    EXPECT_FALSE(field->focused);
+    controls.TextTyped(world, "9");
+    EXPECT_EQ(field->text, "12w");
+}
+
+TEST_F(ControlsFixture, the_move_stick_drives_the_axes_and_a_click_in_the_view_locks_the_pointer) {
+    controls.PointerDown(world, 3, Vec2(150, 600));
+    controls.PointerMove(world, 3, Vec2(150, 600 - 45));  // half the stick's reach, upwards
+    Frame();
+    EXPECT_NEAR(world.input().GetAxis(Axis::Vertical), 0.5f, 1e-4f);
+    controls.PointerMove(world, 3, Vec2(150 + 900, 600));  // far past the rim: full right
+    Frame();
+    EXPECT_NEAR(world.input().GetAxis(Axis::Horizontal), 1, 1e-4f);
+    controls.PointerUp(world, 3, Vec2(150, 600));
+    Frame();
+    EXPECT_EQ(world.input().GetAxis(Axis::Horizontal), 0);
+
+    controls.PointerDown(world, 4, Vec2(1000, 500));
+    controls.PointerMove(world, 4, Vec2(1040, 500));  // a drag on the look pad turns
+    Frame();
+    EXPECT_GT(world.input().GetAxis(Axis::MouseX), 0);
+    controls.PointerUp(world, 4, Vec2(1040, 500));
+    EXPECT_FALSE(world.device().pointerLocked());
+    Click(Vec2(1000, 300));
+    EXPECT_TRUE(world.device().pointerLocked());
+}
+
+TEST_F(ControlsFixture, without_the_touch_layer_a_click_in_the_view_neither_locks_nor_moves) {
+    touchLayer->SetActive(false);
+    Click(Vec2(150, 600));
+    Click(Vec2(1000, 300));
+    Frame();
+    EXPECT_FALSE(world.device().pointerLocked());
+    EXPECT_EQ(world.input().GetAxis(Axis::Vertical), 0);
+}
+
+TEST_F(ControlsFixture, a_game_controller_moves_looks_and_holds_the_action_keys) {
+    PadState pad;
+    pad.connected = true;
+    pad.leftStick = Vec2(0.05f, -1);  // a drifting stick inside the dead zone does nothing
+    pad.rightStick = Vec2(0.5f, 0);
+    pad.rightTrigger = 1;
+    pad.a = true;
+    controls.SetPad(pad);
+    Frame();
+    EXPECT_EQ(world.input().GetAxis(Axis::Vertical), 1);
+    EXPECT_EQ(world.input().GetAxis(Axis::Horizontal), 0);
+    EXPECT_NEAR(world.input().GetAxis(Axis::MouseX), 0.5f * kPadLookPerFrame, 1e-5f);
+    EXPECT_TRUE(world.input().GetButton("Fire1"));
+    EXPECT_TRUE(world.input().GetKey(Key::Space));
+}

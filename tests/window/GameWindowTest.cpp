@@ -1,0 +1,123 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "platform/window/GameWindow.h"
+
+using namespace platform;
+using namespace platform::window;
+
+namespace {
+
+// Needs a display (run under xvfb-run); without one there is nothing to open.
+struct GameWindowFixture : SceneFixture {
+    GameWindow window;
+    MeshRenderer* box = nullptr;
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        Build([&](World& w) {
+            SceneObject& camera = w.CreateObject("Camera");
+            camera.AddComponent<Camera>();
+            SceneObject& cube = w.CreateObject("Box");
+            cube.SetPosition(Vec3(0, 0, 3));
+            box = &cube.AddComponent<MeshRenderer>();
+            box->color = Color(1, 0, 0, 1);
+            box->emissive = true;
+            auto& r = w.CreateObject("Label").AddComponent<RectLayout>();
+            r.background = Color(0, 0, 1, 1);
+            r.anchor = Vec2(0, 0);
+            r.width = 50;
+            r.height = 50;
+        });
+        WindowSettings s;
+        s.width = 320;
+        s.height = 180;
+        s.vsync = false;
+        s.capFrameRate = false;
+        s.audio = false;
+        std::string error;
+        ASSERT_TRUE(window.Open(s, world, error)) << error;
+    }
+    void DrawFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            window.PumpEvents(world);
+            world.Step(kFrame);
+            window.Render(world);
+            window.EndFrame();
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(GameWindowFixture, draws_a_visible_mesh_with_one_call_and_culls_what_is_behind) {
+    DrawFrames(2);
+    EXPECT_EQ(window.stats().drawCalls, 1);
+    EXPECT_EQ(window.stats().triangles, 12);
+    world.Find("Box")->SetPosition(Vec3(0, 0, -3));
+    DrawFrames(1);
+    EXPECT_EQ(window.stats().drawCalls, 0);
+    EXPECT_EQ(window.stats().culled, 1);
+}
+
+TEST_F(GameWindowFixture, survives_a_resize_and_a_lost_context_and_still_writes_a_screenshot) {
+    DrawFrames(2);
+    window.Resize(400, 300);
+    DrawFrames(2);
+    EXPECT_EQ(window.drawableWidth(), 400);
+    window.SimulateContextLoss();
+    window.SimulateContextLoss();
+    DrawFrames(2);
+    EXPECT_EQ(window.stats().drawCalls, 1);
+    int reports = 0;
+    for (auto& line : world.log().Lines())
+        reports += line.find("graphics context was lost") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    auto file = std::filesystem::temp_directory_path() / "prankhouse-window-test.png";
+    std::string error;
+    ASSERT_TRUE(window.SaveScreenshot(file, error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    std::filesystem::remove(file);
+}
+
+TEST_F(GameWindowFixture, a_screenshot_into_a_missing_folder_fails_with_a_reason) {
+    DrawFrames(1);
+    std::string error;
+    EXPECT_FALSE(window.SaveScreenshot("/nonexistent-folder/shot.png", error));
+    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
+}
+
+namespace {
+
+int Brightness(GameWindow& window) {
+    std::vector<unsigned char> frame = window.CaptureFrame();
+    size_t centre = (static_cast<size_t>(window.drawableHeight() / 2) * window.drawableWidth() +
+                     window.drawableWidth() / 2) *
+                    4;
+    return frame.empty() ? -1 : frame[centre] + frame[centre + 1] + frame[centre + 2];
+}
+
+}  // namespace
+
+TEST_F(GameWindowFixture, a_dark_room_stays_dark_until_the_torch_lights_it) {
+    box->emissive = false;
+    box->color = Color(0.8f, 0.8f, 0.8f, 1);
+    world.Find("Box")->SetLocalScale(Vec3(4, 4, 0.2f));  // a wall filling the view
+    world.ambientColor = Color(0.02f, 0.02f, 0.03f, 1);
+    SceneObject& torch = world.CreateObject("Torch", world.Find("Camera"));
+    auto& light = torch.AddComponent<Light>();
+    light.kind = LightKind::Spot;
+    light.range = 15;
+    light.intensity = 2;
+    torch.SetActive(false);
+    DrawFrames(1);
+    int dark = Brightness(window);
+    torch.SetActive(true);
+    DrawFrames(1);
+    int lit = Brightness(window);
+    EXPECT_LT(dark, 40);
+    EXPECT_GT(lit, 300);
+}

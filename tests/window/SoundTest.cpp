@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "platform/window/AudioSync.h"
+
+using namespace platform;
+using namespace platform::window;
+
+namespace {
+
+struct SoundFixture : SceneFixture {
+    SoundBank bank;
+    Mixer mixer;
+    AudioSync sync{bank, mixer};
+    AudioSource* door = nullptr;
+    AudioSource* music = nullptr;
+    SceneObject* doorObject = nullptr;
+
+    void SetUp() override {
+        Build([&](World& w) {
+            doorObject = &w.CreateObject("Door");
+            door = &doorObject->AddComponent<AudioSource>();
+            door->clip = "door_open";
+            SceneObject& m = w.CreateObject("Music");
+            music = &m.AddComponent<AudioSource>();
+            music->clip = "music";
+            music->isMusic = true;
+            music->loop = true;
+        });
+    }
+    void Frame() {
+        world.Step(kFrame);
+        sync.Update(world, Vec3(0));
+    }
+    float Loudest(int frames = 256) {
+        std::vector<float> out(static_cast<size_t>(frames) * 2);
+        mixer.Mix(out.data(), frames, 2);
+        float peak = 0;
+        for (float s : out) peak = std::max(peak, std::abs(s));
+        return peak;
+    }
+};
+
+}  // namespace
+
+TEST(SoundBankTest, every_clip_the_scenes_name_is_there_and_not_silent) {
+    SoundBank bank;
+    for (const char* name : {"footstep", "door_open", "door_close", "pickup", "alarm", "tv",
+                             "earthquake", "throw", "splash", "caught", "click", "music"}) {
+        const SoundClip* c = bank.Find(name);
+        ASSERT_NE(c, nullptr) << name;
+        float peak = 0;
+        for (float s : c->samples) peak = std::max(peak, std::abs(s));
+        EXPECT_GT(peak, 0.01f) << name;
+        EXPECT_LE(peak, 1.0f) << name;
+    }
+}
+
+TEST_F(SoundFixture, play_starts_a_voice_stop_ends_it_and_a_loop_keeps_going) {
+    Frame();
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+    door->Play();
+    music->Play();
+    Frame();
+    EXPECT_EQ(mixer.voiceCount(), 2u);
+    EXPECT_GT(Loudest(), 0);
+    door->Stop();
+    Frame();
+    EXPECT_EQ(mixer.voiceCount(), 1u);
+    std::vector<float> block(44100 * 2 * 10);
+    mixer.Mix(block.data(), 44100 * 10, 2);  // ten seconds: longer than the music's loop
+    EXPECT_EQ(mixer.voiceCount(), 1u);
+}
+
+TEST_F(SoundFixture, a_clip_that_ends_is_not_started_again_until_played_again) {
+    door->Play();
+    Frame();
+    std::vector<float> block(44100 * 2);
+    mixer.Mix(block.data(), 44100, 2);
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+    Frame();
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+    door->Play();
+    Frame();
+    EXPECT_EQ(mixer.voiceCount(), 1u);
+}
+
+TEST_F(SoundFixture, each_one_shot_of_a_frame_starts_its_own_voice) {
+    door->PlayOneShot("footstep");
+    door->PlayOneShot("footstep");
+    Frame();
+    EXPECT_EQ(mixer.voiceCount(), 2u);
+    Frame();
+    EXPECT_EQ(mixer.voiceCount(), 2u);
+}
+
+TEST_F(SoundFixture, the_players_switches_silence_sound_and_music_separately) {
+    door->Play();
+    music->Play();
+    world.prefs().SetInt("Sound", 1);
+    Frame();
+    door->Stop();
+    Frame();
+    EXPECT_GT(Loudest(), 0);  // the music still plays
+    world.prefs().SetInt("Music", 1);
+    Frame();
+    EXPECT_EQ(Loudest(), 0);
+    world.prefs().SetInt("Music", 2);
+    Frame();
+    EXPECT_GT(Loudest(), 0);
+}
+
+TEST_F(SoundFixture, the_global_pause_silences_everything_and_resumes_where_it_was) {
+    music->Play();
+    world.audioPaused = true;
+    Frame();
+    EXPECT_EQ(Loudest(), 0);
+    EXPECT_EQ(mixer.voiceCount(), 1u);
+    world.audioPaused = false;
+    Frame();
+    EXPECT_GT(Loudest(), 0);
+}
+
+TEST_F(SoundFixture, a_source_that_goes_away_stops_and_an_unknown_clip_is_reported_once) {
+    music->Play();
+    door->clip = "no_such_sound";
+    door->Play();
+    Frame();
+    door->Play();
+    Frame();
+    int reports = 0;
+    for (auto& line : world.log().Lines())
+        reports += line == "sound: no clip named \"no_such_sound\"";
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(mixer.voiceCount(), 1u);
+    world.Destroy(*world.Find("Music"));
+    Frame();
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+TEST_F(SoundFixture, far_sounds_are_quieter_than_near_ones) {
+    EXPECT_EQ(DistanceGain(1), 1);
+    EXPECT_LT(DistanceGain(30), DistanceGain(10));
+    EXPECT_GT(DistanceGain(1000), 0);
+}

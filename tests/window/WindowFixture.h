@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "platform/Scene.h"
+
+// A world with one scene built by the test, stepped at a fixed frame time.
+struct SceneFixture : ::testing::Test {
+    static constexpr float kFrame = 1.0f / 60;
+    platform::World world{Quiet()};
+
+    static platform::WorldConfig Quiet() {
+        platform::WorldConfig c;
+        c.echoLog = false;
+        return c;
+    }
+    void Build(std::function<void(platform::World&)> builder) {
+        world.RegisterScene("Fixture", std::move(builder));
+        world.LoadSceneNow("Fixture");
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(kFrame);
+    }
+};
