@@ -299,20 +299,20 @@ std::optional<std::string> Console::Evaluate(const std::string& e, std::string& 
         return Number(a->ParameterValue(param));
     }
     if (StartsWith(e, "field.")) {
-        std::string spec = e.substr(6);
+        std::string query = e.substr(6);
         Component* c = nullptr;
-        size_t colon = spec.find(':');
-        std::string where = spec;
+        size_t colon = query.find(':');
+        std::string where = query;
         if (colon != std::string::npos) {
-            SceneObject* o = world_.Find(spec.substr(0, colon));
-            spec = spec.substr(colon + 1);
-            size_t dot = spec.find('.');
-            if (o && dot != std::string::npos) c = o->FindComponentByClass(spec.substr(0, dot));
+            SceneObject* o = world_.Find(query.substr(0, colon));
+            query = query.substr(colon + 1);
+            size_t dot = query.find('.');
+            if (o && dot != std::string::npos) c = o->FindComponentByClass(query.substr(0, dot));
         } else {
-            size_t dot = spec.find('.');
-            if (dot != std::string::npos) c = world_.FindComponentByClass(spec.substr(0, dot));
+            size_t dot = query.find('.');
+            if (dot != std::string::npos) c = world_.FindComponentByClass(query.substr(0, dot));
         }
-        size_t dot = spec.find('.');
+        size_t dot = query.find('.');
         if (dot == std::string::npos) {
             error = "field takes CLASS.FIELD or NAME:CLASS.FIELD";
             return std::nullopt;
@@ -321,9 +321,9 @@ std::optional<std::string> Console::Evaluate(const std::string& e, std::string& 
             error = "no component for \"" + where + "\"";
             return std::nullopt;
         }
-        const FieldInfo* f = c->Info().Field(spec.substr(dot + 1));
+        const FieldInfo* f = c->Info().Field(query.substr(dot + 1));
         if (!f) {
-            error = c->Info().name + " has no published field \"" + spec.substr(dot + 1) + "\"";
+            error = c->Info().name + " has no published field \"" + query.substr(dot + 1) + "\"";
             return std::nullopt;
         }
         return FormatFieldValue(*f, f->get(*c));
