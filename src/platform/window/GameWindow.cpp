@@ -149,7 +149,8 @@ struct GameWindow::Impl {
             return false;
         }
         if (!CreateContext(error)) return false;
-        // Typed text is only wanted while a field has focus; an input method must not pop up before.
+        // Typed text is only wanted while a field has focus; an input method must not pop up
+        // before.
         SDL_StopTextInput();
         UpdateSize();
         lastFrameEnd = SDL_GetPerformanceCounter();
