@@ -219,6 +219,35 @@ void BM_OurRoomStep(benchmark::State& state) {
 }
 BENCHMARK(BM_OurRoomStep);
 
+// A house's worth of static geometry, 20 rooms of 20 parts each under their room objects: every
+// step looks where each stands, since code may move any of them.
+void BM_OurHouseStep(benchmark::State& state) {
+    WorldConfig config;
+    config.echoLog = false;
+    World world(std::move(config));
+    SceneObject& house = world.CreateObject("House");
+    for (int r = 0; r < 20; ++r) {
+        SceneObject& room = world.CreateObject("Room", &house);
+        room.SetLocalPosition(Vec3((r % 5) * 8.0f, 0, (r / 5) * 8.0f));
+        for (int i = 0; i < 20; ++i) {
+            SceneObject& part = world.CreateObject("Part", &room);
+            part.SetActive(false);
+            part.SetLocalPosition(Vec3((i % 5) * 1.5f - 3, (i / 5) * 0.8f, (i % 3) * 2.0f - 2));
+            part.AddComponent<BoxCollider>().size = Vec3(1.2f, 0.2f, 1.2f);
+            part.SetActive(true);
+        }
+    }
+    SceneObject& player = world.CreateObject("Player");
+    player.SetPosition(Vec3(1, 3, 1));
+    auto& cc = player.AddComponent<CharacterController>();
+    PhysicsSystem& physics = *world.FindSystem<PhysicsSystem>();
+    for (auto _ : state) {
+        cc.Move(Vec3(0.01f, -0.1f, 0));
+        physics.FixedStep(kDt);
+    }
+}
+BENCHMARK(BM_OurHouseStep);
+
 // Prints each of our figures over Bullet's after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:

@@ -1,4 +1,5 @@
 #include "content/GamePlayParts.h"
+#include "content/house/HouseParts.h"
 
 namespace content {
 
@@ -6,11 +7,13 @@ using namespace platform;
 
 SceneObject& BuildHouse(World& world) {
     SceneObject& house = world.CreateObject("House");
-    SceneObject& floor = world.CreateObject("Floor", &house);
-    floor.SetTag("Floor");
-    floor.SetLocalScale(Vec3(40, 0.2f, 40));
-    floor.SetLocalPosition(Vec3(0, -0.1f, 0));
-    floor.AddComponent<MeshRenderer>().color = Color(0.45f, 0.6f, 0.35f, 1);
+    house::BuildGarden(world, house);
+    house::BuildRooms(world, house);
+    house::BuildWalls(world, house);
+    house::BuildStairs(world, house);
+    house::BuildDoors(world, house);
+    house::BuildFurniture(world, house);
+    house::BuildRoof(world, house);
     return house;
 }
 

@@ -5,7 +5,7 @@
 // The scenario of level 1: take the white store key, open the locked door, press the fire alarm,
 // and escape into the aura while the alarm draws the neighbour away.
 class Level1_Cutscene1 : public platform::Behaviour<Level1_Cutscene1> {
-public:
+  public:
     static constexpr const char* kClassName = "Level1_Cutscene1";
     static inline Level1_Cutscene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level1_Cutscene1>& c);
@@ -30,10 +30,15 @@ public:
     platform::ObjectRef HintKey;
 
     void Awake() override { instance = this; }
+    void Start() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
-    void Dialog1Close() {}
-    void KeyHintReward() {}
-    void CutScene2On() {}
+    void Dialog1Close();
+    void KeyHintReward();
+    void CutScene2On();
+
+  private:
+    platform::TimedSequence Cutscene1Off();
+    platform::TimedSequence Cutscene2Off();
 };

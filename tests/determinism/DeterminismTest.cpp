@@ -59,7 +59,7 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 TEST(Determinism, the_same_walkthrough_with_the_same_seed_ends_in_the_same_state) {
-    std::string script = ReadFile(PRANKHOUSE_SOURCE_DIR "/tests/scripts/level-complete-and-next.txt");
+    std::string script = ReadFile(PRANKHOUSE_SOURCE_DIR "/walkthroughs/level01.txt");
     ASSERT_FALSE(script.empty());
     EXPECT_EQ(PlayAndHash(script), PlayAndHash(script));
 }

@@ -177,3 +177,36 @@ TEST(physics_bodies, ABodyAtRestMovedByCodeStaysWhereItWasPut) {
     ASSERT_TRUE(Physics::Raycast(world, Vec3(3, 5, 0), Vec3(0, -1, 0), 10, hit));
     EXPECT_EQ(hit.object, &box);
 }
+
+TEST(physics_bodies, ABodyIsNotPushedByCollidersHangingUnderIt) {
+    World world(Quiet());
+    Floor(world);
+    SceneObject& cart = Box(world, "Cart", Vec3(0, 0.5f, 0), Vec3(1));
+    Body(cart);
+    SceneObject& flag =
+        Box(world, "Flag", Vec3(0, 0.9f, 0), Vec3(0.2f, 1, 0.2f));  // inside the cart
+    flag.SetParent(&cart);
+    auto& seen = cart.AddComponent<Recorder>();
+    RunFor(world, 2);
+    EXPECT_NEAR(cart.position().x, 0.0f, 0.01f);
+    EXPECT_NEAR(cart.position().y, 0.5f, 0.03f);
+    EXPECT_EQ(seen.Count("Collision:Flag"), 0);
+}
+
+TEST(physics_bodies, ABodyOfSeveralCollidersThatRocksAsItLandsReportsOneCollision) {
+    World world(Quiet());
+    SceneObject& floor = Floor(world);
+    auto& seen = floor.AddComponent<Recorder>();
+    SceneObject& dumbbell = world.CreateObject("Dumbbell");
+    dumbbell.SetPosition(Vec3(0, 2, 0));
+    dumbbell.SetRotation(Euler(0, 0, 10));
+    for (float x : {-1.0f, 1.0f}) {
+        auto& end = dumbbell.AddComponent<SphereCollider>();
+        end.center = Vec3(x, 0, 0);
+        end.radius = 0.3f;
+    }
+    Body(dumbbell);
+    RunFor(world, 3);
+    EXPECT_NEAR(dumbbell.position().y, 0.3f, 0.03f);
+    EXPECT_EQ(seen.Count("Collision:Dumbbell"), 1);
+}

@@ -1,4 +1,5 @@
 #include "content/levels/LevelBuilders.h"
+#include "content/levels/Placeholders.h"
 #include "levels/Level14_CutScene1.h"
 
 namespace content {
@@ -6,11 +7,11 @@ namespace content {
 using namespace platform;
 
 void BuildLevel07(World& world, SceneObject& root, const GamePlayRefs& refs) {
-    (void)world;
     auto& scenario = root.AddComponent<Level14_CutScene1>();
     scenario.Player = refs.player;
     scenario.Playerthings = refs.playerthings;
     scenario.Enemy = refs.enemy;
+    FillEmptySceneFields(world, root, scenario);
 }
 
 }  // namespace content

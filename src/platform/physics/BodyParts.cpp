@@ -67,6 +67,7 @@ void PhysicsWorld::Rebuild(Entry& e) {
                    std::any_of(e.parts.begin(), e.parts.end(), [](auto& p) { return p->follows; });
     SetListed(followers_, &Entry::followerIndex, e, follows);
     SetMoving(e, e.dynamicPart != nullptr);
+    e.severalParts = e.parts.size() > 1 || (e.dynamicPart && e.dynamicPart->shape->isCompound());
     e.followKnown = false;
     if (follows) SyncFollower(e);
     if (e.dynamicPart) {

@@ -32,8 +32,10 @@ class CharacterController : public Behaviour<CharacterController> {
     float slopeLimit = 45;    // degrees: the steepest ground it walks up
     Vec3 center{0, 1, 0};     // metres, capsule centre in the object's local space
 
-    // Moves by `motion` metres (one frame's worth) and reports what was hit on the way.
+    // Moves by `motion` metres (one frame's worth) and reports what was hit on the way. What the
+    // object carries (its children) does not stop it. Switched off, it stays where it is.
     CollisionFlags Move(const Vec3& motion);
+    // The last Move ended on something below.
     bool isGrounded() const { return grounded_; }
     Vec3 velocity() const { return velocity_; }  // metres per second, of the last Move
 

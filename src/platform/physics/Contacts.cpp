@@ -19,7 +19,30 @@ bool Touching(const btPersistentManifold& m) {
     return false;
 }
 
+// Marks a manifold between objects that may meet through several: a body made of several
+// colliders, or an object with several static ones.
+constexpr int kSeveralManifolds = 1;
+
 }  // namespace
+
+// Such pairs meet through manifolds that come and go as the parts touch and part (a rocking
+// dumbbell); the pair's own memory of the last step it touched makes one begin of them.
+bool ContactTracker::Remember(Entry& x, Entry& y, int stamp) {
+    Entry& keeper = x.id < y.id ? x : y;
+    uint32_t other = x.id < y.id ? y.id : x.id;
+    for (TouchMemory& t : keeper.touching) {
+        if (t.other != other) continue;
+        bool begins = t.stamp < stamp - 1;
+        t.stamp = stamp;
+        return begins;
+    }
+    // Pairs that stopped touching are as good as forgotten; drop them while here.
+    auto stale = [&](const TouchMemory& t) { return t.stamp < stamp - 1; };
+    keeper.touching.erase(std::remove_if(keeper.touching.begin(), keeper.touching.end(), stale),
+                          keeper.touching.end());
+    keeper.touching.push_back({other, stamp});
+    return true;
+}
 
 void ContactTracker::Scan(btDispatcher& dispatcher, int stamp) {
     current_.clear();
@@ -33,13 +56,14 @@ void ContactTracker::Scan(btDispatcher& dispatcher, int stamp) {
         // make most pairs of this kind.
         if (m->m_companionIdA == stamp - 1) {
             m->m_companionIdA = stamp;
+            if (m->m_companionIdB == kSeveralManifolds) {
+                Remember(*PartOf(m->getBody0())->entry, *PartOf(m->getBody1())->entry, stamp);
+            }
             continue;
         }
         const Part* pa = PartOf(m->getBody0());
         const Part* pb = PartOf(m->getBody1());
-        // An object does not touch itself, even through a character controller beside its
-        // colliders.
-        if (!pa || !pb || pa->entry->object == pb->entry->object) continue;
+        if (!pa || !pb) continue;
         if (!Touching(*m)) continue;
         if (pa->trigger || pb->trigger) {
             const Entry* a = pa->entry;
@@ -49,7 +73,13 @@ void ContactTracker::Scan(btDispatcher& dispatcher, int stamp) {
             continue;
         }
         m->m_companionIdA = stamp;
-        if (pa->entry->motion == Motion::Dynamic || pb->entry->motion == Motion::Dynamic) {
+        bool begins = true;
+        if (pa->entry->severalParts || pb->entry->severalParts) {
+            m->m_companionIdB = kSeveralManifolds;
+            begins = Remember(*pa->entry, *pb->entry, stamp);
+        }
+        bool moving = pa->entry->motion == Motion::Dynamic || pb->entry->motion == Motion::Dynamic;
+        if (begins && moving) {
             events_.push_back({ContactKind::CollisionEnter, pa->entry->ref, pb->entry->ref});
         }
     }

@@ -42,6 +42,7 @@ class ContactTracker {
         bool operator<(const TriggerPair& o) const { return key < o.key; }
     };
     void DiffTriggers();
+    static bool Remember(Entry& x, Entry& y, int stamp);
     static void Send(ContactKind kind, SceneObject& to, SceneObject& other);
     static void DeliverOne(const ContactEvent& e);
 

@@ -20,12 +20,37 @@ void EraseValue(std::vector<T>& v, const T& value) {
     v.erase(std::remove(v.begin(), v.end(), value), v.end());
 }
 
+// The world pose in one walk up the parents, where position() and rotation() take one each:
+// every static collider is looked at every step.
+void WorldPose(const SceneObject& o, Vec3& position, Quat& rotation) {
+    position = o.localPosition();
+    rotation = o.localRotation();
+    for (const SceneObject* a = o.parent(); a; a = a->parent()) {
+        position = a->localRotation() * (a->localScale() * position) + a->localPosition();
+        rotation = a->localRotation() * rotation;
+    }
+}
+
 }  // namespace
+
+bool FamilyFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
+        return false;
+    }
+    const Part* pa = PartOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+    const Part* pb = PartOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+    if (!pa || !pb) return true;
+    const SceneObject* oa = pa->entry->object;
+    const SceneObject* ob = pb->entry->object;
+    return oa != ob && !oa->IsDescendantOf(*ob) && !ob->IsDescendantOf(*oa);
+}
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&familyFilter_);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), config_.get());
@@ -188,8 +213,9 @@ void PhysicsWorld::SetMoving(Entry& e, bool moving) {
 // ---- stepping -------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncFollower(Entry& e) {
-    Vec3 p = e.object->position();
-    Quat r = e.object->rotation();
+    Vec3 p;
+    Quat r;
+    WorldPose(*e.object, p, r);
     if (e.followKnown && p == e.followPosition && r == e.followRotation) return;
     e.followPosition = p;
     e.followRotation = r;

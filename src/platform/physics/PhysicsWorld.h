@@ -52,6 +52,12 @@ constexpr float kMinMass = 1e-4f;  // kilograms: what a body of no mass or less 
 
 struct Entry;
 
+// The last step an entry touched another, by the other's id.
+struct TouchMemory {
+    uint32_t other;
+    int stamp;
+};
+
 // One Bullet object of an entry: a collider of a static or kinematic object, a trigger, the
 // combined shape of a moving body, or a character's capsule.
 struct Part {
@@ -76,7 +82,9 @@ struct Entry {
 
     std::vector<std::unique_ptr<Part>> parts;
     Part* dynamicPart = nullptr;
-    float builtRadius = 0;  // of a character's capsule, to notice when code resizes it
+    bool severalParts = false;          // may meet another object through several manifolds
+    std::vector<TouchMemory> touching;  // with such objects, kept by the one of lower id
+    float builtRadius = 0;              // of a character's capsule, to notice when code resizes it
     float builtHeight = 0;
     std::vector<Collider*> dynamicColliders;  // in the child order of the moving body's shape
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
@@ -99,6 +107,13 @@ struct Entry {
 inline Part* PartOf(const btCollisionObject* o) {
     return o ? static_cast<Part*>(o->getUserPointer()) : nullptr;
 }
+
+// An object and what hangs under it move as one: their colliders never meet, so a body is not
+// pushed by its own parts and a trigger does not report the object that carries it.
+class FamilyFilter : public btOverlapFilterCallback {
+  public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
 
 class PhysicsWorld {
   public:
@@ -159,6 +174,7 @@ class PhysicsWorld {
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
+    FamilyFilter familyFilter_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
 

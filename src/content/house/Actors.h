@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/house/HouseParts.h"
+
+// The stand-ins that act in cut scenes, built from primitives: the neighbour and the player.
+// Each stands on its object's origin and faces +z.
+namespace content::house {
+
+platform::SceneObject& NeighbourStandIn(platform::World& world, platform::SceneObject& parent);
+platform::SceneObject& PlayerStandIn(platform::World& world, platform::SceneObject& parent);
+
+}  // namespace content::house

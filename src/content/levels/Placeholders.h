@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+namespace content {
+
+// Gives every scene reference of a level's scenario that the level's builder left empty an
+// object of its own under the level root, named after the field and switched off, with an
+// outline that is switched off (other components switch outlines of these on and off). A level
+// whose set is still plain thus never hands a missing reference to the code that reaches in.
+void FillEmptySceneFields(platform::World& world, platform::SceneObject& root,
+                          platform::Component& scenario);
+
+}  // namespace content

@@ -1,0 +1,73 @@
+#include "levels/CutScenePlayer.h"
+
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+// Eases in and out of each key, so the camera does not jerk at a keyframe.
+float Ease(float u) {
+    return u * u * (3 - 2 * u);
+}
+
+template <class Key>
+size_t Segment(const std::vector<Key>& keys, float t, float& u) {
+    size_t i = 0;
+    while (i + 2 < keys.size() && t > keys[i + 1].time) ++i;
+    float span = keys[i + 1].time - keys[i].time;
+    u = span > 0 ? glm::clamp((t - keys[i].time) / span, 0.0f, 1.0f) : 1.0f;
+    u = Ease(u);
+    return i;
+}
+
+}  // namespace
+
+void CutScenePlayer::Describe(ClassBuilder<CutScenePlayer>& c) {
+    c.Field("cameraObject", &CutScenePlayer::cameraObject);
+    c.Field("elapsed", &CutScenePlayer::elapsed);
+}
+
+Vec3 CutScenePlayer::PositionAt(const std::vector<ActorKey>& path, float t) {
+    if (path.empty()) return Vec3(0);
+    if (path.size() == 1) return path[0].position;
+    float u = 0;
+    size_t i = Segment(path, t, u);
+    return glm::mix(path[i].position, path[i + 1].position, u);
+}
+
+CutScenePlayer::CameraKey CutScenePlayer::CameraAt(const std::vector<CameraKey>& path, float t) {
+    if (path.empty()) return {t, Vec3(0), Vec3(0, 0, 1)};
+    if (path.size() == 1) return path[0];
+    float u = 0;
+    size_t i = Segment(path, t, u);
+    return {t, glm::mix(path[i].position, path[i + 1].position, u),
+            glm::mix(path[i].lookAt, path[i + 1].lookAt, u)};
+}
+
+void CutScenePlayer::OnEnable() {
+    elapsed = 0;
+    Pose();
+}
+
+void CutScenePlayer::Update() {
+    elapsed += time().deltaTime;
+    Pose();
+}
+
+void CutScenePlayer::Pose() {
+    if (cameraObject && !cameraPath.empty()) {
+        CameraKey key = CameraAt(cameraPath, elapsed);
+        cameraObject->SetPosition(key.position);
+        cameraObject->LookAt(key.lookAt);
+    }
+    for (Actor& a : actors) {
+        if (!a.actor || a.path.empty()) continue;
+        Vec3 before = a.actor->position();
+        Vec3 now = PositionAt(a.path, elapsed);
+        a.actor->SetPosition(now);
+        Vec3 step = now - before;
+        step.y = 0;
+        if (a.faceWhereGoing && glm::length(step) > 1e-4f) a.actor->LookAt(now + step);
+    }
+}

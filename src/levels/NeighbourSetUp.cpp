@@ -1,0 +1,34 @@
+#include "levels/NeighbourSetUp.h"
+
+#include "neighbour/NeighbourAi.h"
+#include "platform/Navigation.h"
+
+void NeighbourSetUp::Describe(platform::ClassBuilder<NeighbourSetUp>& c) {
+    c.Field("Enemy", &NeighbourSetUp::Enemy);
+    c.Field("startPoint", &NeighbourSetUp::startPoint);
+    c.Field("chaseDistance", &NeighbourSetUp::chaseDistance);
+    c.Field("patrolRadiusMin", &NeighbourSetUp::patrolRadiusMin);
+    c.Field("patrolRadiusMax", &NeighbourSetUp::patrolRadiusMax);
+    c.Field("walkSpeed", &NeighbourSetUp::walkSpeed);
+}
+
+void NeighbourSetUp::Awake() {
+    if (!Enemy) return;
+    if (startPoint) {
+        Enemy->SetPosition(startPoint->position());
+        Enemy->SetRotation(startPoint->rotation());
+        if (auto* agent = Enemy->GetComponent<platform::NavAgent>())
+            agent->Warp(startPoint->position());
+    }
+    auto* ai = Enemy->GetComponent<NeighbourAi>();
+    if (!ai) {
+        world().log().Write("NeighbourSetUp on " + object().name() + ": \"" + Enemy->name() +
+                            "\" has no NeighbourAi");
+        return;
+    }
+    ai->chase_Distance = chaseDistance;
+    ai->current_Chase_Distance = chaseDistance;
+    ai->patrol_Radius_Minimum = patrolRadiusMin;
+    ai->patrol_Radius_max = patrolRadiusMax;
+    ai->walkSpeed = walkSpeed;
+}
