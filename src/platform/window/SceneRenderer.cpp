@@ -58,17 +58,27 @@ bool SceneRenderer::BuildLit(LitProgram& lit, bool withSpots, std::string& error
                            error))
         return false;
     GLuint p = lit.program.id();
-    lit.u = {
-        glGetUniformLocation(p, "uModel"),          glGetUniformLocation(p, "uViewProjection"),
-        glGetUniformLocation(p, "uNormalMatrix"),   glGetUniformLocation(p, "uInflate"),
-        glGetUniformLocation(p, "uColor"),          glGetUniformLocation(p, "uUnlit"),
-        glGetUniformLocation(p, "uAmbient"),        glGetUniformLocation(p, "uEye"),
-        glGetUniformLocation(p, "uDirectionalDir"), glGetUniformLocation(p, "uDirectionalColor"),
-        glGetUniformLocation(p, "uPointCount"),     glGetUniformLocation(p, "uPointPosition"),
-        glGetUniformLocation(p, "uPointColor"),     glGetUniformLocation(p, "uSpotCount"),
-        glGetUniformLocation(p, "uSpotPosition"),   glGetUniformLocation(p, "uSpotDir"),
-        glGetUniformLocation(p, "uSpotColor"),      glGetUniformLocation(p, "uSpotCone"),
-        glGetUniformLocation(p, "uFogColor"),       glGetUniformLocation(p, "uFogRange")};
+    lit.u = {glGetUniformLocation(p, "uModel"),
+             glGetUniformLocation(p, "uViewProjection"),
+             glGetUniformLocation(p, "uNormalMatrix"),
+             glGetUniformLocation(p, "uInflate"),
+             glGetUniformLocation(p, "uTwoSided"),
+             glGetUniformLocation(p, "uColor"),
+             glGetUniformLocation(p, "uUnlit"),
+             glGetUniformLocation(p, "uAmbient"),
+             glGetUniformLocation(p, "uEye"),
+             glGetUniformLocation(p, "uDirectionalDir"),
+             glGetUniformLocation(p, "uDirectionalColor"),
+             glGetUniformLocation(p, "uPointCount"),
+             glGetUniformLocation(p, "uPointPosition"),
+             glGetUniformLocation(p, "uPointColor"),
+             glGetUniformLocation(p, "uSpotCount"),
+             glGetUniformLocation(p, "uSpotPosition"),
+             glGetUniformLocation(p, "uSpotDir"),
+             glGetUniformLocation(p, "uSpotColor"),
+             glGetUniformLocation(p, "uSpotCone"),
+             glGetUniformLocation(p, "uFogColor"),
+             glGetUniformLocation(p, "uFogRange")};
     return true;
 }
 
@@ -291,6 +301,7 @@ void SceneRenderer::Draw(const window::DrawItem& item, bool outline) {
         glCullFace(GL_BACK);
     }
     bool flat = mesh->doubleSided;
+    glUniform1i(u.twoSided, flat ? 1 : 0);
     if (flat) {
         glDisable(GL_CULL_FACE);
         // Decals lie on the floor: pull them forward so they do not flicker against it.

@@ -25,7 +25,7 @@ class SceneRenderer {
 
   private:
     struct LitUniforms {
-        GLint model, viewProjection, normalMatrix, inflate, color, unlit, ambient, eye;
+        GLint model, viewProjection, normalMatrix, inflate, twoSided, color, unlit, ambient, eye;
         GLint directionalDir, directionalColor;
         GLint pointCount, pointPosition, pointColor, spotCount, spotPosition, spotDir, spotColor,
             spotCone;

@@ -12,6 +12,7 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform float uInflate;
+uniform int uTwoSided;  // flat shapes: lit the same from either side
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec3 uDirectionalDir[2];
@@ -22,17 +23,16 @@ uniform vec3 uPointColor[4];
 uniform vec2 uFogRange;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec3 vFront;  // light on the side the normal faces
-out vec3 vBack;   // and on the other, for flat shapes seen from behind
+out vec3 vLight;
 out float vFog;
 
-void Point(vec4 p, vec3 color, vec3 w, vec3 n, inout vec3 front, inout vec3 back) {
+float Facing(float cosine) { return uTwoSided == 1 ? abs(cosine) : max(cosine, 0.0); }
+
+vec3 Point(vec4 p, vec3 color, vec3 w, vec3 n) {
     vec3 d = p.xyz - w;
     float squared = dot(d, d);
     float fall = clamp(1.0 - squared / (p.w * p.w), 0.0, 1.0);
-    float facing = dot(n, d * inversesqrt(max(squared, 1e-8)));
-    front += color * fall * fall * (0.25 + 0.75 * max(facing, 0.0));
-    back += color * fall * fall * (0.25 + 0.75 * max(-facing, 0.0));
+    return color * fall * fall * (0.25 + 0.75 * Facing(dot(n, d * inversesqrt(max(squared, 1e-8)))));
 }
 
 void main() {
@@ -40,16 +40,13 @@ void main() {
     vec3 w = (uModel * vec4(aPosition, 1.0)).xyz + n * uInflate;
     vWorld = w;
     vNormal = n;
-    vec3 d0 = uDirectionalColor[0], d1 = uDirectionalColor[1];
-    float f0 = dot(n, -uDirectionalDir[0]), f1 = dot(n, -uDirectionalDir[1]);
-    vec3 front = uAmbient + d0 * max(f0, 0.0) + d1 * max(f1, 0.0);
-    vec3 back = uAmbient + d0 * max(-f0, 0.0) + d1 * max(-f1, 0.0);
-    if (uPointCount > 0) Point(uPointPosition[0], uPointColor[0], w, n, front, back);
-    if (uPointCount > 1) Point(uPointPosition[1], uPointColor[1], w, n, front, back);
-    if (uPointCount > 2) Point(uPointPosition[2], uPointColor[2], w, n, front, back);
-    if (uPointCount > 3) Point(uPointPosition[3], uPointColor[3], w, n, front, back);
-    vFront = front;
-    vBack = back;
+    vec3 light = uAmbient + uDirectionalColor[0] * Facing(dot(n, -uDirectionalDir[0])) +
+                 uDirectionalColor[1] * Facing(dot(n, -uDirectionalDir[1]));
+    if (uPointCount > 0) light += Point(uPointPosition[0], uPointColor[0], w, n);
+    if (uPointCount > 1) light += Point(uPointPosition[1], uPointColor[1], w, n);
+    if (uPointCount > 2) light += Point(uPointPosition[2], uPointColor[2], w, n);
+    if (uPointCount > 3) light += Point(uPointPosition[3], uPointColor[3], w, n);
+    vLight = light;
     vFog = clamp((length(w - uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.01), 0.0, 1.0);
     gl_Position = uViewProjection * vec4(w, 1.0);
 }
@@ -60,8 +57,7 @@ void main() {
 inline constexpr const char* kLitFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec3 vFront;
-in vec3 vBack;
+in vec3 vLight;
 in float vFog;
 uniform vec4 uColor;
 uniform int uUnlit;
@@ -86,7 +82,7 @@ vec3 Spot(vec4 p, vec3 direction, vec3 color, vec2 cone, vec3 n) {
 void main() {
     vec3 c = uColor.rgb;
     if (uUnlit == 0) {
-        vec3 light = gl_FrontFacing ? vFront : vBack;
+        vec3 light = vLight;
 #ifdef WITH_SPOTS
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
