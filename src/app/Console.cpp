@@ -106,7 +106,10 @@ std::optional<int> Console::Execute(const std::string& raw) {
     return r->code;
 }
 
-void Console::Frame() { world_.Step(frameTime_); }
+void Console::Frame() {
+    world_.Step(frameTime_);
+    if (afterFrame_) afterFrame_();
+}
 
 SceneObject* Console::Player() const { return world_.FindWithTag("Player"); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ public:
     Console(platform::World& world, float frameTime, std::ostream& out, std::ostream& err);
 
     int Run(std::istream& script, const std::string& scriptName);
+    // Runs after every frame the script advances: a window draws it there.
+    void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
     // One line; returns the exit code to stop with, or nullopt to go on.
     std::optional<int> Execute(const std::string& line);
 
@@ -57,6 +60,7 @@ private:
     size_t logMark_ = 0;
     int lineNumber_ = 0;
     std::string line_;
+    std::function<void()> afterFrame_;
 };
 
 }  // namespace app

@@ -31,15 +31,44 @@ std::string FirstScene(const Options& o) {
     return "GamePlay";
 }
 
-int RunScript(World& world, const Options& o, std::ostream& out, std::ostream& err) {
-    Console console(world, o.frameTime, out, err);
-    if (*o.script == "-") return console.Run(std::cin, "standard input");
-    std::ifstream file(*o.script);
-    if (!file) {
-        err << "prankhouse: cannot read the script " << *o.script << "\n";
-        return 2;
+bool SaveScreenshot(const Options& o, Backend* backend, std::ostream& err) {
+    if (!o.screenshot) return true;
+    std::string error;
+    if (!backend) {
+        err << "prankhouse: --screenshot needs a window; a headless run draws nothing\n";
+        return false;
     }
-    return console.Run(file, *o.script);
+    if (!backend->SaveScreenshot(*o.screenshot, error)) {
+        err << "prankhouse: cannot write the screenshot " << o.screenshot->string() << ": " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+// A script in a window plays at the fixed frame time and draws every frame it advances.
+int RunScript(World& world, const Options& o, Backend* backend, std::ostream& out, std::ostream& err) {
+    Console console(world, o.frameTime, out, err);
+    if (backend) {
+        console.SetAfterFrame([&world, backend] {
+            backend->PumpEvents(world);
+            backend->Render(world);
+            backend->EndFrame();
+        });
+    }
+    int code = 0;
+    if (*o.script == "-") {
+        code = console.Run(std::cin, "standard input");
+    } else {
+        std::ifstream file(*o.script);
+        if (!file) {
+            err << "prankhouse: cannot read the script " << *o.script << "\n";
+            return 2;
+        }
+        code = console.Run(file, *o.script);
+    }
+    world.prefs().Flush();
+    if (!SaveScreenshot(o, backend, err) && code == 0) code = 1;
+    return code;
 }
 
 // Plays a level by its walkthrough and says in one line how it ended.
@@ -80,18 +109,7 @@ int RunFrames(World& world, const Options& o, Backend* backend, std::ostream& er
         }
     }
     world.prefs().Flush();
-    if (o.screenshot) {
-        std::string error;
-        if (!backend) {
-            err << "prankhouse: --screenshot needs a window; a headless run draws nothing\n";
-            return 1;
-        }
-        if (!backend->SaveScreenshot(*o.screenshot, error)) {
-            err << "prankhouse: cannot write the screenshot " << o.screenshot->string() << ": " << error << "\n";
-            return 1;
-        }
-    }
-    return 0;
+    return SaveScreenshot(o, backend, err) ? 0 : 1;
 }
 
 }  // namespace
@@ -115,7 +133,7 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.autoplay) world.prefs().SetInt("level", *o.autoplay);
 
     std::unique_ptr<Backend> backend;
-    bool windowed = !o.headless && !o.script && !o.autoplay;
+    bool windowed = !o.headless && !o.autoplay;
     if (windowed) {
         backend = CreateWindowBackend();
         if (!backend) {
@@ -130,7 +148,7 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
             return 1;
         }
     }
-    if (o.script) return RunScript(world, o, out, err);
+    if (o.script) return RunScript(world, o, backend.get(), out, err);
     if (o.autoplay) return RunAutoplay(world, o, out, err);
     world.LoadSceneNow(first);
     return RunFrames(world, o, backend.get(), err);
