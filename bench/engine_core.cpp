@@ -17,15 +17,19 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
 class Ticker : public Behaviour<Ticker> {
-public:
+  public:
     static constexpr const char* kClassName = "Ticker";
     static void Describe(ClassBuilder<Ticker>&) {}
     int ticks = 0;

@@ -119,8 +119,10 @@ std::vector<Errand> Errands(World& world, int n) {
     while (static_cast<int>(out.size()) < n) {
         Vec3 a, b;
         Vec3 pa(random.Range(-18.0f, 18.0f), 0, random.Range(-18.0f, 18.0f));
-        Vec3 pb(random.Range(-18.0f, 18.0f), random.Range(0, 2) * 3.2f, random.Range(-18.0f, 18.0f));
-        if (Navigation::SamplePosition(world, pa, 2, a) && Navigation::SamplePosition(world, pb, 2, b)) {
+        Vec3 pb(random.Range(-18.0f, 18.0f), random.Range(0, 2) * 3.2f,
+                random.Range(-18.0f, 18.0f));
+        if (Navigation::SamplePosition(world, pa, 2, a) &&
+            Navigation::SamplePosition(world, pb, 2, b)) {
             out.push_back({a, b});
         }
     }

@@ -35,7 +35,9 @@ void MainGameManager::Awake() {
 }
 
 namespace {
-MonetizationManager& Ads() { return *MonetizationManager::instance; }
+MonetizationManager& Ads() {
+    return *MonetizationManager::instance;
+}
 }  // namespace
 
 void MainGameManager::FirstLoadingStart() {
@@ -78,13 +80,27 @@ void MainGameManager::FailPanelAds() {
     Ads().HideBanner();
     Ads().ShowBigBanner(MData.FailBB);
 }
-void MainGameManager::LevelBtnAd() { Ads().ShowInterstitial(MData.LevelBtnInt); }
-void MainGameManager::PauseBtnAd() { Ads().ShowInterstitial(MData.PauseBtnInt); }
-void MainGameManager::CompleteBtnAd() { Ads().ShowInterstitial(MData.CompleteInt); }
-void MainGameManager::FailBtnAd() { Ads().ShowInterstitial(MData.FailInt); }
-void MainGameManager::ExitBtnAd() { Ads().ShowInterstitial(MData.ExitBtnInt); }
-void MainGameManager::HomeBtnAd() { Ads().ShowInterstitial(MData.HomeBtnInt); }
-void MainGameManager::ShowRewarded() { Ads().ShowRewarded(); }
+void MainGameManager::LevelBtnAd() {
+    Ads().ShowInterstitial(MData.LevelBtnInt);
+}
+void MainGameManager::PauseBtnAd() {
+    Ads().ShowInterstitial(MData.PauseBtnInt);
+}
+void MainGameManager::CompleteBtnAd() {
+    Ads().ShowInterstitial(MData.CompleteInt);
+}
+void MainGameManager::FailBtnAd() {
+    Ads().ShowInterstitial(MData.FailInt);
+}
+void MainGameManager::ExitBtnAd() {
+    Ads().ShowInterstitial(MData.ExitBtnInt);
+}
+void MainGameManager::HomeBtnAd() {
+    Ads().ShowInterstitial(MData.HomeBtnInt);
+}
+void MainGameManager::ShowRewarded() {
+    Ads().ShowRewarded();
+}
 
 void MainGameManager::OnWatchVideoReward() {
     auto& prefs = world().prefs();

@@ -6,7 +6,7 @@
 // The run-long layer between the screens and the mediation manager: one placement hook per
 // screen or panel, and the dispatcher that grants the reward armed before a rewarded video.
 class MainGameManager : public platform::Behaviour<MainGameManager> {
-public:
+  public:
     static constexpr const char* kClassName = "MainGameManager";
     static inline MainGameManager* instance = nullptr;
     static void Describe(platform::ClassBuilder<MainGameManager>& c);
@@ -38,6 +38,6 @@ public:
 
     void OnWatchVideoReward();
 
-private:
+  private:
     void Grant(int reward);
 };

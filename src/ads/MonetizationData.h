@@ -8,7 +8,7 @@ struct MonetizationData {
     int PB1 = 1, PB2 = 2, PB3 = 3, PB4 = 4, PB5 = 5, PB6 = 6;  // not read
     int PR1 = 0, PR2 = 1, PR3 = 2, PR4 = 3, PR5 = 4, PR6 = 5, PR7 = 6;
     int PBB1 = 1, PBB2 = 2, PBB3 = 3, PBB4 = 4, PBB5 = 5, PBB6 = 6;  // not read
-    bool PlayBtnInt = false;  // not read
+    bool PlayBtnInt = false;                                         // not read
     bool LevelBtnInt = true;
     bool CompleteInt = true;
     bool FailInt = true;

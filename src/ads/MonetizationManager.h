@@ -12,7 +12,7 @@ namespace QuolbMonetization {
 // is ever ready, so every request ends with nothing shown, exactly as when no ad is loaded;
 // the requests are counted so a run can be checked.
 class MonetizationManager : public platform::Behaviour<MonetizationManager> {
-public:
+  public:
     static constexpr const char* kClassName = "MonetizationManager";
     static inline MonetizationManager* instance = nullptr;
     static void Describe(platform::ClassBuilder<MonetizationManager>& c);

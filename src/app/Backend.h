@@ -18,7 +18,7 @@ struct WindowOptions {
 // What the frame loop needs of a display: events in, a drawn frame out. The headless run has
 // none; the window backend draws with OpenGL and plays sound.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // False, with the reason in `error`, when no window can be opened.
     virtual bool Open(const WindowOptions& options, platform::World& world, std::string& error) = 0;

@@ -55,7 +55,9 @@ std::string Number(double v) {
     return buf;
 }
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 }  // namespace
 
@@ -85,22 +87,38 @@ std::optional<int> Console::Execute(const std::string& raw) {
     const std::string& cmd = a[0];
     std::vector<std::string> args(a.begin() + 1, a.end());
     Result r;
-    if (cmd == "load") r = Load(args);
-    else if (cmd == "frames") r = Frames(args);
-    else if (cmd == "run") r = RunFor(args);
-    else if (cmd == "click") r = Click(args);
-    else if (cmd == "call") r = Call(args);
-    else if (cmd == "key") r = Key(args);
-    else if (cmd == "axis") r = Axis(RestAfter(line, 1));
-    else if (cmd == "text") r = Text(RestAfter(line, 1));
-    else if (cmd == "pref") r = Pref(args);
-    else if (cmd == "goto") r = Goto(args);
-    else if (cmd == "face") r = Face(args);
-    else if (cmd == "teleport") r = Teleport(args);
-    else if (cmd == "print") r = Print(RestAfter(line, 1));
-    else if (cmd == "expect") r = Expect(args);
-    else if (cmd == "expect-log") r = ExpectLog(RestAfter(raw, 1));
-    else r = Malformed("unknown command \"" + cmd + "\"");
+    if (cmd == "load")
+        r = Load(args);
+    else if (cmd == "frames")
+        r = Frames(args);
+    else if (cmd == "run")
+        r = RunFor(args);
+    else if (cmd == "click")
+        r = Click(args);
+    else if (cmd == "call")
+        r = Call(args);
+    else if (cmd == "key")
+        r = Key(args);
+    else if (cmd == "axis")
+        r = Axis(RestAfter(line, 1));
+    else if (cmd == "text")
+        r = Text(RestAfter(line, 1));
+    else if (cmd == "pref")
+        r = Pref(args);
+    else if (cmd == "goto")
+        r = Goto(args);
+    else if (cmd == "face")
+        r = Face(args);
+    else if (cmd == "teleport")
+        r = Teleport(args);
+    else if (cmd == "print")
+        r = Print(RestAfter(line, 1));
+    else if (cmd == "expect")
+        r = Expect(args);
+    else if (cmd == "expect-log")
+        r = ExpectLog(RestAfter(raw, 1));
+    else
+        r = Malformed("unknown command \"" + cmd + "\"");
     if (!r) return std::nullopt;
     err_ << (r->code == 2 ? "malformed line: " : "failed: ") << r->message << "\n";
     return r->code;
@@ -111,7 +129,9 @@ void Console::Frame() {
     if (afterFrame_) afterFrame_();
 }
 
-SceneObject* Console::Player() const { return world_.FindWithTag("Player"); }
+SceneObject* Console::Player() const {
+    return world_.FindWithTag("Player");
+}
 
 // ---- commands --------------------------------------------------------------------------------
 
@@ -125,14 +145,16 @@ Console::Result Console::Load(const std::vector<std::string>& args) {
 
 Console::Result Console::Frames(const std::vector<std::string>& args) {
     long long n = 0;
-    if (args.size() != 1 || !ParseInt(args[0], n) || n < 0) return Malformed("frames takes a count of 0 or more");
+    if (args.size() != 1 || !ParseInt(args[0], n) || n < 0)
+        return Malformed("frames takes a count of 0 or more");
     for (long long i = 0; i < n; ++i) Frame();
     return std::nullopt;
 }
 
 Console::Result Console::RunFor(const std::vector<std::string>& args) {
     double s = 0;
-    if (args.size() != 1 || !ParseReal(args[0], s) || s < 0) return Malformed("run takes seconds, 0 or more");
+    if (args.size() != 1 || !ParseReal(args[0], s) || s < 0)
+        return Malformed("run takes seconds, 0 or more");
     long frames = static_cast<long>(std::ceil(s / frameTime_ - 1e-6));
     for (long i = 0; i < frames; ++i) Frame();
     return std::nullopt;
@@ -144,13 +166,15 @@ Console::Result Console::Click(const std::vector<std::string>& args) {
     if (!o) return Failed("no active object named \"" + args[0] + "\" to click");
     Button* b = o->GetComponent<Button>();
     if (!b) return Failed("\"" + args[0] + "\" is not a button");
-    if (!b->isActiveAndEnabled() || !b->interactable) return Failed("button \"" + args[0] + "\" is not interactable");
+    if (!b->isActiveAndEnabled() || !b->interactable)
+        return Failed("button \"" + args[0] + "\" is not interactable");
     b->Press();
     return std::nullopt;
 }
 
 Console::Result Console::Call(const std::vector<std::string>& args) {
-    if (args.empty() || args.size() > 2) return Malformed("call takes CLASS.OPERATION and an optional whole number");
+    if (args.empty() || args.size() > 2)
+        return Malformed("call takes CLASS.OPERATION and an optional whole number");
     size_t dot = args[0].find('.');
     if (dot == std::string::npos) return Malformed("call takes CLASS.OPERATION");
     std::string cls = args[0].substr(0, dot), opName = args[0].substr(dot + 1);
@@ -163,7 +187,8 @@ Console::Result Console::Call(const std::vector<std::string>& args) {
     const OperationInfo* op = c->Info().Operation(opName);
     if (!op) return Failed(cls + " has no public operation \"" + opName + "\"");
     if (op->takesInt != (args.size() == 2)) {
-        return Malformed(cls + "." + opName + (op->takesInt ? " takes a whole number" : " takes no argument"));
+        return Malformed(cls + "." + opName +
+                         (op->takesInt ? " takes a whole number" : " takes no argument"));
     }
     op->invoke(*c, static_cast<int>(arg));
     return std::nullopt;
@@ -173,12 +198,15 @@ Console::Result Console::Key(const std::vector<std::string>& args) {
     if (args.size() != 2) return Malformed("key takes KEY down|up|tap");
     auto k = KeyFromName(args[0]);
     if (!k) return Malformed("unknown key \"" + args[0] + "\"");
-    if (args[1] == "down") world_.input().SetKey(*k, true);
-    else if (args[1] == "up") world_.input().SetKey(*k, false);
+    if (args[1] == "down")
+        world_.input().SetKey(*k, true);
+    else if (args[1] == "up")
+        world_.input().SetKey(*k, false);
     else if (args[1] == "tap") {
         world_.input().TapKey(*k);
         Frame();
-    } else return Malformed("key takes down, up or tap, not \"" + args[1] + "\"");
+    } else
+        return Malformed("key takes down, up or tap, not \"" + args[1] + "\"");
     return std::nullopt;
 }
 
@@ -188,7 +216,8 @@ Console::Result Console::Axis(const std::string& rest) {
     std::string name = rest.substr(0, space);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     double v = 0;
-    if (!ParseReal(rest.substr(space + 1), v)) return Malformed("the value of axis must be a number");
+    if (!ParseReal(rest.substr(space + 1), v))
+        return Malformed("the value of axis must be a number");
     auto ax = AxisFromName(name);
     if (!ax) return Malformed("unknown axis \"" + name + "\"");
     world_.input().SetAxis(*ax, static_cast<float>(v));
@@ -219,7 +248,8 @@ Console::Result Console::Pref(const std::vector<std::string>& args) {
     }
     long long v = 0;
     if (args.size() == 3 && args[0] == "set") {
-        if (!PreferenceStore::IsValidKey(args[1])) return Malformed("\"" + args[1] + "\" is not a valid key");
+        if (!PreferenceStore::IsValidKey(args[1]))
+            return Malformed("\"" + args[1] + "\" is not a valid key");
         if (!ParseInt(args[2], v) || v < INT32_MIN || v > INT32_MAX) {
             return Malformed("preference values are 32-bit whole numbers, not \"" + args[2] + "\"");
         }
@@ -254,8 +284,12 @@ Console::Result Console::Expect(const std::vector<std::string>& args) {
     double x = 0, y = 0;
     bool numeric = ParseReal(*actual, x) && ParseReal(expected, y);
     int cmp = numeric ? (x < y ? -1 : x > y ? 1 : 0) : actual->compare(expected);
-    bool ok = op == "==" ? cmp == 0 : op == "!=" ? cmp != 0 : op == "<" ? cmp < 0
-            : op == "<=" ? cmp <= 0 : op == ">" ? cmp > 0 : cmp >= 0;
+    bool ok = op == "=="   ? cmp == 0
+              : op == "!=" ? cmp != 0
+              : op == "<"  ? cmp < 0
+              : op == "<=" ? cmp <= 0
+              : op == ">"  ? cmp > 0
+                           : cmp >= 0;
     if (ok) return std::nullopt;
     return Failed("line " + std::to_string(lineNumber_) + ": expected " + args[0] + " " + op + " " +
                   expected + ", but " + args[0] + " is " + *actual);

@@ -13,7 +13,7 @@ namespace app {
 // The automation console: one command per line, driving the real game through its own inputs.
 // Exit codes: 0 the script ended, 1 an expectation or a command failed, 2 a malformed line.
 class Console {
-public:
+  public:
     Console(platform::World& world, float frameTime, std::ostream& out, std::ostream& err);
 
     int Run(std::istream& script, const std::string& scriptName);
@@ -25,7 +25,7 @@ public:
     // The value of an expression as text, or nullopt with the reason in `error`.
     std::optional<std::string> Evaluate(const std::string& expr, std::string& error) const;
 
-private:
+  private:
     struct Failure {
         int code;
         std::string message;

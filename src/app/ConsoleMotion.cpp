@@ -13,7 +13,9 @@ using namespace platform;
 
 namespace {
 
-float Flat(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+float Flat(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 std::string Where(const Vec3& p) {
     char buf[64];
@@ -27,8 +29,12 @@ float Wrap(float radians) {
     return radians;
 }
 
-float Yaw(const Vec3& f) { return std::atan2(f.x, f.z); }
-float Pitch(const Vec3& f) { return std::atan2(f.y, glm::length(Vec2(f.x, f.z))); }
+float Yaw(const Vec3& f) {
+    return std::atan2(f.x, f.z);
+}
+float Pitch(const Vec3& f) {
+    return std::atan2(f.y, glm::length(Vec2(f.x, f.z)));
+}
 
 bool ParseFloat(const std::string& s, float& v) {
     char* end = nullptr;
@@ -141,8 +147,8 @@ Console::Result Console::Goto(const std::vector<std::string>& args) {
     Vec3 at = player->position();
     char dist[32];
     std::snprintf(dist, sizeof dist, "%.2f", Flat(at, target->position()));
-    return Failed("goto " + args[0] + ": stuck at " + Where(at) + " after " + std::to_string(int(limit)) +
-                  " s, " + dist + " m from it");
+    return Failed("goto " + args[0] + ": stuck at " + Where(at) + " after " +
+                  std::to_string(int(limit)) + " s, " + dist + " m from it");
 }
 
 Console::Result Console::Face(const std::vector<std::string>& args) {
@@ -171,7 +177,8 @@ Console::Result Console::Face(const std::vector<std::string>& args) {
             return std::nullopt;
         }
         input.SetAxis(platform::Axis::MouseX, yaw.Next(Yaw(player->forward()), yawError));
-        input.SetAxis(platform::Axis::MouseY, cam ? pitch.Next(Pitch(eye.forward()), pitchError) : 0);
+        input.SetAxis(platform::Axis::MouseY,
+                      cam ? pitch.Next(Pitch(eye.forward()), pitchError) : 0);
         Frame();
     }
     input.SetAxis(platform::Axis::MouseX, 0);

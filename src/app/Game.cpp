@@ -39,14 +39,16 @@ bool SaveScreenshot(const Options& o, Backend* backend, std::ostream& err) {
         return false;
     }
     if (!backend->SaveScreenshot(*o.screenshot, error)) {
-        err << "prankhouse: cannot write the screenshot " << o.screenshot->string() << ": " << error << "\n";
+        err << "prankhouse: cannot write the screenshot " << o.screenshot->string() << ": " << error
+            << "\n";
         return false;
     }
     return true;
 }
 
 // A script in a window plays at the fixed frame time and draws every frame it advances.
-int RunScript(World& world, const Options& o, Backend* backend, std::ostream& out, std::ostream& err) {
+int RunScript(World& world, const Options& o, Backend* backend, std::ostream& out,
+              std::ostream& err) {
     Console console(world, o.frameTime, out, err);
     if (backend) {
         console.SetAfterFrame([&world, backend] {
@@ -76,7 +78,8 @@ int RunAutoplay(World& world, const Options& o, std::ostream& out, std::ostream&
     std::filesystem::path file = WalkthroughFile(*o.autoplay);
     std::ifstream in(file);
     if (!in) {
-        err << "prankhouse: level " << *o.autoplay << " has no walkthrough (" << file.string() << ")\n";
+        err << "prankhouse: level " << *o.autoplay << " has no walkthrough (" << file.string()
+            << ")\n";
         return 2;
     }
     std::ostringstream quiet;
@@ -85,7 +88,7 @@ int RunAutoplay(World& world, const Options& o, std::ostream& out, std::ostream&
     std::string error;
     auto completed = console.Evaluate("active.pnLevelComplete", error);
     auto failed = console.Evaluate("active.pnGameOver", error);
-    const char* result = code != 0 ? "walkthrough failed"
+    const char* result = code != 0          ? "walkthrough failed"
                          : completed == "1" ? "complete"
                          : failed == "1"    ? "failed"
                                             : "unfinished";

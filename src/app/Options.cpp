@@ -30,7 +30,8 @@ const char* UsageText() {
            "  --headless             no window and no sound device; the same simulation\n"
            "  --script FILE          run an automation script (- reads standard input)\n"
            "  --autoplay N           play level N by its walkthrough and report the result\n"
-           "  --data-dir DIR         where the preferences live (default $XDG_DATA_HOME/prankhouse)\n"
+           "  --data-dir DIR         where the preferences live (default "
+           "$XDG_DATA_HOME/prankhouse)\n"
            "  --seed N               fix every random draw\n"
            "  --frame-time S         fixed frame time of headless runs in seconds (default 1/60)\n"
            "  --scene NAME           start in that scene\n"
@@ -103,8 +104,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(v)) return std::nullopt;
             bool ok = ParseFloat(v, f) && (a == "--frame-time" ? f > 0 && f <= 1 : f >= 0);
             if (!ok) {
-                error = a == "--frame-time" ? "--frame-time takes seconds above 0 and at most 1, not \"" + v + "\""
-                                            : "--quit-after takes seconds (0 or more), not \"" + v + "\"";
+                error = a == "--frame-time"
+                            ? "--frame-time takes seconds above 0 and at most 1, not \"" + v + "\""
+                            : "--quit-after takes seconds (0 or more), not \"" + v + "\"";
                 return std::nullopt;
             }
             if (a == "--frame-time") {

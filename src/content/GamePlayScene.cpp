@@ -24,19 +24,27 @@ constexpr Color kPanel{0.08f, 0.1f, 0.16f, 0.88f};
 // The classes whose prompt-1 close button also starts the level.
 const char* Dialog1CloseClass(int level) {
     switch (level) {
-        case 1: return "Level1_Cutscene1";
-        case 2: return "Level2_CutScene1";
-        case 3: return "Level3_CutScene1";
-        case 4: return "Level4_CutScene1";
-        case 5: return "Level5_CutScene1";
-        case 6: return "Level6_CutScene1";
-        case 14: return "Level7_CutScene1";
-        default: return nullptr;
+        case 1:
+            return "Level1_Cutscene1";
+        case 2:
+            return "Level2_CutScene1";
+        case 3:
+            return "Level3_CutScene1";
+        case 4:
+            return "Level4_CutScene1";
+        case 5:
+            return "Level5_CutScene1";
+        case 6:
+            return "Level6_CutScene1";
+        case 14:
+            return "Level7_CutScene1";
+        default:
+            return nullptr;
     }
 }
 
-SceneObject& Panel(World& world, const std::string& name, SceneObject& canvas, const std::string& title,
-                   bool active) {
+SceneObject& Panel(World& world, const std::string& name, SceneObject& canvas,
+                   const std::string& title, bool active) {
     SceneObject& p = UiObject(world, name, canvas, kCentre, 0, 0, 640, 420, kPanel);
     UiText(world, name + "Title", p, title, kCentre, 0, -150, 600, 60, 44);
     p.SetActive(active);
@@ -56,37 +64,55 @@ Hud BuildHud(World& world, SceneObject& gm) {
     frame.width = 1280;
     frame.height = 720;
     SceneObject& pnGamePlay = UiObject(world, "pnGamePlay", canvas, kTopLeft, 0, 0, 1280, 720);
-    SceneObject& controls = UiObject(world, "playerControls", pnGamePlay, kTopLeft, 0, 0, 1280, 720);
-    UiButton(world, "btn_pause", pnGamePlay, "II", gm, "GameManager", "btn_pause", kTopRight, -60, 50, 72, 72);
-    UiButton(world, "LevelSkip", pnGamePlay, "Skip level", gm, "GameManager", "LevelSkip", kTopRight, -220, 50, 200, 60);
+    SceneObject& controls =
+        UiObject(world, "playerControls", pnGamePlay, kTopLeft, 0, 0, 1280, 720);
+    UiButton(world, "btn_pause", pnGamePlay, "II", gm, "GameManager", "btn_pause", kTopRight, -60,
+             50, 72, 72);
+    UiButton(world, "LevelSkip", pnGamePlay, "Skip level", gm, "GameManager", "LevelSkip",
+             kTopRight, -220, 50, 200, 60);
     UiText(world, "textScore", pnGamePlay, "0", kTopLeft, 140, 50, 200, 50, 32);
     return {&canvas, &pnGamePlay, &controls};
 }
 
 void BuildPanels(World& world, GameManager& manager, SceneObject& gm, SceneObject& canvas) {
     SceneObject& pause = Panel(world, "pnPause", canvas, "Paused", false);
-    UiButton(world, "btn_resume", pause, "Resume", gm, "GameManager", "btn_resume", kCentre, 0, -40);
+    UiButton(world, "btn_resume", pause, "Resume", gm, "GameManager", "btn_resume", kCentre, 0,
+             -40);
     UiButton(world, "btn_Replay", pause, "Replay", gm, "GameManager", "btn_Replay", kCentre, 0, 40);
-    UiButton(world, "btn_MainMenu", pause, "Main menu", gm, "GameManager", "btn_MainMenu", kCentre, 0, 120);
+    UiButton(world, "btn_MainMenu", pause, "Main menu", gm, "GameManager", "btn_MainMenu", kCentre,
+             0, 120);
 
     SceneObject& complete = Panel(world, "pnLevelComplete", canvas, "Level complete!", false);
-    SceneObject& levelComp = UiText(world, "levelComp", complete, "The prank worked. On to the next one!", kCentre, 0, -70, 600, 50);
-    SceneObject& gameComp = UiText(world, "GameComp", complete, "You pranked your way through every level!", kCentre, 0, -70, 600, 50);
+    SceneObject& levelComp =
+        UiText(world, "levelComp", complete, "The prank worked. On to the next one!", kCentre, 0,
+               -70, 600, 50);
+    SceneObject& gameComp =
+        UiText(world, "GameComp", complete, "You pranked your way through every level!", kCentre, 0,
+               -70, 600, 50);
     gameComp.SetActive(false);
-    SceneObject& next = UiButton(world, "btn_Next", complete, "Next level", gm, "GameManager", "btn_Next", kCentre, 0, 10);
-    UiButton(world, "btn_Replay", complete, "Replay", gm, "GameManager", "btn_Replay", kCentre, 0, 90);
-    UiButton(world, "btn_MainMenu", complete, "Main menu", gm, "GameManager", "btn_MainMenu", kCentre, 0, 170);
+    SceneObject& next = UiButton(world, "btn_Next", complete, "Next level", gm, "GameManager",
+                                 "btn_Next", kCentre, 0, 10);
+    UiButton(world, "btn_Replay", complete, "Replay", gm, "GameManager", "btn_Replay", kCentre, 0,
+             90);
+    UiButton(world, "btn_MainMenu", complete, "Main menu", gm, "GameManager", "btn_MainMenu",
+             kCentre, 0, 170);
 
     SceneObject& over = Panel(world, "pnGameOver", canvas, "Caught!", false);
-    UiButton(world, "btn_Replay", over, "Try again", gm, "GameManager", "btn_Replay", kCentre, 0, -40);
-    UiButton(world, "LevelSkip", over, "Skip level", gm, "GameManager", "LevelSkip", kCentre, 0, 40);
-    UiButton(world, "btn_MainMenu", over, "Main menu", gm, "GameManager", "btn_MainMenu", kCentre, 0, 120);
+    UiButton(world, "btn_Replay", over, "Try again", gm, "GameManager", "btn_Replay", kCentre, 0,
+             -40);
+    UiButton(world, "LevelSkip", over, "Skip level", gm, "GameManager", "LevelSkip", kCentre, 0,
+             40);
+    UiButton(world, "btn_MainMenu", over, "Main menu", gm, "GameManager", "btn_MainMenu", kCentre,
+             0, 120);
 
-    SceneObject& noNet = Panel(world, "InternetNotAvailable", canvas, "No internet connection", false);
+    SceneObject& noNet =
+        Panel(world, "InternetNotAvailable", canvas, "No internet connection", false);
     UiButton(world, "AdsNotAvai", noNet, "OK", gm, "GameManager", "AdsNotAvai", kCentre, 0, 60);
-    SceneObject& noAds = Panel(world, "AdsNotAvailable", canvas, "No video available right now", false);
+    SceneObject& noAds =
+        Panel(world, "AdsNotAvailable", canvas, "No video available right now", false);
     UiButton(world, "AdsNotAvai", noAds, "OK", gm, "GameManager", "AdsNotAvai", kCentre, 0, 60);
-    SceneObject& loading = UiObject(world, "loading", canvas, kTopLeft, 0, 0, 1280, 720, Color(0, 0, 0, 0.9f));
+    SceneObject& loading =
+        UiObject(world, "loading", canvas, kTopLeft, 0, 0, 1280, 720, Color(0, 0, 0, 0.9f));
     UiText(world, "loadingText", loading, "Loading...", kCentre, 0, 0, 400, 60, 40);
     loading.SetActive(false);
 
@@ -105,15 +131,18 @@ void BuildPanels(World& world, GameManager& manager, SceneObject& gm, SceneObjec
 void BuildPrompts(World& world, SceneObject& canvas, int level, GamePlayRefs& refs) {
     SceneObject& holder = world.CreateObject("Dialogs", &canvas);
     auto& prompts = holder.AddComponent<dialoges>();
-    ObjectRef* slots[] = {&prompts.Dialouge1, &prompts.Dialouge2, &prompts.Dialouge3, &prompts.Dialouge4};
+    ObjectRef* slots[] = {&prompts.Dialouge1, &prompts.Dialouge2, &prompts.Dialouge3,
+                          &prompts.Dialouge4};
     for (int i = 0; i < 4; ++i) {
         std::string name = "Dialouge" + std::to_string(i + 1);
-        SceneObject& panel = UiObject(world, name, holder, Vec2(0.5f, 0.8f), 0, -40, 900, 180, kPanel);
+        SceneObject& panel =
+            UiObject(world, name, holder, Vec2(0.5f, 0.8f), 0, -40, 900, 180, kPanel);
         SceneObject& text = UiText(world, "DialogText", panel, "", kCentre, 0, -20, 860, 110, 28);
         auto& words = panel.AddComponent<DialogueText>();
         words.label = text.GetComponent<TextLabel>();
         words.texts.assign(kLevelCount, "");
-        SceneObject& close = UiButton(world, "Dialogesoff", panel, "OK", holder, "dialoges", "Dialogesoff", kCentre, 330, 55, 160, 56);
+        SceneObject& close = UiButton(world, "Dialogesoff", panel, "OK", holder, "dialoges",
+                                      "Dialogesoff", kCentre, 330, 55, 160, 56);
         if (i == 0) {
             if (const char* cls = Dialog1CloseClass(level)) {
                 SceneObject& root = *world.Find("Level" + std::to_string(level));
@@ -128,7 +157,8 @@ void BuildPrompts(World& world, SceneObject& canvas, int level, GamePlayRefs& re
 }
 
 int LevelToBuild(const LevelManager& lm) {
-    int level = lm.testLevel ? lm.testLevelNum : (Preferences::Instance ? Preferences::Instance->Level() : 1);
+    int level = lm.testLevel ? lm.testLevelNum
+                             : (Preferences::Instance ? Preferences::Instance->Level() : 1);
     return level < 1 ? 1 : level > kLevelCount ? kLevelCount : level;
 }
 
@@ -160,7 +190,8 @@ void BuildGamePlayScene(World& world) {
     auto& messages = hints.AddComponent<HintsManager>();
     // The messages the fixtures switch on: a door tried without its key must find one.
     auto message = [&](const std::string& name, const std::string& text) {
-        SceneObject& m = UiText(world, name, *hud.canvas, text, Vec2(0.5f, 0.2f), 0, 0, 700, 60, 30);
+        SceneObject& m =
+            UiText(world, name, *hud.canvas, text, Vec2(0.5f, 0.2f), 0, 0, 700, 60, 30);
         m.SetActive(false);
         return ObjectRef(m);
     };

@@ -50,7 +50,9 @@ void GameManager::Start() {
     MainGameManager::instance->GamePlayStart();
 }
 
-int GameManager::LevelCount() const { return static_cast<int>(levelManager->Levels.size()); }
+int GameManager::LevelCount() const {
+    return static_cast<int>(levelManager->Levels.size());
+}
 
 void GameManager::LevelComplete() {
     if (isCompleted) return;
@@ -59,7 +61,9 @@ void GameManager::LevelComplete() {
     StartCompletion();
 }
 
-void GameManager::StartCompletion() { StartSequence(CompletionSequence()); }
+void GameManager::StartCompletion() {
+    StartSequence(CompletionSequence());
+}
 
 platform::TimedSequence GameManager::CompletionSequence() {
     Preferences& prefs = *Preferences::Instance;
@@ -76,7 +80,9 @@ platform::TimedSequence GameManager::CompletionSequence() {
         NextBtn->SetActive(false);
     }
     MainGameManager::instance->CompletePanelAds();
-    if (!Skiped) MonetizationManager::instance->ShowInterstitial(MainGameManager::instance->MData.CompleteInt);
+    if (!Skiped)
+        MonetizationManager::instance->ShowInterstitial(
+            MainGameManager::instance->MData.CompleteInt);
     ScoreScript::instance->Coinsadd();
     world().SetTimeScale(0);
     co_await platform::Wait{2};
@@ -117,7 +123,9 @@ void GameManager::btn_Next() {
     Invoke("Next", 1);
 }
 
-void GameManager::Next() { world().LoadScene("GamePlay"); }
+void GameManager::Next() {
+    world().LoadScene("GamePlay");
+}
 
 void GameManager::btn_Replay() {
     world().SetTimeScale(1);
@@ -125,7 +133,9 @@ void GameManager::btn_Replay() {
     Invoke("Replay", 1);
 }
 
-void GameManager::Replay() { world().LoadScene("GamePlay"); }
+void GameManager::Replay() {
+    world().LoadScene("GamePlay");
+}
 
 void GameManager::btn_MainMenu() {
     world().SetTimeScale(1);

@@ -7,7 +7,7 @@ class LevelManager;
 // The end of a level and the in-game panels: complete, failed, pause, and the buttons that
 // replay, go on, go to the menu or skip the level through a rewarded video.
 class GameManager : public platform::Behaviour<GameManager> {
-public:
+  public:
     static constexpr const char* kClassName = "GameManager";
     static inline GameManager* instance = nullptr;
     static inline bool isGamePlay = false;
@@ -51,7 +51,7 @@ public:
     void AdsNotAvai();
     void btn_moreFun() {}
 
-private:
+  private:
     platform::TimedSequence CompletionSequence();
     platform::TimedSequence MainMenuAfterDelay();
     int LevelCount() const;

@@ -11,7 +11,7 @@ struct LevelHints {
 
 // The hint panel of the gameplay scene. Its per-level lists exist now; the panel comes later.
 class HintPanelManager : public platform::Behaviour<HintPanelManager> {
-public:
+  public:
     static constexpr const char* kClassName = "HintPanelManager";
     static inline HintPanelManager* Instance = nullptr;
     static void Describe(platform::ClassBuilder<HintPanelManager>&) {}

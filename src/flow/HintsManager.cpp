@@ -19,17 +19,40 @@ void HintsManager::Describe(platform::ClassBuilder<HintsManager>& c) {
 
 void HintsManager::GrantHint(int rewardCode) {
     switch (rewardCode) {
-        case 2: KeyHint(); break;
-        case 3: WaterGunHint(); break;
-        case 4: NapkinHint(); break;
-        case 5: BottleHint(); break;
-        case 6: Level4SavePointHint(); break;
-        case 7: TorchHint(); break;
-        case 8: CellsHint(); break;
-        case 9: OilPumpHint(); break;
-        case 10: AppleLvl6Hint(); break;
-        case 11: AppleLvl8Hint(); break;
-        case 12: PlateLvl9Hint(); break;
-        default: break;
+        case 2:
+            KeyHint();
+            break;
+        case 3:
+            WaterGunHint();
+            break;
+        case 4:
+            NapkinHint();
+            break;
+        case 5:
+            BottleHint();
+            break;
+        case 6:
+            Level4SavePointHint();
+            break;
+        case 7:
+            TorchHint();
+            break;
+        case 8:
+            CellsHint();
+            break;
+        case 9:
+            OilPumpHint();
+            break;
+        case 10:
+            AppleLvl6Hint();
+            break;
+        case 11:
+            AppleLvl8Hint();
+            break;
+        case 12:
+            PlateLvl9Hint();
+            break;
+        default:
+            break;
     }
 }

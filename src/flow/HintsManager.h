@@ -5,7 +5,7 @@
 // The hint messages and the paid hints. So far the messages the fixtures switch on, and the
 // hint operations the reward dispatcher calls; the paid hints themselves come with their screen.
 class HintsManager : public platform::Behaviour<HintsManager> {
-public:
+  public:
     static constexpr const char* kClassName = "HintsManager";
     static inline HintsManager* Instance = nullptr;
     static void Describe(platform::ClassBuilder<HintsManager>& c);

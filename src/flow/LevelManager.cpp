@@ -22,8 +22,8 @@ void LevelManager::StartLevel() {
     int count = static_cast<int>(Levels.size());
     if (curLevel < 1 || curLevel > count) {
         int fixed = curLevel < 1 ? 1 : count;
-        world().log().Write("level " + std::to_string(curLevel) + " does not exist; playing level " +
-                            std::to_string(fixed));
+        world().log().Write("level " + std::to_string(curLevel) +
+                            " does not exist; playing level " + std::to_string(fixed));
         curLevel = fixed;
     }
     if (Player && respawnPlayer) {

@@ -6,7 +6,7 @@
 
 // Picks the level to play, switches on its root and puts the player at its spawn point.
 class LevelManager : public platform::Behaviour<LevelManager> {
-public:
+  public:
     static constexpr const char* kClassName = "LevelManager";
     static void Describe(platform::ClassBuilder<LevelManager>& c);
 
@@ -21,6 +21,6 @@ public:
     void Awake() override { StartLevel(); }
     void Start() override { StartLevel(); }
 
-private:
+  private:
     void StartLevel();
 };

@@ -1,7 +1,9 @@
 #include "flow/Preferences.h"
 
 namespace {
-int Get(platform::PreferenceStore& s, const char* key, int fallback) { return s.GetInt(key, fallback); }
+int Get(platform::PreferenceStore& s, const char* key, int fallback) {
+    return s.GetInt(key, fallback);
+}
 }  // namespace
 
 void Preferences::Describe(platform::ClassBuilder<Preferences>& c) {

@@ -7,7 +7,7 @@
 // The eight values the game keeps in memory for the whole run: the level being played, the
 // highest open level, and the stored-only counters. Every change writes all eight and flushes.
 class Preferences : public platform::Behaviour<Preferences> {
-public:
+  public:
     static constexpr const char* kClassName = "Preferences";
     static inline Preferences* Instance = nullptr;
     static void Describe(platform::ClassBuilder<Preferences>& c);
@@ -38,7 +38,7 @@ public:
     // Empties the whole store, not only these eight keys, then reloads the defaults.
     void Reset();
 
-private:
+  private:
     void Set(int32_t& field, int32_t value) {
         field = value;
         Save();

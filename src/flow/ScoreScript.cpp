@@ -20,7 +20,9 @@ void ScoreScript::Update() {
     Show();
 }
 
-void ScoreScript::Show() { textScore->text = std::to_string(score); }
+void ScoreScript::Show() {
+    textScore->text = std::to_string(score);
+}
 
 void ScoreScript::Coinsadd() {
     score = world().prefs().GetInt("score", 0);

@@ -6,7 +6,7 @@
 
 // The coin display of the gameplay scene, and the coin award at the end of a level.
 class ScoreScript : public platform::Behaviour<ScoreScript> {
-public:
+  public:
     static constexpr const char* kClassName = "ScoreScript";
     static inline ScoreScript* instance = nullptr;
     static void Describe(platform::ClassBuilder<ScoreScript>& c);
@@ -25,7 +25,7 @@ public:
     void Coinsadd();
     void NewRandomObject();
 
-private:
+  private:
     void Show();
     int curentindex = 0;
 };

@@ -7,7 +7,7 @@
 
 // The words of one prompt slot for every level; the panel shows the current level's.
 class DialogueText : public platform::Behaviour<DialogueText> {
-public:
+  public:
     static constexpr const char* kClassName = "DialogueText";
     static void Describe(platform::ClassBuilder<DialogueText>&) {}
 

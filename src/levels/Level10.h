@@ -5,7 +5,7 @@
 // The scenario of level 10. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level10 : public platform::Behaviour<Level10> {
-public:
+  public:
     static constexpr const char* kClassName = "Level10";
     static inline Level10* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level10>& c);

@@ -5,7 +5,7 @@
 // The scenario of level 11. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level11 : public platform::Behaviour<Level11> {
-public:
+  public:
     static constexpr const char* kClassName = "Level11";
     static inline Level11* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level11>& c);

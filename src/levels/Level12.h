@@ -5,7 +5,7 @@
 // The scenario of level 12. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level12 : public platform::Behaviour<Level12> {
-public:
+  public:
     static constexpr const char* kClassName = "Level12";
     static inline Level12* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level12>& c);

@@ -5,7 +5,7 @@
 // The scenario of level 13. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level13_CutScene1 : public platform::Behaviour<Level13_CutScene1> {
-public:
+  public:
     static constexpr const char* kClassName = "Level13_CutScene1";
     static inline Level13_CutScene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level13_CutScene1>& c);

@@ -5,7 +5,7 @@
 // The scenario of level 15. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level15_CutScene1 : public platform::Behaviour<Level15_CutScene1> {
-public:
+  public:
     static constexpr const char* kClassName = "Level15_CutScene1";
     static inline Level15_CutScene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level15_CutScene1>& c);

@@ -5,7 +5,7 @@
 // The scenario of level 16. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level16 : public platform::Behaviour<Level16> {
-public:
+  public:
     static constexpr const char* kClassName = "Level16";
     static inline Level16* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level16>& c);

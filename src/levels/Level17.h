@@ -5,7 +5,7 @@
 // The scenario of level 17. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level17 : public platform::Behaviour<Level17> {
-public:
+  public:
     static constexpr const char* kClassName = "Level17";
     static inline Level17* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level17>& c);

@@ -5,7 +5,7 @@
 // The scenario of level 18. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level18_CutScene1 : public platform::Behaviour<Level18_CutScene1> {
-public:
+  public:
     static constexpr const char* kClassName = "Level18_CutScene1";
     static inline Level18_CutScene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level18_CutScene1>& c);

@@ -5,7 +5,7 @@
 // The scenario of level 21. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level21 : public platform::Behaviour<Level21> {
-public:
+  public:
     static constexpr const char* kClassName = "Level21";
     static inline Level21* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level21>& c);

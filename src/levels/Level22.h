@@ -5,7 +5,7 @@
 // The scenario of level 22. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level22 : public platform::Behaviour<Level22> {
-public:
+  public:
     static constexpr const char* kClassName = "Level22";
     static inline Level22* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level22>& c);

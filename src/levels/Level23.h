@@ -5,7 +5,7 @@
 // The scenario of level 23. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level23 : public platform::Behaviour<Level23> {
-public:
+  public:
     static constexpr const char* kClassName = "Level23";
     static inline Level23* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level23>& c);

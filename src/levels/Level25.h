@@ -5,7 +5,7 @@
 // The scenario of level 25. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level25 : public platform::Behaviour<Level25> {
-public:
+  public:
     static constexpr const char* kClassName = "Level25";
     static inline Level25* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level25>& c);

@@ -5,7 +5,7 @@
 // The scenario of level 2. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level2_CutScene1 : public platform::Behaviour<Level2_CutScene1> {
-public:
+  public:
     static constexpr const char* kClassName = "Level2_CutScene1";
     static inline Level2_CutScene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level2_CutScene1>& c);

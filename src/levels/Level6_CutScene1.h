@@ -5,7 +5,7 @@
 // The scenario of level 6. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level6_CutScene1 : public platform::Behaviour<Level6_CutScene1> {
-public:
+  public:
     static constexpr const char* kClassName = "Level6_CutScene1";
     static inline Level6_CutScene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level6_CutScene1>& c);

@@ -5,7 +5,7 @@
 // The scenario of level 8. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level8 : public platform::Behaviour<Level8> {
-public:
+  public:
     static constexpr const char* kClassName = "Level8";
     static inline Level8* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level8>& c);

@@ -5,7 +5,7 @@
 // The scenario of level 9. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance.
 class Level9 : public platform::Behaviour<Level9> {
-public:
+  public:
     static constexpr const char* kClassName = "Level9";
     static inline Level9* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level9>& c);

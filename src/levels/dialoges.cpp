@@ -25,10 +25,18 @@ void dialoges::ShowOnly(int slot, bool hidePlayerControls) {
 }
 
 // Prompt 1 comes up over the play; the controls stay as they are.
-void dialoges::Dialoge1On() { ShowOnly(1, false); }
-void dialoges::Dialoge2On() { ShowOnly(2, true); }
-void dialoges::Dialoge3On() { ShowOnly(3, true); }
-void dialoges::Dialoge4On() { ShowOnly(4, true); }
+void dialoges::Dialoge1On() {
+    ShowOnly(1, false);
+}
+void dialoges::Dialoge2On() {
+    ShowOnly(2, true);
+}
+void dialoges::Dialoge3On() {
+    ShowOnly(3, true);
+}
+void dialoges::Dialoge4On() {
+    ShowOnly(4, true);
+}
 
 void dialoges::Dialogesoff() {
     world().SetTimeScale(1);

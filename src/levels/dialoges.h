@@ -4,7 +4,7 @@
 
 // The four on-screen prompts of a level. Each panel shows the current level's text for its slot.
 class dialoges : public platform::Behaviour<dialoges> {
-public:
+  public:
     static constexpr const char* kClassName = "dialoges";
     static inline dialoges* instance = nullptr;
     static void Describe(platform::ClassBuilder<dialoges>& c);
@@ -25,6 +25,6 @@ public:
     void Dialoge4On();
     void Dialogesoff();
 
-private:
+  private:
     void ShowOnly(int slot, bool hidePlayerControls);
 };

@@ -4,11 +4,17 @@
 
 namespace platform {
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+    return object_->world();
+}
 
-FramePool& FramePoolOf(const Component& component) { return component.world().framePool(); }
+FramePool& FramePoolOf(const Component& component) {
+    return component.world().framePool();
+}
 
-const FrameTime& Component::time() const { return object_->world().time(); }
+const FrameTime& Component::time() const {
+    return object_->world().time();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -20,7 +26,9 @@ void Component::StartSequence(TimedSequence sequence) {
     world().ScheduleSequence(*this, std::move(sequence));
 }
 
-void Component::StopAllSequences() { world().CancelSequences(*this); }
+void Component::StopAllSequences() {
+    world().CancelSequences(*this);
+}
 
 void Component::Invoke(std::string_view operation, float delay) {
     InvokeRepeating(operation, delay, 0);
@@ -36,9 +44,13 @@ void Component::InvokeRepeating(std::string_view operation, float delay, float r
     world().ScheduleCall(*this, *op, delay, rate);
 }
 
-void Component::CancelInvoke() { world().CancelCalls(*this, {}); }
+void Component::CancelInvoke() {
+    world().CancelCalls(*this, {});
+}
 
-void Component::CancelInvoke(std::string_view operation) { world().CancelCalls(*this, operation); }
+void Component::CancelInvoke(std::string_view operation) {
+    world().CancelCalls(*this, operation);
+}
 
 bool Component::IsInvoking(std::string_view operation) const {
     return world().HasCall(*this, operation);

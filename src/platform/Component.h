@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Reflection.h"
 #include "platform/Ref.h"
+#include "platform/Reflection.h"
 #include "platform/TimedSequence.h"
 
 namespace platform {
@@ -16,7 +16,7 @@ struct FrameTime;
 // Base of every component. The world calls the lifecycle steps; contact reactions reach a
 // component whether or not it is enabled, as long as its object is active.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     virtual const ClassInfo& Info() const = 0;
@@ -72,12 +72,12 @@ public:
     virtual void RunLateUpdate() {}
     virtual void RunFixedUpdate() {}
 
-protected:
+  protected:
     Component() = default;
     Component(const Component& other) : enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
 
-private:
+  private:
     friend class World;
     friend class SceneObject;
 
@@ -90,11 +90,11 @@ private:
 };
 
 // The base a component class derives from: `class Door : public Behaviour<Door>`.
-// The class gives `static constexpr const char* kClassName` and `static void Describe(ClassBuilder<T>&)`.
-// A class that shares an abstract base of its own names it as `Base`.
+// The class gives `static constexpr const char* kClassName` and `static void
+// Describe(ClassBuilder<T>&)`. A class that shares an abstract base of its own names it as `Base`.
 template <class T, class Base = Component>
 class Behaviour : public Base {
-public:
+  public:
     using Base::Base;
     using Component::kFixedUpdate;
     using Component::kLateUpdate;
@@ -118,33 +118,33 @@ public:
 
     unsigned Steps() const override {
         unsigned s = 0;
-        if constexpr (requires(T& t) { t.Update(); }) s |= kUpdate;
-        if constexpr (requires(T& t) { t.LateUpdate(); }) s |= kLateUpdate;
-        if constexpr (requires(T& t) { t.FixedUpdate(); }) s |= kFixedUpdate;
+        if constexpr (requires(T & t) { t.Update(); }) s |= kUpdate;
+        if constexpr (requires(T & t) { t.LateUpdate(); }) s |= kLateUpdate;
+        if constexpr (requires(T & t) { t.FixedUpdate(); }) s |= kFixedUpdate;
         return s;
     }
     void RunUpdate() override {
-        if constexpr (requires(T& t) { t.Update(); }) static_cast<T*>(this)->Update();
+        if constexpr (requires(T & t) { t.Update(); }) static_cast<T*>(this)->Update();
     }
     Component::StepBatch UpdateBatch() const override {
-        if constexpr (requires(T& t) { t.Update(); }) {
+        if constexpr (requires(T & t) { t.Update(); }) {
             return &UpdateAll;
         } else {
             return nullptr;
         }
     }
     static void UpdateAll(Component* const* items, size_t count) {
-        if constexpr (requires(T& t) { t.Update(); }) {
+        if constexpr (requires(T & t) { t.Update(); }) {
             for (size_t i = 0; i < count; ++i) {
                 if (items[i]->steps()) static_cast<T*>(items[i])->Update();
             }
         }
     }
     void RunLateUpdate() override {
-        if constexpr (requires(T& t) { t.LateUpdate(); }) static_cast<T*>(this)->LateUpdate();
+        if constexpr (requires(T & t) { t.LateUpdate(); }) static_cast<T*>(this)->LateUpdate();
     }
     void RunFixedUpdate() override {
-        if constexpr (requires(T& t) { t.FixedUpdate(); }) static_cast<T*>(this)->FixedUpdate();
+        if constexpr (requires(T & t) { t.FixedUpdate(); }) static_cast<T*>(this)->FixedUpdate();
     }
 };
 

@@ -7,9 +7,10 @@ namespace platform {
 
 enum class NetworkMode { Auto, On, Off };
 
-// What the game asks of the device: reachability, store pages, quitting, the pointer lock, the clock.
+// What the game asks of the device: reachability, store pages, quitting, the pointer lock, the
+// clock.
 class Device {
-public:
+  public:
     explicit Device(NetworkMode network = NetworkMode::Auto) : network_(network) {}
     virtual ~Device() = default;
 
@@ -31,7 +32,7 @@ public:
     // Headless runs record the address instead of starting a browser.
     void SetOpensUrls(bool opens) { opensUrls_ = opens; }
 
-private:
+  private:
     NetworkMode network_;
     bool quitRequested_ = false;
     bool pointerLocked_ = false;

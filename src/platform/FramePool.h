@@ -9,7 +9,7 @@ namespace platform {
 // Where the world's sequences keep their coroutine frames: slabs carved into a few sizes, so
 // frames started together sit together in memory and a finished frame's place is reused.
 class FramePool {
-public:
+  public:
     FramePool() = default;
     FramePool(const FramePool&) = delete;
     FramePool& operator=(const FramePool&) = delete;
@@ -19,7 +19,7 @@ public:
     static void* AllocateOnHeap(std::size_t bytes);
     static void Free(void* p) noexcept;
 
-private:
+  private:
     struct Header {
         FramePool* pool;
         std::size_t sizeClass;  // index into free_, or kHeap

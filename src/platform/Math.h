@@ -19,11 +19,19 @@ using Color = glm::vec4;
 inline Quat Euler(float xDeg, float yDeg, float zDeg) {
     return Quat(glm::radians(Vec3(xDeg, yDeg, zDeg)));
 }
-inline Quat Identity() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quat Identity() {
+    return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 // The game's axes: +y up, +z forward, +x right.
-inline Vec3 Forward(const Quat& q) { return q * Vec3(0, 0, 1); }
-inline Vec3 Right(const Quat& q) { return q * Vec3(1, 0, 0); }
-inline Vec3 Up(const Quat& q) { return q * Vec3(0, 1, 0); }
+inline Vec3 Forward(const Quat& q) {
+    return q * Vec3(0, 0, 1);
+}
+inline Vec3 Right(const Quat& q) {
+    return q * Vec3(1, 0, 0);
+}
+inline Vec3 Up(const Quat& q) {
+    return q * Vec3(0, 1, 0);
+}
 
 }  // namespace platform

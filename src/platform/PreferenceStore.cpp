@@ -126,7 +126,9 @@ int32_t PreferenceStore::GetInt(std::string_view key, int32_t fallback) const {
     return it == values_.end() ? fallback : it->second;
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 bool PreferenceStore::SetInt(std::string_view key, int32_t value) {
     if (!IsValidKey(key)) {

@@ -15,7 +15,7 @@ class ErrorLog;
 // Writes land in memory at once and reach the disk at the end of the frame (or at Flush) by
 // replacing the file atomically, so a crash leaves the old file or the new one, never a torn one.
 class PreferenceStore {
-public:
+  public:
     // An empty folder keeps everything in memory (nothing is read or written).
     PreferenceStore(std::filesystem::path folder, ErrorLog& log);
 
@@ -37,7 +37,7 @@ public:
     static bool IsValidKey(std::string_view key);
     static std::optional<int32_t> ParseValue(std::string_view text);
 
-private:
+  private:
     void Load();
     void MoveAside(const std::string& why);
     bool WriteFile();

@@ -7,7 +7,7 @@ namespace platform {
 
 // The one random source of a run; `--seed` fixes every draw.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : engine_(seed) {}
     void Seed(uint64_t seed) { engine_.seed(seed); }
     // Whole number in [minInclusive, maxExclusive); min when the range is empty.
@@ -21,7 +21,7 @@ public:
         return std::uniform_real_distribution<float>(min, max)(engine_);
     }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

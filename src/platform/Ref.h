@@ -21,7 +21,7 @@ struct ObjectCell {
 
 // A reference to a scene object that knows when the object is gone.
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(std::nullptr_t) {}
     ObjectRef(SceneObject* object);
@@ -38,14 +38,14 @@ public:
     bool operator==(const ObjectRef& other) const { return get() == other.get(); }
     bool operator==(const SceneObject* other) const { return get() == other; }
 
-private:
+  private:
     std::shared_ptr<ObjectCell> cell_;
 };
 
 // A reference to a component; valid exactly as long as the object that carries it.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* component);
@@ -64,7 +64,7 @@ public:
     bool operator==(const Ref& other) const { return get() == other.get(); }
     const ObjectRef& owner() const { return owner_; }
 
-private:
+  private:
     ObjectRef owner_;
     T* component_ = nullptr;
 };

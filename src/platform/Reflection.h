@@ -49,7 +49,7 @@ std::string FormatFieldValue(const FieldInfo& field, const FieldValue& value);
 
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     template <class V>
@@ -143,7 +143,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <class R>
     struct IsComponentRef : std::false_type {};
     template <class U>

@@ -11,7 +11,9 @@ SceneObject::SceneObject(World& world, std::string name)
     cell_->object = this;
 }
 
-SceneObject::~SceneObject() { cell_->object = nullptr; }
+SceneObject::~SceneObject() {
+    cell_->object = nullptr;
+}
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -80,7 +82,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     world_->SyncObject(*this);
 }
 
-void SceneObject::AddChild(SceneObject* child) { children_.push_back(child); }
+void SceneObject::AddChild(SceneObject* child) {
+    children_.push_back(child);
+}
 
 void SceneObject::RemoveChild(SceneObject* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());

@@ -14,7 +14,7 @@ class World;
 
 // An object of the loaded scene: name, tag, active flags, transform with parent, components.
 class SceneObject {
-public:
+  public:
     SceneObject(World& world, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -77,7 +77,7 @@ public:
     bool survivesLoads() const { return survivesLoads_; }
     bool destroyPending() const { return destroyPending_; }
 
-private:
+  private:
     friend class World;
     void AttachComponent(std::unique_ptr<Component> c);
     void AddChild(SceneObject* child);

@@ -23,16 +23,16 @@ struct SequenceClock {
 // A routine that runs across frames. Written as a coroutine that `co_await`s Wait(seconds) or
 // NextFrame(); it belongs to the component that started it and ends with that component's object.
 class TimedSequence {
-public:
+  public:
     struct promise_type {
-        double wakeTime = 0;      // scaled game time at which a Wait is over
-        long wakeFrame = 0;       // the frame must be later than this one
+        double wakeTime = 0;  // scaled game time at which a Wait is over
+        long wakeFrame = 0;   // the frame must be later than this one
         bool waitsForTime = false;
         const SequenceClock* clock = nullptr;  // set when the sequence is started
 
         // A member sequence of a component keeps its frame in that component's world.
         template <class Self, class... Args>
-            requires std::derived_from<Self, Component>
+        requires std::derived_from<Self, Component>
         static void* operator new(std::size_t bytes, Self& self, Args&&...) {
             return FramePoolOf(self).Allocate(bytes);
         }
@@ -66,7 +66,7 @@ public:
     // Hands the coroutine over to the scheduler.
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

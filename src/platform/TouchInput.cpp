@@ -5,9 +5,10 @@
 namespace platform {
 
 namespace {
-constexpr std::string_view kKeyNames[] = {
-    "F", "T", "O", "I", "E", "Space", "LeftShift", "Escape", "Fire1",
-    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9"};
+constexpr std::string_view kKeyNames[] = {"F",      "T",         "O",      "I",      "E",
+                                          "Space",  "LeftShift", "Escape", "Fire1",  "Alpha0",
+                                          "Alpha1", "Alpha2",    "Alpha3", "Alpha4", "Alpha5",
+                                          "Alpha6", "Alpha7",    "Alpha8", "Alpha9"};
 constexpr std::string_view kAxisNames[] = {"Vertical", "Horizontal", "Mouse X", "Mouse Y"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
 static_assert(std::size(kAxisNames) == static_cast<size_t>(Axis::Count));
@@ -27,7 +28,9 @@ std::optional<Axis> AxisFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view KeyName(Key key) { return kKeyNames[static_cast<size_t>(key)]; }
+std::string_view KeyName(Key key) {
+    return kKeyNames[static_cast<size_t>(key)];
+}
 
 void TouchInput::BeginFrame() {
     wasHeld_ = held_;
@@ -65,6 +68,8 @@ bool TouchInput::GetButtonDown(std::string_view name) const {
     return k && GetKeyDown(*k);
 }
 
-void TouchInput::Clear() { *this = TouchInput(); }
+void TouchInput::Clear() {
+    *this = TouchInput();
+}
 
 }  // namespace platform

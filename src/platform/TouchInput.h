@@ -7,8 +7,25 @@
 namespace platform {
 
 enum class Key {
-    F, T, O, I, E, Space, LeftShift, Escape, Fire1,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    F,
+    T,
+    O,
+    I,
+    E,
+    Space,
+    LeftShift,
+    Escape,
+    Fire1,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
     Count
 };
 
@@ -21,7 +38,7 @@ std::string_view KeyName(Key key);
 // The touch-control layer as the game reads it: named axes and keys. The on-screen controls,
 // the keyboard, a game controller or the automation console feed it; the game only reads.
 class TouchInput {
-public:
+  public:
     // Feeding side.
     void SetKey(Key key, bool held) { pending_[Index(key)] = held; }
     // Down for exactly one frame, then up again.
@@ -43,7 +60,7 @@ public:
     bool GetButtonDown(std::string_view name) const;
     void Clear();
 
-private:
+  private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     static constexpr size_t kAxes = static_cast<size_t>(Axis::Count);

@@ -238,7 +238,8 @@ void World::RunSequences() {
 }
 
 void World::ScheduleCall(Component& owner, const OperationInfo& op, float delay, float rate) {
-    calls_.push_back({&owner, &op, time_.time + std::max(0.0f, delay), std::max(0.0f, rate), false});
+    calls_.push_back(
+        {&owner, &op, time_.time + std::max(0.0f, delay), std::max(0.0f, rate), false});
 }
 
 void World::CancelCalls(const Component& owner, std::string_view operation) {
@@ -344,7 +345,8 @@ void World::EndOfFrame() {
     for (auto& d : delayedDestroys_) {
         if (d.object && d.due <= time_.time + kTimeSlack) Destroy(*d.object);
     }
-    EraseIf(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object || d.object->destroyPending_; });
+    EraseIf(delayedDestroys_,
+            [](const DelayedDestroy& d) { return !d.object || d.object->destroyPending_; });
     ApplyDestructions();
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
@@ -402,7 +404,8 @@ void World::CompactObjects() {
     for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();
     sequences_.erase(stale, sequences_.end());
     EraseIf(calls_, [](const CallEntry& e) { return e.cancelled; });
-    EraseIf(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->cell_->object == nullptr; });
+    EraseIf(objects_,
+            [](const std::unique_ptr<SceneObject>& o) { return o->cell_->object == nullptr; });
 }
 
 // ---- scenes ----------------------------------------------------------------------------------
@@ -411,7 +414,9 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
     scenes_[std::move(name)] = std::move(builder);
 }
 
-bool World::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool World::HasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
 void World::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
@@ -499,7 +504,8 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
     for (auto& o : objects_) {
-        if (o->activeInHierarchy() && !o->destroyPending_ && o->tag() == tag) out.push_back(o.get());
+        if (o->activeInHierarchy() && !o->destroyPending_ && o->tag() == tag)
+            out.push_back(o.get());
     }
     return out;
 }

@@ -21,9 +21,9 @@
 namespace platform {
 
 struct FrameTime {
-    float deltaTime = 0;           // scaled seconds of this frame
-    float unscaledDeltaTime = 0;   // seconds of this frame whatever the time scale
-    double time = 0;               // scaled seconds since the run began
+    float deltaTime = 0;          // scaled seconds of this frame
+    float unscaledDeltaTime = 0;  // seconds of this frame whatever the time scale
+    double time = 0;              // scaled seconds since the run began
     double unscaledTime = 0;
     float timeScale = 1;
     long frameCount = 0;
@@ -32,7 +32,7 @@ struct FrameTime {
 
 // A facility that lives beside the scene (physics, navigation) and hears about its changes.
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     virtual void FixedStep(float /*dt*/) {}
     virtual void BeforeUpdate() {}
@@ -52,7 +52,7 @@ using SceneBuilder = std::function<void(World&)>;
 
 // The running game: its objects, the scene chain, time, and the services components reach.
 class World {
-public:
+  public:
     explicit World(WorldConfig config = {});
     ~World();
     World(const World&) = delete;
@@ -63,8 +63,8 @@ public:
     // A copy of `original` and everything under it, with all components; references inside
     // the copied tree point at the copies.
     SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
-    SceneObject& Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
-                             SceneObject* parent = nullptr);
+    SceneObject& Instantiate(const SceneObject& original, const Vec3& position,
+                             const Quat& rotation, SceneObject* parent = nullptr);
     // Destroyed at the end of this frame, or after `delay` scaled seconds.
     void Destroy(SceneObject& object, float delay = 0);
     // Survives scene loads (a root object and everything under it).
@@ -124,7 +124,7 @@ public:
     bool building() const { return building_; }
     FramePool& framePool() { return framePool_; }
 
-private:
+  private:
     struct SequenceEntry {
         TimedSequence::Handle handle;
         Component* owner;

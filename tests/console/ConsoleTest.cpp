@@ -32,16 +32,32 @@ ScriptRun RunScript(const std::string& script) {
 }  // namespace
 
 TEST(Console, a_script_that_ends_prints_script_ok) {
-    ScriptRun r = RunScript("# a comment\nload GamePlay\nframes 3\nexpect scene == GamePlay\nexpect frame == 4\n");
+    ScriptRun r = RunScript(
+        "# a comment\nload GamePlay\nframes 3\nexpect scene == GamePlay\nexpect frame == 4\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "script ok\n");
 }
 
 TEST(Console, malformed_lines_exit_2_and_name_the_line) {
-    const char* lines[] = {"bogus", "frames", "frames -1", "frames x", "run", "key F sideways",
-                           "key Q tap", "axis Sideways 1", "axis Vertical fast", "pref set a 99999999999",
-                           "pref set a=b 1", "pref nothing", "expect pref.a ~ 1", "expect pref.a ==",
-                           "print nothing.here", "call NoDot", "load", "goto", "face"};
+    const char* lines[] = {"bogus",
+                           "frames",
+                           "frames -1",
+                           "frames x",
+                           "run",
+                           "key F sideways",
+                           "key Q tap",
+                           "axis Sideways 1",
+                           "axis Vertical fast",
+                           "pref set a 99999999999",
+                           "pref set a=b 1",
+                           "pref nothing",
+                           "expect pref.a ~ 1",
+                           "expect pref.a ==",
+                           "print nothing.here",
+                           "call NoDot",
+                           "load",
+                           "goto",
+                           "face"};
     for (const char* line : lines) {
         ScriptRun r = RunScript(std::string("load GamePlay\n") + line + "\n");
         EXPECT_EQ(r.code, 2) << line;
@@ -52,13 +68,20 @@ TEST(Console, malformed_lines_exit_2_and_name_the_line) {
 TEST(Console, a_failed_expectation_exits_1_with_the_actual_and_the_expected_value) {
     ScriptRun r = RunScript("load GamePlay\nexpect pref.level == 3\n");
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("expected pref.level == 3, but pref.level is 0"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("expected pref.level == 3, but pref.level is 0"), std::string::npos)
+        << r.err;
 }
 
 TEST(Console, commands_that_cannot_be_carried_out_exit_1) {
-    const char* lines[] = {"click Nowhere", "click Canvas", "click btn_resume", "call Nobody.Thing",
-                           "call GameManager.NoSuchOperation", "load NoSuchScene",
-                           "text Nowhere hello", "expect-log never written", "goto Nowhere",
+    const char* lines[] = {"click Nowhere",
+                           "click Canvas",
+                           "click btn_resume",
+                           "call Nobody.Thing",
+                           "call GameManager.NoSuchOperation",
+                           "load NoSuchScene",
+                           "text Nowhere hello",
+                           "expect-log never written",
+                           "goto Nowhere",
                            "face Nowhere"};
     for (const char* line : lines) {
         ScriptRun r = RunScript(std::string("load GamePlay\n") + line + "\n");
@@ -68,8 +91,10 @@ TEST(Console, commands_that_cannot_be_carried_out_exit_1) {
 
 TEST(Console, expressions_read_the_game) {
     ScriptRun r = RunScript(
-        "pref set level 2\nload GamePlay\nprint pref.level\nprint active.Level2\nprint exists.Spawn25\n"
-        "print active.Nothing\nprint field.LevelManager.curLevel\nprint field.GameManager:GameManager.isOver\n"
+        "pref set level 2\nload GamePlay\nprint pref.level\nprint active.Level2\nprint "
+        "exists.Spawn25\n"
+        "print active.Nothing\nprint field.LevelManager.curLevel\nprint "
+        "field.GameManager:GameManager.isOver\n"
         "print timescale\nprint pos.Spawn2\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("pref.level = 2\n"), std::string::npos);
@@ -83,7 +108,8 @@ TEST(Console, expressions_read_the_game) {
 }
 
 TEST(Console, a_value_may_be_another_expression) {
-    ScriptRun r = RunScript("pref set a 5\npref set b 5\nexpect pref.a == pref.b\nexpect pref.a <= 6\n");
+    ScriptRun r =
+        RunScript("pref set a 5\npref set b 5\nexpect pref.a == pref.b\nexpect pref.a <= 6\n");
     EXPECT_EQ(r.code, 0) << r.err;
 }
 
@@ -107,7 +133,8 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
     std::string error;
-    auto o = app::ParseOptions({"--headless", "--level", "7", "--seed", "3", "--network", "off"}, error);
+    auto o =
+        app::ParseOptions({"--headless", "--level", "7", "--seed", "3", "--network", "off"}, error);
     ASSERT_TRUE(o);
     EXPECT_EQ(*o->level, 7);
     EXPECT_EQ(*o->seed, 3u);

@@ -33,9 +33,8 @@ TEST_F(Fixture, steps_run_in_order_creation_then_start_then_frames) {
     world.LoadSceneNow("S");
     world.Step(kFrame);
     world.Step(kFrame);
-    std::vector<std::string> expected = {"a.Awake",  "a.OnEnable",   "a.Start",
-                                         "a.Update", "a.LateUpdate", "a.Update",
-                                         "a.LateUpdate"};
+    std::vector<std::string> expected = {"a.Awake",      "a.OnEnable", "a.Start",     "a.Update",
+                                         "a.LateUpdate", "a.Update",   "a.LateUpdate"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -56,7 +55,8 @@ TEST_F(Fixture, an_object_that_starts_inactive_is_created_when_first_switched_on
 }
 
 TEST_F(Fixture, a_disabled_component_is_created_but_neither_started_nor_stepped) {
-    world.RegisterScene("S", [&](World& w) { AddProbe(w.CreateObject("A"), "a").SetEnabled(false); });
+    world.RegisterScene("S",
+                        [&](World& w) { AddProbe(w.CreateObject("A"), "a").SetEnabled(false); });
     world.LoadSceneNow("S");
     world.Step(kFrame);
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake"}));

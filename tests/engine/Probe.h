@@ -7,7 +7,7 @@
 
 // A component that writes down every lifecycle step it receives, in order.
 class Probe : public platform::Behaviour<Probe> {
-public:
+  public:
     static constexpr const char* kClassName = "Probe";
     static void Describe(platform::ClassBuilder<Probe>& c) {
         c.Field("count", &Probe::count);

@@ -25,7 +25,8 @@ TEST_F(GamePlay, completion_raises_the_unlock_only_for_the_highest_open_level) {
         EXPECT_EQ(Active("levelComp"), !c.lastLevelView);
         EXPECT_EQ(Active("btn_Next"), !c.lastLevelView);
         EXPECT_EQ(world.time().timeScale, 0);
-        EXPECT_TRUE(world.log().HasLineSince(0, std::to_string(c.expected) + " " + std::to_string(c.level)));
+        EXPECT_TRUE(world.log().HasLineSince(
+            0, std::to_string(c.expected) + " " + std::to_string(c.level)));
     }
 }
 

@@ -9,7 +9,8 @@
 #include "flow/Preferences.h"
 #include "platform/Scene.h"
 
-// The real gameplay scene in a world whose preferences live in memory, stepped at 60 frames a second.
+// The real gameplay scene in a world whose preferences live in memory, stepped at 60 frames a
+// second.
 struct GamePlay : ::testing::Test {
     platform::World world{Config()};
 
@@ -57,5 +58,7 @@ struct GamePlay : ::testing::Test {
     }
     int Pref(const char* key, int fallback = 0) { return world.prefs().GetInt(key, fallback); }
     GameManager& Game() { return *GameManager::instance; }
-    QuolbMonetization::MonetizationManager& Ads() { return *QuolbMonetization::MonetizationManager::instance; }
+    QuolbMonetization::MonetizationManager& Ads() {
+        return *QuolbMonetization::MonetizationManager::instance;
+    }
 };

@@ -62,6 +62,7 @@ TEST_F(GamePlay, a_read_only_data_folder_leaves_the_game_running_on_values_in_me
     GameManager::instance->LevelComplete();
     EXPECT_EQ(Preferences::Instance->LevelUnlock(), 2);
     int errors = 0;
-    for (auto& line : refusing.log().Lines()) errors += line.find("cannot save") != std::string::npos;
+    for (auto& line : refusing.log().Lines())
+        errors += line.find("cannot save") != std::string::npos;
     EXPECT_EQ(errors, 1);
 }

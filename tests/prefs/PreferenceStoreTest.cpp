@@ -70,7 +70,7 @@ TEST_F(Folder, a_missing_folder_is_created) {
 TEST_F(Folder, malformed_lines_are_skipped_one_warning_each_and_the_rest_is_kept) {
     struct Case {
         const char* line;
-    } cases[] = {{"noequals"}, {"=5"}, {"key=notanumber"}, {"big=99999999999"},
+    } cases[] = {{"noequals"},          {"=5"},           {"key=notanumber"}, {"big=99999999999"},
                  {"small=-2147483649"}, {"spaced key=1"}, {"torn=12"}};
     std::string content = "level=3\n";
     for (auto& c : cases) content += std::string(c.line) + "\n";

@@ -7,7 +7,9 @@ bool Animator::GetBool(const std::string& name) const {
     return it != bools_.end() && it->second;
 }
 
-void Animator::SetTrigger(const std::string& name) { triggers_[name] = true; }
+void Animator::SetTrigger(const std::string& name) {
+    triggers_[name] = true;
+}
 
 int Animator::ParameterValue(const std::string& name) const {
     return GetBool(name) || TriggerPending(name) ? 1 : 0;

@@ -19,16 +19,16 @@ struct AnimationEvent {
 // its bool parameter is true; a triggered clip runs once and outranks the looping ones.
 struct AnimationClip {
     std::string name;
-    float length = 1;             // seconds
-    std::string whileBool;        // looping clip: plays while this bool is true
-    std::string onTrigger;        // one-shot clip: starts when this trigger is set
+    float length = 1;       // seconds
+    std::string whileBool;  // looping clip: plays while this bool is true
+    std::string onTrigger;  // one-shot clip: starts when this trigger is set
     std::vector<AnimationEvent> events;
 };
 
 // Bool and trigger parameters by name, and the clips they select. Runs headless as well, so
 // events fire at their moments without a window; the renderer reads the clip and its time.
 class Animator : public Behaviour<Animator> {
-public:
+  public:
     static constexpr const char* kClassName = "Animator";
     static void Describe(ClassBuilder<Animator>& c) {
         c.Field("clip", &Animator::clip_);
@@ -53,7 +53,7 @@ public:
 
     void Update();
 
-private:
+  private:
     const AnimationClip* Find(const std::string& name) const;
     void Enter(const AnimationClip& clip, bool oneShot);
     void FireEvents(const AnimationClip& clip, float from, float to);

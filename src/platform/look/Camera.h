@@ -7,7 +7,7 @@ namespace platform {
 // A view into the scene. The live camera is the enabled one on an active object with the
 // highest depth; cut scenes and the attack camera outrank the player's.
 class Camera : public Behaviour<Camera> {
-public:
+  public:
     static constexpr const char* kClassName = "Camera";
     static void Describe(ClassBuilder<Camera>& c) {
         c.Field("fieldOfView", &Camera::fieldOfView);

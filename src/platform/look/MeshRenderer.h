@@ -17,9 +17,10 @@ struct Mesh {
 };
 
 // How an object looks: a primitive or a built mesh, in one colour, drawn while enabled.
-// Primitives are unit sized (cube 1x1x1, sphere diameter 1, capsule 1x2x1), scaled by the transform.
+// Primitives are unit sized (cube 1x1x1, sphere diameter 1, capsule 1x2x1), scaled by the
+// transform.
 class MeshRenderer : public Behaviour<MeshRenderer> {
-public:
+  public:
     static constexpr const char* kClassName = "MeshRenderer";
     static void Describe(ClassBuilder<MeshRenderer>& c) {
         c.Field("castShadows", &MeshRenderer::castShadows);

@@ -6,7 +6,7 @@ namespace platform {
 
 // Marks an object that matters to the current objective with a visible outline while enabled.
 class OutlineHighlight : public Behaviour<OutlineHighlight> {
-public:
+  public:
     static constexpr const char* kClassName = "OutlineHighlight";
     static void Describe(ClassBuilder<OutlineHighlight>&) {}
     Color color{1.0f, 0.85f, 0.1f, 1.0f};

@@ -7,7 +7,7 @@ namespace platform {
 // The scene's ambient colour lives on the world (World::ambientColor), so a scenario can darken
 // a level by writing it; this component only sets it when its scene starts.
 class SceneLook : public Behaviour<SceneLook> {
-public:
+  public:
     static constexpr const char* kClassName = "SceneLook";
     static void Describe(ClassBuilder<SceneLook>&) {}
     Color ambient{0.35f, 0.35f, 0.4f, 1};

@@ -7,7 +7,8 @@ void Button::Describe(ClassBuilder<Button>& c) {
     c.Field("label", &Button::label);
 }
 
-Button& Button::Bind(SceneObject& target, std::string className, std::string operation, int argument) {
+Button& Button::Bind(SceneObject& target, std::string className, std::string operation,
+                     int argument) {
     onClick.push_back({ObjectRef(target), std::move(className), std::move(operation), argument});
     return *this;
 }
@@ -22,7 +23,8 @@ bool Button::Press() {
         const OperationInfo* op = c ? c->Info().Operation(b.operation) : nullptr;
         if (!op) {
             world().log().Write("button " + object().name() + ": no " + b.className + "." +
-                                b.operation + " on " + (target ? target->name() : "a missing object"));
+                                b.operation + " on " +
+                                (target ? target->name() : "a missing object"));
             continue;
         }
         op->invoke(*c, b.argument);

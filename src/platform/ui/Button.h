@@ -19,7 +19,7 @@ struct ButtonBinding {
 
 // A pressable user-interface button. The bound operations run in order on press.
 class Button : public Behaviour<Button> {
-public:
+  public:
     static constexpr const char* kClassName = "Button";
     static void Describe(ClassBuilder<Button>& c);
 
@@ -27,7 +27,8 @@ public:
     std::string label;         // text drawn on the button
     std::vector<ButtonBinding> onClick;
 
-    Button& Bind(SceneObject& target, std::string className, std::string operation, int argument = 0);
+    Button& Bind(SceneObject& target, std::string className, std::string operation,
+                 int argument = 0);
     // Runs the bindings; false when the button is not interactable or not on an active object.
     // A binding whose target or operation is missing is reported in the log with the button's name.
     bool Press();

@@ -7,7 +7,7 @@ namespace platform {
 // Where a user-interface object sits on screen, in a 1280x720 reference frame scaled to the
 // window: anchor (0..1 of the parent) plus an offset and a size in reference pixels.
 class RectLayout : public Behaviour<RectLayout> {
-public:
+  public:
     static constexpr const char* kClassName = "RectLayout";
     static void Describe(ClassBuilder<RectLayout>& c) {
         c.Field("x", &RectLayout::x);
@@ -16,7 +16,7 @@ public:
         c.Field("height", &RectLayout::height);
     }
     Vec2 anchor{0.5f, 0.5f};
-    float x = 0, y = 0;             // offset from the anchor, reference pixels, +y down
+    float x = 0, y = 0;              // offset from the anchor, reference pixels, +y down
     float width = 100, height = 40;  // reference pixels
     Color background{0, 0, 0, 0};    // panel fill; transparent draws nothing
 };

@@ -6,7 +6,7 @@ namespace platform {
 
 // A strip of content that scrolls; its anchored position is where the strip stands.
 class ScrollContent : public Behaviour<ScrollContent> {
-public:
+  public:
     static constexpr const char* kClassName = "ScrollContent";
     static void Describe(ClassBuilder<ScrollContent>& c) {
         c.Field("anchoredX", &ScrollContent::anchoredX);

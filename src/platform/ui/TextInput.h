@@ -8,7 +8,7 @@ namespace platform {
 
 // A text-input field: the player types into it while it has focus.
 class TextInput : public Behaviour<TextInput> {
-public:
+  public:
     static constexpr const char* kClassName = "TextInput";
     static void Describe(ClassBuilder<TextInput>& c) {
         c.Field("text", &TextInput::text);

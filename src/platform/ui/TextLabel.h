@@ -8,7 +8,7 @@ namespace platform {
 
 // A line or block of text on the user interface.
 class TextLabel : public Behaviour<TextLabel> {
-public:
+  public:
     static constexpr const char* kClassName = "TextLabel";
     static void Describe(ClassBuilder<TextLabel>& c) {
         c.Field("text", &TextLabel::text);
