@@ -42,6 +42,21 @@ class Ticker : public Behaviour<Ticker> {
     }
 };
 
+// A component whose only work is its sequence: it has no per-frame step of its own.
+class Waiter : public Behaviour<Waiter> {
+public:
+    static constexpr const char* kClassName = "Waiter";
+    static void Describe(ClassBuilder<Waiter>&) {}
+    int ticks = 0;
+    virtual void Tick() { ++ticks; }
+    TimedSequence Forever() {
+        for (;;) {
+            co_await NextFrame{};
+            ++ticks;
+        }
+    }
+};
+
 WorldConfig Quiet() {
     WorldConfig c;
     c.echoLog = false;
@@ -76,8 +91,7 @@ void BM_ResumeSequences(benchmark::State& state) {
     World world(Quiet());
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) {
-        auto& t = world.CreateObject("S").AddComponent<Ticker>();
-        t.SetEnabled(false);  // only the sequences run
+        auto& t = world.CreateObject("S").AddComponent<Waiter>();
         t.StartSequence(t.Forever());
     }
     world.Step(kFrame);
@@ -93,20 +107,40 @@ BENCHMARK(BM_ResumeSequences)->Arg(10000);
 // One virtual dispatch for each of the same components that carry the sequences.
 void BM_PlainDispatchForSequences(benchmark::State& state) {
     World world(Quiet());
-    std::vector<Component*> objects;
+    std::vector<Waiter*> objects;
     for (int i = 0; i < state.range(0); ++i) {
-        auto& t = world.CreateObject("S").AddComponent<Ticker>();
-        t.SetEnabled(false);
+        auto& t = world.CreateObject("S").AddComponent<Waiter>();
         t.StartSequence(t.Forever());
         objects.push_back(&t);
     }
     for (auto _ : state) {
-        for (Component* o : objects) o->RunUpdate();
+        for (Waiter* o : objects) o->Tick();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainDispatchForSequences)->Arg(10000);
+
+// The same coroutines resumed by a bare loop over their handles: what resuming costs by itself.
+void BM_BareCoroutineResume(benchmark::State& state) {
+    World world(Quiet());
+    std::vector<TimedSequence::Handle> handles;
+    SequenceClock clock;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto& t = world.CreateObject("S").AddComponent<Waiter>();
+        TimedSequence::Handle h = t.Forever().Release();
+        h.promise().clock = &clock;
+        handles.push_back(h);
+    }
+    for (auto _ : state) {
+        ++clock.frame;
+        for (auto h : handles) h.resume();
+        benchmark::ClobberMemory();
+    }
+    for (auto h : handles) h.destroy();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BareCoroutineResume)->Arg(10000);
 
 void BM_LoadGamePlayScene(benchmark::State& state) {
     World world(Quiet());

@@ -367,8 +367,6 @@ void World::DestroyTree(SceneObject& o) {
         }
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
-        CancelSequences(*c);
-        CancelCalls(*c, {});
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->ObjectDestroyed(o);
     o.cell_->object = nullptr;
@@ -391,6 +389,14 @@ void World::ApplyDestructions() {
 void World::CompactObjects() {
     if (!objectsRemoved_) return;
     objectsRemoved_ = false;
+    // One pass for the whole batch: cancelling per destroyed component would walk every
+    // sequence once for each, and unloading a large scene would take quadratic time.
+    for (auto& e : sequences_) {
+        if (e.owner->destroyed_) e.cancelled = true;
+    }
+    for (auto& e : calls_) {
+        if (e.owner->destroyed_) e.cancelled = true;
+    }
     auto gone = [](Component* c) { return c->destroyed_; };
     for (auto& g : updateGroups_) EraseIf(g.items, gone);
     EraseIf(joiningUpdaters_, gone);
