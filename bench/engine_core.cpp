@@ -55,6 +55,10 @@ public:
             ++ticks;
         }
     }
+    TimedSequence Sleep() {
+        co_await Wait{1e6};
+        ++ticks;
+    }
 };
 
 WorldConfig Quiet() {
@@ -120,6 +124,19 @@ void BM_PlainDispatchForSequences(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainDispatchForSequences)->Arg(10000);
+
+// 10,000 sequences in a long wait: a frame passes them over without resuming any.
+void BM_WaitingSequences(benchmark::State& state) {
+    World world(Quiet());
+    for (int i = 0; i < state.range(0); ++i) {
+        auto& t = world.CreateObject("S").AddComponent<Waiter>();
+        t.StartSequence(t.Sleep());
+    }
+    world.Step(kFrame);
+    for (auto _ : state) world.Step(kFrame);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WaitingSequences)->Arg(10000);
 
 // The same coroutines resumed by a bare loop over their handles: what resuming costs by itself.
 void BM_BareCoroutineResume(benchmark::State& state) {
