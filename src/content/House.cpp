@@ -45,7 +45,7 @@ void AddVisibilityCells(SceneObject& house) {
     using namespace house;
     auto& whole = house.AddComponent<VisibilityCell>();
     whole.bounds = {Vec3(kHouseMinX, 0, kHouseMinZ),
-                    Vec3(kHouseMaxX, 2 * kStoreyHeight + kSlab, kHouseMaxZ)};
+                    Vec3(kHouseMaxX, 2 * kStoreyHeight, kHouseMaxZ)};
     for (const DoorPlan& d : kDoors) {
         for (int storey : {0, 1}) {
             if (InSide(d, storey, kHouseMinX, kHouseMaxX, kHouseMinZ, kHouseMaxZ))
