@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "platform/look/VisibilityCell.h"
 #include "platform/window/GameWindow.h"
 
 using namespace platform;
@@ -120,4 +121,38 @@ TEST_F(GameWindowFixture, a_dark_room_stays_dark_until_the_torch_lights_it) {
     int lit = Brightness(window);
     EXPECT_LT(dark, 40);
     EXPECT_GT(lit, 300);
+}
+
+// A shed the camera may stand outside of: a closed box whose only gap is a low doorway in the
+// wall facing the camera. What stands inside shows through the doorway or not at all.
+TEST_F(GameWindowFixture, what_stands_in_a_closed_cell_is_drawn_only_where_an_opening_shows_it) {
+    struct Case {
+        const char* what;
+        Vec3 crate;
+        Vec3 eye;
+        bool cellOn;
+        int drawn;
+    };
+    const Case cases[] = {
+        {"beside the doorway, from outside", {1.2f, 1.2f, 6}, {0, 0, 0}, true, 0},
+        {"in line with the doorway", {0, -1, 7}, {0, 0, 0}, true, 1},
+        {"beside the doorway, from inside", {1.2f, 1.2f, 6}, {0.8f, 0.8f, 4.2f}, true, 1},
+        {"reaching out through the back wall", {1.2f, 1.2f, 8}, {0, 0, 0}, true, 1},
+        {"with the cell switched off", {1.2f, 1.2f, 6}, {0, 0, 0}, false, 1},
+    };
+    world.Find("Box")->SetPosition(Vec3(0, 0, -3));  // out of view
+    SceneObject& shed = world.CreateObject("Shed");
+    auto& cell = shed.AddComponent<VisibilityCell>();
+    cell.bounds = {Vec3(-2, -2, 4), Vec3(2, 2, 8)};
+    cell.openings.push_back({Vec3(-0.5f, -2, 3.9f), Vec3(0.5f, 0, 4.1f)});
+    SceneObject& crate = world.CreateObject("Crate", &shed);
+    crate.SetLocalScale(Vec3(0.5f));
+    crate.AddComponent<MeshRenderer>().emissive = true;
+    for (const Case& c : cases) {
+        crate.SetPosition(c.crate);
+        world.Find("Camera")->SetPosition(c.eye);
+        cell.SetEnabled(c.cellOn);
+        DrawFrames(1);
+        EXPECT_EQ(window.stats().drawCalls, c.drawn) << c.what;
+    }
 }

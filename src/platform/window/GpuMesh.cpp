@@ -23,6 +23,12 @@ void GpuMesh::Upload(const MeshData& data) {
     indexCount = static_cast<GLsizei>(data.indices.size());
     boundsCenter = data.boundsCenter;
     boundsRadius = data.boundsRadius;
+    boxMin = boxMax = data.boundsCenter;
+    for (size_t i = 0; i + 2 < data.vertices.size(); i += 6) {
+        Vec3 p(data.vertices[i], data.vertices[i + 1], data.vertices[i + 2]);
+        boxMin = glm::min(boxMin, p);
+        boxMax = glm::max(boxMax, p);
+    }
     doubleSided = data.doubleSided;
 }
 

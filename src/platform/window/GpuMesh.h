@@ -15,6 +15,7 @@ struct GpuMesh {
     GLsizei indexCount = 0;
     Vec3 boundsCenter{0};
     float boundsRadius = 0;
+    Vec3 boxMin{0}, boxMax{0};  // of the vertices, in the mesh's own space
     bool doubleSided = false;
 
     void Upload(const MeshData& data);

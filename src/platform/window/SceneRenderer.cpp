@@ -46,6 +46,31 @@ Color SkyColor(const World& world) {
     return Color(Vec3(sky) * dim, 1);
 }
 
+// The screen rectangle of a box's corners under `toClip`, in normalised device coordinates
+// (x0, y0, x1, y1). False when a corner lies at or behind the eye's plane, where the box has
+// no bounded rectangle.
+bool ScreenRect(const Mat4& toClip, const Vec3& lo, const Vec3& hi, Vec4& rect) {
+    rect = Vec4(1e30f, 1e30f, -1e30f, -1e30f);
+    for (int i = 0; i < 8; ++i) {
+        Vec3 p(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+        Vec4 c = toClip * Vec4(p, 1);
+        if (c.w <= 1e-4f) return false;
+        float x = c.x / c.w, y = c.y / c.w;
+        rect = Vec4(std::min(rect.x, x), std::min(rect.y, y), std::max(rect.z, x),
+                    std::max(rect.w, y));
+    }
+    return true;
+}
+
+bool Overlap(const Vec4& a, const Vec4& b) {
+    return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w;
+}
+
+bool Inside(const VisibilityCell::Box& box, const Vec3& p, float margin) {
+    return glm::all(glm::greaterThanEqual(p, box.min - Vec3(margin))) &&
+           glm::all(glm::lessThanEqual(p, box.max + Vec3(margin)));
+}
+
 constexpr int kParticleFloats = 9;     // position, corner, colour
 constexpr float kBackdropRadius = 25;  // metres
 
@@ -168,10 +193,59 @@ const Mat4* SceneRenderer::PoseOf(const SceneObject& object) const {
     return nullptr;
 }
 
+void SceneRenderer::FindHiddenCells(const World& world, const ViewSetup& view) {
+    hiddenCells_.clear();
+    for (const VisibilityCell* cell : world.FindComponents<VisibilityCell>()) {
+        if (!cell->isActiveAndEnabled()) continue;
+        // Close enough for the near plane to cut into the walls counts as inside: the view
+        // then sees past them.
+        if (Inside(cell->bounds, view.eye, view.nearReach + 0.05f)) continue;
+        HiddenCell hidden{&cell->object(), cell, {}};
+        for (const VisibilityCell::Box& o : cell->openings) {
+            Vec4 rect;
+            if (!ScreenRect(view.viewProjection, o.min, o.max, rect))
+                rect = Vec4(-1e30f, -1e30f, 1e30f, 1e30f);
+            hidden.openings.push_back(rect);
+        }
+        hiddenCells_.push_back(std::move(hidden));
+    }
+}
+
+// A mesh inside a cell the eye is outside of shows only through one of the cell's openings,
+// so only where its screen rectangle meets one of theirs.
+bool SceneRenderer::HiddenByCell(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
+                                 const ViewSetup& view) const {
+    if (hiddenCells_.empty()) return false;
+    const Vec3& lo = mesh.boxMin;
+    const Vec3& hi = mesh.boxMax;
+    for (const SceneObject* p = &object; p; p = p->parent()) {
+        for (const HiddenCell& hidden : hiddenCells_) {
+            if (hidden.owner != p) continue;
+            Vec3 worldLo(1e30f), worldHi(-1e30f);
+            for (int i = 0; i < 8; ++i) {
+                Vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+                Vec3 w(model * Vec4(corner, 1));
+                worldLo = glm::min(worldLo, w);
+                worldHi = glm::max(worldHi, w);
+            }
+            if (!Inside(hidden.cell->bounds, worldLo, 0.001f) ||
+                !Inside(hidden.cell->bounds, worldHi, 0.001f))
+                continue;
+            Vec4 rect;
+            if (!ScreenRect(view.viewProjection * model, lo, hi, rect)) continue;
+            bool seen = std::any_of(hidden.openings.begin(), hidden.openings.end(),
+                                    [&](const Vec4& o) { return Overlap(rect, o); });
+            if (!seen) return true;
+        }
+    }
+    return false;
+}
+
 void SceneRenderer::Collect(const World& world, const ViewSetup& view, const LightSet& lights) {
     opaque_.clear();
     transparent_.clear();
     PoseAnimatedParts(world);
+    FindHiddenCells(world, view);
     Frustum frustum(view.viewProjection);
     for (auto& object : world.objects()) {
         if (!object->activeInHierarchy()) continue;
@@ -185,7 +259,8 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             item.model = object->localToWorld();
             if (const Mat4* adjust = PoseOf(*object)) item.model = *adjust * item.model;
             WorldSphere s = BoundsInWorld(item.model, mesh->boundsCenter, mesh->boundsRadius);
-            if (!frustum.Sees(s.centre, s.radius)) {
+            if (!frustum.Sees(s.centre, s.radius) ||
+                HiddenByCell(*object, item.model, *mesh, view)) {
                 ++counters_.culled;
                 continue;
             }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/World.h"
+#include "platform/look/VisibilityCell.h"
 #include "platform/window/GpuMesh.h"
 #include "platform/window/ParticleField.h"
 #include "platform/window/SceneView.h"
@@ -32,6 +33,9 @@ class SceneRenderer {
         GLint fogColor, fogRange;
     };
     void Collect(const World& world, const ViewSetup& view, const LightSet& lights);
+    void FindHiddenCells(const World& world, const ViewSetup& view);
+    bool HiddenByCell(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
+                      const ViewSetup& view) const;
     void UseLights(unsigned mask);
     void PoseAnimatedParts(const World& world);
     const Mat4* PoseOf(const SceneObject& object) const;
@@ -54,6 +58,14 @@ class SceneRenderer {
     MeshLibrary meshes_;
     ParticleField particles_;
     std::vector<window::DrawItem> opaque_, transparent_;
+    // The cells the eye stands outside of this frame, with the screen rectangles of their
+    // openings (normalised device x0, y0, x1, y1).
+    struct HiddenCell {
+        const SceneObject* owner;
+        const VisibilityCell* cell;
+        std::vector<Vec4> openings;
+    };
+    std::vector<HiddenCell> hiddenCells_;
     std::vector<float> particleVertices_;
     FrameCounters counters_;
     LightSet lights_;

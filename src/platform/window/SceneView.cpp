@@ -35,6 +35,9 @@ ViewSetup MakeView(const SceneObject& cameraObject, float fieldOfView, float nea
     float nearZ = std::max(nearClip, 0.001f);
     v.farClip = std::max(farClip, nearZ * 2);
     v.projection = glm::perspective(glm::radians(fov), std::max(aspect, 0.01f), nearZ, v.farClip);
+    float halfHeight = std::tan(glm::radians(fov) / 2),
+          halfWidth = halfHeight * std::max(aspect, 0.01f);
+    v.nearReach = nearZ * std::sqrt(1 + halfHeight * halfHeight + halfWidth * halfWidth);
     v.viewProjection = v.projection * v.view;
     v.eye = eye;
     v.forward = Forward(rotation);

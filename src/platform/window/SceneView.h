@@ -17,6 +17,7 @@ struct ViewSetup {
     Vec3 eye{0};
     Vec3 forward{0, 0, 1};
     float farClip = 200;
+    float nearReach = 0;  // metres from the eye to the near plane's farthest corner
 };
 
 struct DirectionalLight {
