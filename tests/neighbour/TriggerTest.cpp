@@ -14,6 +14,7 @@
 #include "neighbour/PlayNextScene.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
+#include "support/GamePlayWorld.h"
 
 using platform::SceneObject;
 
@@ -21,22 +22,9 @@ namespace {
 
 // The real gameplay scene at a given level, with a trigger object of our own beside it.
 struct GamePlayAt {
-    platform::World world{Config()};
+    platform::World world{testsupport::QuietWorld()};
 
-    static platform::WorldConfig Config() {
-        platform::WorldConfig c;
-        c.echoLog = false;
-        c.network = platform::NetworkMode::Off;
-        return c;
-    }
-    explicit GamePlayAt(int level) {
-        content::RegisterScenes(world);
-        world.prefs().SetInt("level", level);
-        world.prefs().SetInt("levelUnlock", level);
-        content::CreateRunServices(world);
-        world.LoadSceneNow("GamePlay");
-        for (int i = 0; i < 2; ++i) world.Step(1.0f / 60);
-    }
+    explicit GamePlayAt(int level) { testsupport::LoadGamePlayAt(world, level); }
     SceneObject& Player() { return *world.Find("Player"); }
     SceneObject& Enemy() { return *world.Find("Enemy"); }
     SceneObject& Crate() {

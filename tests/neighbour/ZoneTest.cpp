@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "player/PlayerInteractions.h"
 #include "player/SC_FPSController.h"
+#include "support/GamePlayWorld.h"
 
 using platform::SceneObject;
 
@@ -15,23 +16,12 @@ namespace {
 
 // The gameplay scene at one level with a glowing zone beside the player.
 struct Zone : ::testing::Test {
-    platform::World world{Config()};
+    platform::World world{testsupport::QuietWorld()};
     SceneObject* zone = nullptr;
     CheckPlayerInMagicEura* aura = nullptr;
 
-    static platform::WorldConfig Config() {
-        platform::WorldConfig c;
-        c.echoLog = false;
-        c.network = platform::NetworkMode::Off;
-        return c;
-    }
     void Play(int level) {
-        content::RegisterScenes(world);
-        world.prefs().SetInt("level", level);
-        world.prefs().SetInt("levelUnlock", level);
-        content::CreateRunServices(world);
-        world.LoadSceneNow("GamePlay");
-        for (int i = 0; i < 2; ++i) world.Step(1.0f / 60);
+        testsupport::LoadGamePlayAt(world, level);
         zone = &world.CreateObject("MagicEura");
         aura = &zone->AddComponent<CheckPlayerInMagicEura>();
         aura->CameraLockTextBox = world.CreateObject("CameraLockTextBox");
@@ -62,7 +52,7 @@ TEST_F(Zone, in_level_7_it_reveals_the_medicine_and_empties_the_hands) {
     for (bool holding : {true, false}) {
         SCOPED_TRACE(holding ? "holding an item" : "empty hands");
         world.~World();
-        new (&world) platform::World(Config());
+        new (&world) platform::World(testsupport::QuietWorld());
         Play(7);
         SceneObject& hand = world.CreateObject("HeldCola");
         PlayerInteractions::instance->HandObject = holding ? platform::ObjectRef(hand) : nullptr;

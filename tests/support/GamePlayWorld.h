@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/Scenes.h"
+#include "platform/World.h"
+
+namespace testsupport {
+
+// A world for tests: quiet log, preferences in memory, the network as given.
+inline platform::WorldConfig QuietWorld(
+    platform::NetworkMode network = platform::NetworkMode::Off) {
+    platform::WorldConfig c;
+    c.echoLog = false;
+    c.network = network;
+    return c;
+}
+
+// The real gameplay scene at `level`, two frames in.
+inline void LoadGamePlayAt(platform::World& world, int level) {
+    content::RegisterScenes(world);
+    world.prefs().SetInt("level", level);
+    world.prefs().SetInt("levelUnlock", level);
+    content::CreateRunServices(world);
+    world.LoadSceneNow("GamePlay");
+    for (int i = 0; i < 2; ++i) world.Step(1.0f / 60);
+}
+
+}  // namespace testsupport
