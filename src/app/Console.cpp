@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/ParseNumber.h"
 #include "platform/Scene.h"
 
 namespace app {
@@ -34,18 +35,6 @@ std::string RestAfter(const std::string& line, int words) {
     std::string rest = line.substr(i);
     while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
     return rest;
-}
-
-bool ParseInt(const std::string& s, long long& v) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool ParseReal(const std::string& s, double& v) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    v = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size();
 }
 
 std::string Number(double v) {
@@ -145,7 +134,7 @@ Console::Result Console::Load(const std::vector<std::string>& args) {
 
 Console::Result Console::Frames(const std::vector<std::string>& args) {
     long long n = 0;
-    if (args.size() != 1 || !ParseInt(args[0], n) || n < 0)
+    if (args.size() != 1 || !ParseWhole(args[0], n) || n < 0)
         return Malformed("frames takes a count of 0 or more");
     for (long long i = 0; i < n; ++i) Frame();
     return std::nullopt;
@@ -179,7 +168,7 @@ Console::Result Console::Call(const std::vector<std::string>& args) {
     if (dot == std::string::npos) return Malformed("call takes CLASS.OPERATION");
     std::string cls = args[0].substr(0, dot), opName = args[0].substr(dot + 1);
     long long arg = 0;
-    if (args.size() == 2 && (!ParseInt(args[1], arg) || arg < INT32_MIN || arg > INT32_MAX)) {
+    if (args.size() == 2 && (!ParseWhole(args[1], arg) || arg < INT32_MIN || arg > INT32_MAX)) {
         return Malformed("the argument of call must be a 32-bit whole number");
     }
     Component* c = world_.FindComponentByClass(cls);
@@ -250,7 +239,7 @@ Console::Result Console::Pref(const std::vector<std::string>& args) {
     if (args.size() == 3 && args[0] == "set") {
         if (!PreferenceStore::IsValidKey(args[1]))
             return Malformed("\"" + args[1] + "\" is not a valid key");
-        if (!ParseInt(args[2], v) || v < INT32_MIN || v > INT32_MAX) {
+        if (!ParseWhole(args[2], v) || v < INT32_MIN || v > INT32_MAX) {
             return Malformed("preference values are 32-bit whole numbers, not \"" + args[2] + "\"");
         }
         world_.prefs().SetInt(args[1], static_cast<int32_t>(v));

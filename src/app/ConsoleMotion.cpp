@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Console.h"
+#include "app/ParseNumber.h"
 #include "app/PathFinder.h"
 #include "platform/Scene.h"
 
@@ -34,12 +35,6 @@ float Yaw(const Vec3& f) {
 }
 float Pitch(const Vec3& f) {
     return std::atan2(f.y, glm::length(Vec2(f.x, f.z)));
-}
-
-bool ParseFloat(const std::string& s, float& v) {
-    char* end = nullptr;
-    v = std::strtof(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size();
 }
 
 // Learns how far one unit of a look axis turns the view, so it works whatever the look rates.
@@ -78,8 +73,8 @@ Console::Result Console::Teleport(const std::vector<std::string>& args) {
 Console::Result Console::Goto(const std::vector<std::string>& args) {
     if (args.empty() || args.size() > 3) return Malformed("goto takes NAME [RADIUS] [SECONDS]");
     float radius = 1, limit = 30;
-    if ((args.size() > 1 && (!ParseFloat(args[1], radius) || radius < 0)) ||
-        (args.size() > 2 && (!ParseFloat(args[2], limit) || limit <= 0))) {
+    if ((args.size() > 1 && (!ParseReal(args[1], radius) || radius < 0)) ||
+        (args.size() > 2 && (!ParseReal(args[2], limit) || limit <= 0))) {
         return Malformed("goto takes a radius of 0 or more and a positive time limit in seconds");
     }
     SceneObject* target = world_.Find(args[0]);

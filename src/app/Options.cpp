@@ -1,26 +1,10 @@
 #include "app/Options.h"
 
-#include <charconv>
 #include <cstdlib>
 
+#include "app/ParseNumber.h"
+
 namespace app {
-
-namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-bool ParseFloat(const std::string& text, float& out) {
-    char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size();
-}
-
-}  // namespace
 
 const char* UsageText() {
     return "usage: prankhouse [options]\n"
@@ -76,7 +60,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--level" || a == "--autoplay") {
             int n = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 1 || n > 25) {
+            if (!ParseWhole(v, n) || n < 1 || n > 25) {
                 error = a + " takes a level number from 1 to 25, not \"" + v + "\"";
                 return std::nullopt;
             }
@@ -94,7 +78,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--seed") {
             uint64_t s = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s)) {
+            if (!ParseWhole(v, s)) {
                 error = "--seed takes a whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
@@ -102,7 +86,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--frame-time" || a == "--quit-after") {
             float f = 0;
             if (!value(v)) return std::nullopt;
-            bool ok = ParseFloat(v, f) && (a == "--frame-time" ? f > 0 && f <= 1 : f >= 0);
+            bool ok = ParseReal(v, f) && (a == "--frame-time" ? f > 0 && f <= 1 : f >= 0);
             if (!ok) {
                 error = a == "--frame-time"
                             ? "--frame-time takes seconds above 0 and at most 1, not \"" + v + "\""
