@@ -137,7 +137,12 @@ TEST_F(GameWindowFixture, what_stands_in_a_closed_cell_is_drawn_only_where_an_op
         {"beside the doorway, from outside", {1.2f, 1.2f, 6}, {0, 0, 0}, true, 0},
         {"in line with the doorway", {0, -1, 7}, {0, 0, 0}, true, 1},
         {"beside the doorway, from inside", {1.2f, 1.2f, 6}, {0.8f, 0.8f, 4.2f}, true, 1},
-        {"reaching out through the back wall", {1.2f, 1.2f, 8}, {0, 0, 0}, true, 1},
+        {"reaching out through the front wall", {1.2f, 1.2f, 4}, {0, 0, 0}, true, 1},
+        {"reaching out through the back wall, behind the cell",
+         {1.2f, 1.2f, 8},
+         {0, 0, 0},
+         true,
+         0},
         {"with the cell switched off", {1.2f, 1.2f, 6}, {0, 0, 0}, false, 1},
     };
     world.Find("Box")->SetPosition(Vec3(0, 0, -3));  // out of view

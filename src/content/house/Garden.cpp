@@ -71,15 +71,37 @@ void Trees(World& world, SceneObject& garden) {
     }
 }
 
+// The grass is drawn in four strips round the house and not under it: from inside, the house
+// then hides all of it but what shows through a doorway, instead of a field of hidden pixels
+// under every floor. The strips stop under the outer half of the walls.
+void LawnAroundTheHouse(World& world, SceneObject& garden, SceneObject& lawn) {
+    lawn.GetComponent<MeshRenderer>()->SetEnabled(false);
+    const float inset = kWall / 4;
+    float minX = kGardenMinX - 4, maxX = kGardenMaxX + 4;
+    float minZ = kGardenMinZ - 4, maxZ = kGardenMaxZ + 4;
+    float houseMinX = kHouseMinX - inset, houseMaxX = kHouseMaxX + inset;
+    float houseMinZ = kHouseMinZ - inset, houseMaxZ = kHouseMaxZ + inset;
+    auto strip = [&](const char* name, float x0, float x1, float z0, float z1) {
+        Block(world, garden, name, Vec3((x0 + x1) / 2, -0.1f, (z0 + z1) / 2),
+              Vec3(x1 - x0, 0.2f, z1 - z0), palette::kLawn, Solid::None);
+    };
+    strip("LawnFront", minX, maxX, minZ, houseMinZ);
+    strip("LawnBack", minX, maxX, houseMaxZ, maxZ);
+    strip("LawnLeft", minX, houseMinX, houseMinZ, houseMaxZ);
+    strip("LawnRight", houseMaxX, maxX, houseMinZ, houseMaxZ);
+}
+
 }  // namespace
 
 void BuildGarden(World& world, SceneObject& house) {
     SceneObject& garden = world.CreateObject("Garden", &house);
     float midX = (kGardenMinX + kGardenMaxX) / 2, midZ = (kGardenMinZ + kGardenMaxZ) / 2;
     // The lawn runs a little beyond the fence so the gate's outside is solid ground too.
-    Block(world, garden, "Lawn", Vec3(midX, -0.1f, midZ),
-          Vec3(kGardenMaxX - kGardenMinX + 8, 0.2f, kGardenMaxZ - kGardenMinZ + 8), palette::kLawn,
-          Solid::Floor);
+    SceneObject& lawn =
+        Block(world, garden, "Lawn", Vec3(midX, -0.1f, midZ),
+              Vec3(kGardenMaxX - kGardenMinX + 8, 0.2f, kGardenMaxZ - kGardenMinZ + 8),
+              palette::kLawn, Solid::Floor);
+    LawnAroundTheHouse(world, garden, lawn);
     Fence(world, garden);
     Path(world, garden);
     Trees(world, garden);

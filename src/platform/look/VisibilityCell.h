@@ -6,10 +6,13 @@
 
 namespace platform {
 
-// Marks the objects under it as lying inside a closed box (a house behind its outer walls,
-// floor and ceiling) that can be seen into from outside only through its openings. From
-// outside the box, the renderer leaves out whatever of them no opening shows. The box and the
-// openings are in world space; a mesh that reaches out of the box is always drawn.
+// Marks a closed box (a house behind its outer walls, floor and ceiling, or a room in it) that
+// can be seen into, and out of, only through its openings. The renderer leaves out, or draws
+// only within its openings' part of the screen, whatever of the objects under this one lies
+// in the box or behind it as seen from outside, and from inside, whatever lies outside it.
+// Cells that together fill a cell around them, as rooms fill a house, share their walls, floors
+// and ceilings: a mesh touching some of their boxes is taken to face only those. The box and
+// the openings are in world space.
 class VisibilityCell : public Behaviour<VisibilityCell> {
   public:
     static constexpr const char* kClassName = "VisibilityCell";

@@ -7,8 +7,8 @@ namespace platform::window {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 20;  // around the round primitives: smooth enough at room scale
-constexpr int kRings = 10;
+constexpr int kSegments = 16;  // around the round primitives: smooth enough at room scale
+constexpr int kRings = 8;
 
 class Builder {
   public:

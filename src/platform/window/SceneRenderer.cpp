@@ -1,6 +1,7 @@
 #include "platform/window/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -46,24 +47,91 @@ Color SkyColor(const World& world) {
     return Color(Vec3(sky) * dim, 1);
 }
 
-// The screen rectangle of a box's corners under `toClip`, in normalised device coordinates
-// (x0, y0, x1, y1). False when a corner lies at or behind the eye's plane, where the box has
-// no bounded rectangle.
-bool ScreenRect(const Mat4& toClip, const Vec3& lo, const Vec3& hi, Vec4& rect) {
+// Where a box's corners fall on the screen under `toClip`, as a rectangle in normalised device
+// coordinates (x0, y0, x1, y1).
+enum class Projected { Bounded, CrossesEye, BehindEye };
+
+Projected ScreenRect(const Mat4& toClip, const Vec3& lo, const Vec3& hi, Vec4& rect) {
     rect = Vec4(1e30f, 1e30f, -1e30f, -1e30f);
+    int behind = 0;
     for (int i = 0; i < 8; ++i) {
         Vec3 p(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
         Vec4 c = toClip * Vec4(p, 1);
-        if (c.w <= 1e-4f) return false;
+        if (c.w <= 1e-4f) {
+            ++behind;
+            continue;
+        }
         float x = c.x / c.w, y = c.y / c.w;
         rect = Vec4(std::min(rect.x, x), std::min(rect.y, y), std::max(rect.z, x),
                     std::max(rect.w, y));
     }
-    return true;
+    if (behind == 8) return Projected::BehindEye;
+    // A box reaching round the eye's plane has no bounded rectangle: it may cover anything.
+    if (behind > 0) {
+        rect = kWholeScreen;
+        return Projected::CrossesEye;
+    }
+    return Projected::Bounded;
 }
 
 bool Overlap(const Vec4& a, const Vec4& b) {
     return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w;
+}
+
+Vec4 Union(const Vec4& a, const Vec4& b) {
+    return Vec4(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w));
+}
+
+// Whether the ray from `eye` through `p` meets `box`.
+bool RayMeets(const Vec3& eye, const Vec3& p, const VisibilityCell::Box& box) {
+    float enter = 0, leave = 1e30f;
+    for (int axis = 0; axis < 3; ++axis) {
+        float d = p[axis] - eye[axis];
+        if (std::fabs(d) < 1e-7f) {
+            if (eye[axis] < box.min[axis] || eye[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float a = (box.min[axis] - eye[axis]) / d, b = (box.max[axis] - eye[axis]) / d;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave;
+}
+
+// Whether all of a box lies in a cell or behind it as the eye, outside it, sees them. Behind
+// means on the far side of every face of the cell turned towards the eye, within the cone of
+// rays from the eye through the cell: that region is convex, so the box's corners tell.
+bool HeldBy(const VisibilityCell::Box& cellBox, const Vec3& eye, const Vec3& lo, const Vec3& hi) {
+    // Shrunk a little, so a ray grazing the cell's edge counts as passing it by.
+    VisibilityCell::Box cell{cellBox.min + Vec3(0.01f), cellBox.max - Vec3(0.01f)};
+    for (int i = 0; i < 8; ++i) {
+        Vec3 p(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (eye[axis] < cell.min[axis] && p[axis] < cell.min[axis]) return false;
+            if (eye[axis] > cell.max[axis] && p[axis] > cell.max[axis]) return false;
+        }
+        if (!RayMeets(eye, p, cell)) return false;
+    }
+    return true;
+}
+
+bool IsUnder(const SceneObject& object, const SceneObject* owner) {
+    for (const SceneObject* p = &object; p; p = p->parent()) {
+        if (p == owner) return true;
+    }
+    return false;
+}
+
+Vec4 Intersection(const Vec4& a, const Vec4& b) {
+    return Vec4(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w));
+}
+
+bool Empty(const Vec4& r) {
+    return r.x > r.z || r.y > r.w;
+}
+
+bool BoxesMeet(const VisibilityCell::Box& a, const Vec3& lo, const Vec3& hi) {
+    return glm::all(glm::lessThanEqual(a.min, hi)) && glm::all(glm::lessThanEqual(lo, a.max));
 }
 
 bool Inside(const VisibilityCell::Box& box, const Vec3& p, float margin) {
@@ -77,10 +145,11 @@ constexpr float kBackdropRadius = 25;  // metres
 }  // namespace
 
 bool SceneRenderer::BuildLit(LitProgram& lit, bool withSpots, std::string& error) {
-    std::string fragment = std::string("#version 330 core\n") +
-                           (withSpots ? "#define WITH_SPOTS 1\n" : "") + shaders::kLitFragmentBody;
-    if (!lit.program.Build(withSpots ? "spot-lit" : "lit", shaders::kLitVertex, fragment.c_str(),
-                           error))
+    std::string head =
+        std::string("#version 330 core\n") + (withSpots ? "#define WITH_SPOTS 1\n" : "");
+    std::string vertex = head + shaders::kLitVertexBody;
+    std::string fragment = head + shaders::kLitFragmentBody;
+    if (!lit.program.Build(withSpots ? "spot-lit" : "lit", vertex.c_str(), fragment.c_str(), error))
         return false;
     GLuint p = lit.program.id();
     lit.u = {glGetUniformLocation(p, "uModel"),
@@ -193,59 +262,115 @@ const Mat4* SceneRenderer::PoseOf(const SceneObject& object) const {
     return nullptr;
 }
 
-void SceneRenderer::FindHiddenCells(const World& world, const ViewSetup& view) {
-    hiddenCells_.clear();
+void SceneRenderer::FindCells(const World& world, const ViewSetup& view) {
+    cells_.clear();
     for (const VisibilityCell* cell : world.FindComponents<VisibilityCell>()) {
         if (!cell->isActiveAndEnabled()) continue;
-        // Close enough for the near plane to cut into the walls counts as inside: the view
-        // then sees past them.
-        if (Inside(cell->bounds, view.eye, view.nearReach + 0.05f)) continue;
-        HiddenCell hidden{&cell->object(), cell, {}};
+        // Near enough a wall for the near plane to cut into it, the eye is on neither side:
+        // the view sees past that wall.
+        float margin = view.nearReach + 0.05f;
+        CellView seen{&cell->object(), cell, {}, EyePlace::Outside, nullptr};
+        if (Inside(cell->bounds, view.eye, -margin))
+            seen.eye = EyePlace::Inside;
+        else if (Inside(cell->bounds, view.eye, margin))
+            seen.eye = EyePlace::Near;
         for (const VisibilityCell::Box& o : cell->openings) {
             Vec4 rect;
-            if (!ScreenRect(view.viewProjection, o.min, o.max, rect))
-                rect = Vec4(-1e30f, -1e30f, 1e30f, 1e30f);
-            hidden.openings.push_back(rect);
+            if (ScreenRect(view.viewProjection, o.min, o.max, rect) != Projected::BehindEye)
+                seen.openings.push_back(rect);
         }
-        hiddenCells_.push_back(std::move(hidden));
+        cells_.push_back(std::move(seen));
+    }
+    for (CellView& c : cells_) {
+        for (const CellView& around : cells_) {
+            if (&around != &c && Inside(around.cell->bounds, c.cell->bounds.min, 0.001f) &&
+                Inside(around.cell->bounds, c.cell->bounds.max, 0.001f))
+                c.enclosing = around.cell;
+        }
     }
 }
 
-// A mesh inside a cell the eye is outside of shows only through one of the cell's openings,
-// so only where its screen rectangle meets one of theirs.
-bool SceneRenderer::HiddenByCell(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
-                                 const ViewSetup& view) const {
-    if (hiddenCells_.empty()) return false;
+namespace {
+
+// The part of `rect` that any of a cell's openings shows, as one rectangle round all of them;
+// empty when none does.
+Vec4 ThroughOpenings(const std::vector<Vec4>& openings, const Vec4& rect) {
+    Vec4 shown(1e30f, 1e30f, -1e30f, -1e30f);
+    for (const Vec4& o : openings) {
+        if (Overlap(rect, o)) shown = Union(shown, o);
+    }
+    return Intersection(shown, rect);
+}
+
+}  // namespace
+
+// A closed cell is seen into, or out of, only through its openings. So a mesh inside a cell
+// the eye is outside of, or outside a cell the eye is in, shows at most where its screen
+// rectangle meets theirs: `window` narrows to that, and false means nowhere.
+//
+// Cells that fill a cell around them, as rooms fill a house, share their walls, floors and
+// ceilings: such a surface faces only the rooms whose boxes it touches. From a room it does
+// not touch, it shows only through the openings of those it does.
+bool SceneRenderer::ScreenWindow(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
+                                 const ViewSetup& view, Vec4& window) const {
+    window = kWholeScreen;
+    if (cells_.empty()) return true;
     const Vec3& lo = mesh.boxMin;
     const Vec3& hi = mesh.boxMax;
-    for (const SceneObject* p = &object; p; p = p->parent()) {
-        for (const HiddenCell& hidden : hiddenCells_) {
-            if (hidden.owner != p) continue;
-            Vec3 worldLo(1e30f), worldHi(-1e30f);
-            for (int i = 0; i < 8; ++i) {
-                Vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-                Vec3 w(model * Vec4(corner, 1));
-                worldLo = glm::min(worldLo, w);
-                worldHi = glm::max(worldHi, w);
-            }
-            if (!Inside(hidden.cell->bounds, worldLo, 0.001f) ||
-                !Inside(hidden.cell->bounds, worldHi, 0.001f))
-                continue;
-            Vec4 rect;
-            if (!ScreenRect(view.viewProjection * model, lo, hi, rect)) continue;
-            bool seen = std::any_of(hidden.openings.begin(), hidden.openings.end(),
-                                    [&](const Vec4& o) { return Overlap(rect, o); });
-            if (!seen) return true;
-        }
+    Vec3 worldLo(1e30f), worldHi(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        Vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+        Vec3 w(model * Vec4(corner, 1));
+        worldLo = glm::min(worldLo, w);
+        worldHi = glm::max(worldHi, w);
     }
-    return false;
+    Vec4 rect;
+    if (ScreenRect(view.viewProjection * model, lo, hi, rect) == Projected::BehindEye) return false;
+    auto narrow = [&](const Vec4& shown) {
+        window = Intersection(window, shown);
+        return !Empty(window);
+    };
+    auto within = [&](const VisibilityCell::Box& box) {
+        return Inside(box, worldLo, 0.001f) && Inside(box, worldHi, 0.001f);
+    };
+    auto touches = [&](const VisibilityCell::Box& box) {
+        return BoxesMeet(box, worldLo - Vec3(0.001f), worldHi + Vec3(0.001f));
+    };
+    for (const CellView& cell : cells_) {
+        if (cell.eye == EyePlace::Inside && !touches(cell.cell->bounds) &&
+            !narrow(ThroughOpenings(cell.openings, rect)))
+            return false;
+    }
+    auto held = [&](const CellView& cell) {
+        return cell.eye == EyePlace::Outside &&
+               (within(cell.cell->bounds) || HeldBy(cell.cell->bounds, view.eye, worldLo, worldHi));
+    };
+    Vec4 shared(1e30f, 1e30f, -1e30f, -1e30f);
+    bool faced = false, seenDirectly = false;
+    for (const CellView& cell : cells_) {
+        if (!IsUnder(object, cell.owner)) continue;
+        const VisibilityCell::Box& box = cell.cell->bounds;
+        if (held(cell) && !narrow(ThroughOpenings(cell.openings, rect))) return false;
+        if (!cell.enclosing || !touches(box)) continue;
+        const CellView& around =
+            *std::find_if(cells_.begin(), cells_.end(),
+                          [&](const CellView& c) { return c.cell == cell.enclosing; });
+        if (cell.eye != EyePlace::Outside || !(within(around.cell->bounds) || held(around))) {
+            seenDirectly = true;
+            continue;
+        }
+        faced = true;
+        shared = Union(shared, ThroughOpenings(cell.openings, rect));
+    }
+    if (faced && !seenDirectly) return narrow(shared);
+    return true;
 }
 
 void SceneRenderer::Collect(const World& world, const ViewSetup& view, const LightSet& lights) {
     opaque_.clear();
     transparent_.clear();
     PoseAnimatedParts(world);
-    FindHiddenCells(world, view);
+    FindCells(world, view);
     Frustum frustum(view.viewProjection);
     for (auto& object : world.objects()) {
         if (!object->activeInHierarchy()) continue;
@@ -260,7 +385,7 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             if (const Mat4* adjust = PoseOf(*object)) item.model = *adjust * item.model;
             WorldSphere s = BoundsInWorld(item.model, mesh->boundsCenter, mesh->boundsRadius);
             if (!frustum.Sees(s.centre, s.radius) ||
-                HiddenByCell(*object, item.model, *mesh, view)) {
+                !ScreenWindow(*object, item.model, *mesh, view, item.window)) {
                 ++counters_.culled;
                 continue;
             }
@@ -352,9 +477,27 @@ void SceneRenderer::UseLights(unsigned mask) {
     }
 }
 
+// Limits drawing to a mesh's window on the screen: the rasteriser then never visits the pixels
+// round a doorway that the walls would hide again.
+void SceneRenderer::UseWindow(const Vec4& window) {
+    auto pixel = [](float ndc, int size, float round) {
+        return std::clamp(round + (ndc + 1) * 0.5f * static_cast<float>(size), 0.0f,
+                          static_cast<float>(size));
+    };
+    float x0 = std::floor(pixel(window.x, width_, -1)),
+          y0 = std::floor(pixel(window.y, height_, -1));
+    float x1 = std::ceil(pixel(window.z, width_, 1)), y1 = std::ceil(pixel(window.w, height_, 1));
+    Vec4 box(x0, y0, x1 - x0, y1 - y0);
+    if (box == boundWindow_) return;
+    boundWindow_ = box;
+    glScissor(static_cast<GLint>(box.x), static_cast<GLint>(box.y), static_cast<GLsizei>(box.z),
+              static_cast<GLsizei>(box.w));
+}
+
 void SceneRenderer::Draw(const window::DrawItem& item, bool outline) {
     const GpuMesh* mesh = meshes_.For(*item.renderer);
     if (!mesh) return;
+    UseWindow(item.window);
     bool spots = !outline && !item.emissive && (item.lightMask & spotMask_) != 0;
     UseProgram(spots);
     const LitUniforms& u = current_->u;
@@ -412,6 +555,7 @@ void SceneRenderer::DrawParticles(const ViewSetup& view) {
         }
     }
     if (particleVertices_.empty()) return;
+    UseWindow(kWholeScreen);
     glUseProgram(particleProgram_.id());
     glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glBindVertexArray(particleVao_);
@@ -434,11 +578,15 @@ void SceneRenderer::Render(World& world, int width, int height, float deltaTime)
     counters_ = {};
     Color sky = SkyColor(world);
     glViewport(0, 0, width, height);
+    width_ = width;
+    height_ = height;
     glClearColor(sky.x, sky.y, sky.z, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     particles_.Step(world, deltaTime);
     Camera* camera = Camera::Live(world);
-    if (!camera || width <= 0 || height <= 0) return;
+    if (!camera || width <= 0 || height <= 0) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
     Vec3 shake = AdvanceShake(camera->GetComponent<CameraShake>(), world.time().time, deltaTime);
     ViewSetup view =
         MakeView(camera->object(), camera->fieldOfView, camera->nearClip, camera->farClip,
@@ -450,6 +598,9 @@ void SceneRenderer::Render(World& world, int width, int height, float deltaTime)
     }
     Collect(world, view, lights_);
 
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    boundWindow_ = Vec4(-1);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -472,6 +623,7 @@ void SceneRenderer::Render(World& world, int width, int height, float deltaTime)
     glFrontFace(GL_CCW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
     if (world.time().frameCount % 600 == 0) meshes_.Trim();
 }
 

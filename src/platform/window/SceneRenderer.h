@@ -33,9 +33,10 @@ class SceneRenderer {
         GLint fogColor, fogRange;
     };
     void Collect(const World& world, const ViewSetup& view, const LightSet& lights);
-    void FindHiddenCells(const World& world, const ViewSetup& view);
-    bool HiddenByCell(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
-                      const ViewSetup& view) const;
+    void FindCells(const World& world, const ViewSetup& view);
+    bool ScreenWindow(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
+                      const ViewSetup& view, Vec4& window) const;
+    void UseWindow(const Vec4& window);
     void UseLights(unsigned mask);
     void PoseAnimatedParts(const World& world);
     const Mat4* PoseOf(const SceneObject& object) const;
@@ -58,20 +59,24 @@ class SceneRenderer {
     MeshLibrary meshes_;
     ParticleField particles_;
     std::vector<window::DrawItem> opaque_, transparent_;
-    // The cells the eye stands outside of this frame, with the screen rectangles of their
-    // openings (normalised device x0, y0, x1, y1).
-    struct HiddenCell {
+    // The frame's cells: where the eye is, the screen rectangles of their openings in front of
+    // the eye (normalised device x0, y0, x1, y1), and the cell each lies in, if any.
+    enum class EyePlace { Inside, Near, Outside };
+    struct CellView {
         const SceneObject* owner;
         const VisibilityCell* cell;
         std::vector<Vec4> openings;
+        EyePlace eye;
+        const VisibilityCell* enclosing;
     };
-    std::vector<HiddenCell> hiddenCells_;
+    std::vector<CellView> cells_;
+    int width_ = 0, height_ = 0;
+    Vec4 boundWindow_{0};  // the scissor box set last, in pixels (x, y, width, height)
     std::vector<float> particleVertices_;
     FrameCounters counters_;
     LightSet lights_;
-    unsigned spotMask_ = 0;
-    std::vector<std::pair<const SceneObject*, Mat4>>
-        posed_;  // part, world-space adjustment  // which of the frame's local lights are spots
+    unsigned spotMask_ = 0;  // which of the frame's local lights are spots
+    std::vector<std::pair<const SceneObject*, Mat4>> posed_;  // part, world-space adjustment
     bool created_ = false;
 };
 

@@ -48,6 +48,9 @@ struct LightSet {
 };
 
 // One mesh to draw this frame.
+// The whole screen as a rectangle in normalised device coordinates (x0, y0, x1, y1).
+inline constexpr Vec4 kWholeScreen{-1, -1, 1, 1};
+
 struct DrawItem {
     const MeshRenderer* renderer = nullptr;
     Mat4 model{1};
@@ -57,8 +60,9 @@ struct DrawItem {
     bool outlined = false;
     Color outlineColor{1};
     float outlineWidth = 0;
-    float nearness = 0;      // metres from the eye to the centre of its bounds
-    unsigned lightMask = 0;  // which of the frame's local lights reach it
+    float nearness = 0;          // metres from the eye to the centre of its bounds
+    unsigned lightMask = 0;      // which of the frame's local lights reach it
+    Vec4 window = kWholeScreen;  // the part of the screen it can show in
 };
 
 // The local lights whose reach touches a sphere, nearest first, within the per-mesh limits.

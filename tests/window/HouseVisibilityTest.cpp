@@ -1,0 +1,101 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/house/HousePlan.h"
+#include "platform/look/Camera.h"
+#include "platform/look/VisibilityCell.h"
+#include "platform/window/GameWindow.h"
+#include "support/GamePlayWorld.h"
+
+using namespace platform;
+using namespace platform::window;
+
+namespace {
+
+// The real house, looked at from many places inside and round it. Needs a display (run under
+// xvfb-run); without one there is nothing to open.
+struct GameWindowHouseFixture : ::testing::Test {
+    World world{testsupport::QuietWorld()};
+    GameWindow window;
+    SceneObject* eye = nullptr;
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        testsupport::LoadGamePlayAt(world, 1);
+        eye = &world.CreateObject("TestEye");
+        eye->AddComponent<Camera>().depth = 1000;  // in front of every camera the level has
+        WindowSettings s;
+        s.width = 320;
+        s.height = 180;
+        s.vsync = false;
+        s.capFrameRate = false;
+        s.audio = false;
+        std::string error;
+        ASSERT_TRUE(window.Open(s, world, error)) << error;
+        window.Render(world);
+        window.EndFrame();
+    }
+
+    void SetCells(bool on) {
+        for (VisibilityCell* c : world.FindComponents<VisibilityCell>()) c->SetEnabled(on);
+    }
+};
+
+int Differing(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        for (size_t k = 0; k < 3; ++k) {
+            if (std::abs(a[i + k] - b[i + k]) > 16) {
+                ++n;
+                break;
+            }
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+// The cells leave out what the walls, floors and ceilings hide and nothing else: from the middle
+// of every room, either side of every doorway and all round the garden, the picture is the same
+// with the cells as without them.
+TEST_F(GameWindowHouseFixture, the_cells_leave_out_only_what_the_house_hides) {
+    using namespace content::house;
+    std::vector<Vec3> places;
+    for (const RoomPlan& r : kRooms) places.push_back(RoomPoint(r.room, 0.5f, 0.5f, 1.6f));
+    for (const DoorPlan& d : kDoors) {
+        for (float side : {-0.6f, 0.6f}) {
+            Vec3 p(d.along, FloorY(d.storey) + 1.6f, d.wallAt + side);
+            if (d.axis == WallAxis::ConstX) p = Vec3(d.wallAt + side, p.y, d.along);
+            places.push_back(p);
+        }
+    }
+    for (float x : {kHouseMinX - 6, 2.0f, kHouseMaxX + 6}) {
+        for (float z : {kHouseMinZ - 8, 0.0f, kHouseMaxZ + 8}) {
+            if (x != 2.0f || z != 0.0f) places.push_back(Vec3(x, 1.6f, z));
+        }
+    }
+    places.push_back(Vec3(2, 14, kHouseMinZ - 10));  // above the garden, looking down on the roof
+    int views = 0;
+    for (const Vec3& at : places) {
+        for (float pitch : {0.0f, 25.0f}) {
+            for (float yaw = 0; yaw < 360; yaw += 45) {
+                eye->SetPosition(at);
+                eye->SetRotation(Euler(pitch, yaw, 0));
+                SetCells(true);
+                std::vector<unsigned char> culled = window.CaptureFrame();
+                SetCells(false);
+                std::vector<unsigned char> whole = window.CaptureFrame();
+                ASSERT_FALSE(whole.empty());
+                EXPECT_LE(Differing(culled, whole), 4)
+                    << "from (" << at.x << ", " << at.y << ", " << at.z << ") turned " << yaw
+                    << " and tipped " << pitch;
+                ++views;
+            }
+        }
+    }
+    EXPECT_GT(views, 500);
+}
