@@ -312,18 +312,14 @@ Vec4 ThroughOpenings(const std::vector<Vec4>& openings, const Vec4& rect) {
 // ceilings: such a surface faces only the rooms whose boxes it touches. From a room it does
 // not touch, it shows only through the openings of those it does.
 bool SceneRenderer::ScreenWindow(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
-                                 const ViewSetup& view, Vec4& window) const {
+                                 const VisibilityCell::Box& world, const ViewSetup& view,
+                                 Vec4& window) const {
     window = kWholeScreen;
     if (cells_.empty()) return true;
     const Vec3& lo = mesh.boxMin;
     const Vec3& hi = mesh.boxMax;
-    Vec3 worldLo(1e30f), worldHi(-1e30f);
-    for (int i = 0; i < 8; ++i) {
-        Vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-        Vec3 w(model * Vec4(corner, 1));
-        worldLo = glm::min(worldLo, w);
-        worldHi = glm::max(worldHi, w);
-    }
+    const Vec3& worldLo = world.min;
+    const Vec3& worldHi = world.max;
     Vec4 rect;
     if (ScreenRect(view.viewProjection * model, lo, hi, rect) == Projected::BehindEye) return false;
     auto narrow = [&](const Vec4& shown) {
@@ -384,12 +380,22 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             item.model = object->localToWorld();
             if (const Mat4* adjust = PoseOf(*object)) item.model = *adjust * item.model;
             WorldSphere s = BoundsInWorld(item.model, mesh->boundsCenter, mesh->boundsRadius);
+            VisibilityCell::Box box{Vec3(1e30f), Vec3(-1e30f)};
+            for (int i = 0; i < 8; ++i) {
+                const Vec3& lo = mesh->boxMin;
+                const Vec3& hi = mesh->boxMax;
+                Vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+                Vec3 w(item.model * Vec4(corner, 1));
+                box = {glm::min(box.min, w), glm::max(box.max, w)};
+            }
             if (!frustum.Sees(s.centre, s.radius) ||
-                !ScreenWindow(*object, item.model, *mesh, view, item.window)) {
+                !ScreenWindow(*object, item.model, *mesh, box, view, item.window)) {
                 ++counters_.culled;
                 continue;
             }
-            item.nearness = glm::length(s.centre - view.eye);
+            // By the nearest point of the box: a long wall beside the eye is in front of what
+            // stands at the far end of it, wherever its centre is.
+            item.nearness = glm::length(glm::clamp(view.eye, box.min, box.max) - view.eye);
             // Ground and backdrops are mostly hidden behind what stands on them: drawn last
             // among the opaque, the depth test spares most of their pixels.
             if (s.radius > kBackdropRadius) item.nearness += view.farClip;

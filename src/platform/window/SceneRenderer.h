@@ -35,7 +35,7 @@ class SceneRenderer {
     void Collect(const World& world, const ViewSetup& view, const LightSet& lights);
     void FindCells(const World& world, const ViewSetup& view);
     bool ScreenWindow(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
-                      const ViewSetup& view, Vec4& window) const;
+                      const VisibilityCell::Box& world, const ViewSetup& view, Vec4& window) const;
     void UseWindow(const Vec4& window);
     void UseLights(unsigned mask);
     void PoseAnimatedParts(const World& world);
