@@ -33,14 +33,8 @@ struct GameWindowFixture : SceneFixture {
             r.width = 50;
             r.height = 50;
         });
-        WindowSettings s;
-        s.width = 320;
-        s.height = 180;
-        s.vsync = false;
-        s.capFrameRate = false;
-        s.audio = false;
         std::string error;
-        ASSERT_TRUE(window.Open(s, world, error)) << error;
+        ASSERT_TRUE(window.Open(SmallTestWindow(), world, error)) << error;
     }
     void DrawFrames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "WindowFixture.h"
 #include "content/house/HousePlan.h"
 #include "platform/look/Camera.h"
 #include "platform/look/VisibilityCell.h"
@@ -27,14 +28,8 @@ struct GameWindowHouseFixture : ::testing::Test {
         testsupport::LoadGamePlayAt(world, 1);
         eye = &world.CreateObject("TestEye");
         eye->AddComponent<Camera>().depth = 1000;  // in front of every camera the level has
-        WindowSettings s;
-        s.width = 320;
-        s.height = 180;
-        s.vsync = false;
-        s.capFrameRate = false;
-        s.audio = false;
         std::string error;
-        ASSERT_TRUE(window.Open(s, world, error)) << error;
+        ASSERT_TRUE(window.Open(SmallTestWindow(), world, error)) << error;
         window.Render(world);
         window.EndFrame();
     }

@@ -14,11 +14,7 @@ void GpuMesh::Upload(const MeshData& data) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    PackedFloatAttributes({3, 3});  // position, normal
     glBindVertexArray(0);
     indexCount = static_cast<GLsizei>(data.indices.size());
     boundsCenter = data.boundsCenter;

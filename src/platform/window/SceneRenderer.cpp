@@ -47,16 +47,31 @@ Color SkyColor(const World& world) {
     return Color(Vec3(sky) * dim, 1);
 }
 
-// Where a box's corners fall on the screen under `toClip`, as a rectangle in normalised device
-// coordinates (x0, y0, x1, y1).
-enum class Projected { Bounded, CrossesEye, BehindEye };
+// The rectangle that holds nothing, to grow from.
+constexpr Vec4 kNoRect{1e30f, 1e30f, -1e30f, -1e30f};
 
-Projected ScreenRect(const Mat4& toClip, const Vec3& lo, const Vec3& hi, Vec4& rect) {
-    rect = Vec4(1e30f, 1e30f, -1e30f, -1e30f);
+// Corner `i` (0 to 7) of the box from `lo` to `hi`.
+Vec3 Corner(const Vec3& lo, const Vec3& hi, int i) {
+    return Vec3(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+}
+
+// The world-space box round a mesh's own box placed by `model`.
+VisibilityCell::Box BoxInWorld(const Mat4& model, const Vec3& lo, const Vec3& hi) {
+    VisibilityCell::Box box{Vec3(1e30f), Vec3(-1e30f)};
+    for (int i = 0; i < 8; ++i) {
+        Vec3 w(model * Vec4(Corner(lo, hi, i), 1));
+        box = {glm::min(box.min, w), glm::max(box.max, w)};
+    }
+    return box;
+}
+
+// Where a box's corners fall on the screen under `toClip`, as a rectangle in normalised device
+// coordinates (x0, y0, x1, y1). False when the whole box is behind the eye.
+bool ScreenRect(const Mat4& toClip, const Vec3& lo, const Vec3& hi, Vec4& rect) {
+    rect = kNoRect;
     int behind = 0;
     for (int i = 0; i < 8; ++i) {
-        Vec3 p(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-        Vec4 c = toClip * Vec4(p, 1);
+        Vec4 c = toClip * Vec4(Corner(lo, hi, i), 1);
         if (c.w <= 1e-4f) {
             ++behind;
             continue;
@@ -65,13 +80,10 @@ Projected ScreenRect(const Mat4& toClip, const Vec3& lo, const Vec3& hi, Vec4& r
         rect = Vec4(std::min(rect.x, x), std::min(rect.y, y), std::max(rect.z, x),
                     std::max(rect.w, y));
     }
-    if (behind == 8) return Projected::BehindEye;
+    if (behind == 8) return false;
     // A box reaching round the eye's plane has no bounded rectangle: it may cover anything.
-    if (behind > 0) {
-        rect = kWholeScreen;
-        return Projected::CrossesEye;
-    }
-    return Projected::Bounded;
+    if (behind > 0) rect = kWholeScreen;
+    return true;
 }
 
 bool Overlap(const Vec4& a, const Vec4& b) {
@@ -105,7 +117,7 @@ bool HeldBy(const VisibilityCell::Box& cellBox, const Vec3& eye, const Vec3& lo,
     // Shrunk a little, so a ray grazing the cell's edge counts as passing it by.
     VisibilityCell::Box cell{cellBox.min + Vec3(0.01f), cellBox.max - Vec3(0.01f)};
     for (int i = 0; i < 8; ++i) {
-        Vec3 p(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+        Vec3 p = Corner(lo, hi, i);
         for (int axis = 0; axis < 3; ++axis) {
             if (eye[axis] < cell.min[axis] && p[axis] < cell.min[axis]) return false;
             if (eye[axis] > cell.max[axis] && p[axis] > cell.max[axis]) return false;
@@ -137,6 +149,11 @@ bool BoxesMeet(const VisibilityCell::Box& a, const Vec3& lo, const Vec3& hi) {
 bool Inside(const VisibilityCell::Box& box, const Vec3& p, float margin) {
     return glm::all(glm::greaterThanEqual(p, box.min - Vec3(margin))) &&
            glm::all(glm::lessThanEqual(p, box.max + Vec3(margin)));
+}
+
+// Whether `outer` holds all of the box from `lo` to `hi`, give or take a millimetre.
+bool Contains(const VisibilityCell::Box& outer, const Vec3& lo, const Vec3& hi) {
+    return Inside(outer, lo, 0.001f) && Inside(outer, hi, 0.001f);
 }
 
 constexpr int kParticleFloats = 9;     // position, corner, colour
@@ -194,15 +211,7 @@ bool SceneRenderer::Create(std::string& error) {
     glGenBuffers(1, &particleVbo_);
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    const GLsizei stride = kParticleFloats * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(5 * sizeof(float)));
+    PackedFloatAttributes({3, 2, 4});  // position, corner, colour: kParticleFloats
     glBindVertexArray(0);
     meshes_.Create();
     created_ = true;
@@ -276,16 +285,15 @@ void SceneRenderer::FindCells(const World& world, const ViewSetup& view) {
             seen.eye = EyePlace::Near;
         for (const VisibilityCell::Box& o : cell->openings) {
             Vec4 rect;
-            if (ScreenRect(view.viewProjection, o.min, o.max, rect) != Projected::BehindEye)
-                seen.openings.push_back(rect);
+            if (ScreenRect(view.viewProjection, o.min, o.max, rect)) seen.openings.push_back(rect);
         }
         cells_.push_back(std::move(seen));
     }
     for (CellView& c : cells_) {
         for (const CellView& around : cells_) {
-            if (&around != &c && Inside(around.cell->bounds, c.cell->bounds.min, 0.001f) &&
-                Inside(around.cell->bounds, c.cell->bounds.max, 0.001f))
-                c.enclosing = around.cell;
+            if (&around != &c &&
+                Contains(around.cell->bounds, c.cell->bounds.min, c.cell->bounds.max))
+                c.enclosing = &around;
         }
     }
 }
@@ -295,7 +303,7 @@ namespace {
 // The part of `rect` that any of a cell's openings shows, as one rectangle round all of them;
 // empty when none does.
 Vec4 ThroughOpenings(const std::vector<Vec4>& openings, const Vec4& rect) {
-    Vec4 shown(1e30f, 1e30f, -1e30f, -1e30f);
+    Vec4 shown = kNoRect;
     for (const Vec4& o : openings) {
         if (Overlap(rect, o)) shown = Union(shown, o);
     }
@@ -321,13 +329,10 @@ bool SceneRenderer::ScreenWindow(const SceneObject& object, const Mat4& model, c
     const Vec3& worldLo = world.min;
     const Vec3& worldHi = world.max;
     Vec4 rect;
-    if (ScreenRect(view.viewProjection * model, lo, hi, rect) == Projected::BehindEye) return false;
+    if (!ScreenRect(view.viewProjection * model, lo, hi, rect)) return false;
     auto narrow = [&](const Vec4& shown) {
         window = Intersection(window, shown);
         return !Empty(window);
-    };
-    auto within = [&](const VisibilityCell::Box& box) {
-        return Inside(box, worldLo, 0.001f) && Inside(box, worldHi, 0.001f);
     };
     auto touches = [&](const VisibilityCell::Box& box) {
         return BoxesMeet(box, worldLo - Vec3(0.001f), worldHi + Vec3(0.001f));
@@ -338,20 +343,21 @@ bool SceneRenderer::ScreenWindow(const SceneObject& object, const Mat4& model, c
             return false;
     }
     auto held = [&](const CellView& cell) {
+        const VisibilityCell::Box& box = cell.cell->bounds;
         return cell.eye == EyePlace::Outside &&
-               (within(cell.cell->bounds) || HeldBy(cell.cell->bounds, view.eye, worldLo, worldHi));
+               (Contains(box, worldLo, worldHi) || HeldBy(box, view.eye, worldLo, worldHi));
     };
-    Vec4 shared(1e30f, 1e30f, -1e30f, -1e30f);
+    Vec4 shared = kNoRect;
     bool faced = false, seenDirectly = false;
     for (const CellView& cell : cells_) {
         if (!IsUnder(object, cell.owner)) continue;
         const VisibilityCell::Box& box = cell.cell->bounds;
         if (held(cell) && !narrow(ThroughOpenings(cell.openings, rect))) return false;
         if (!cell.enclosing || !touches(box)) continue;
-        const CellView& around =
-            *std::find_if(cells_.begin(), cells_.end(),
-                          [&](const CellView& c) { return c.cell == cell.enclosing; });
-        if (cell.eye != EyePlace::Outside || !(within(around.cell->bounds) || held(around))) {
+        // Shut in by the cell round it, the surface does not face the open air.
+        const VisibilityCell::Box& around = cell.enclosing->cell->bounds;
+        bool enclosed = Contains(around, worldLo, worldHi) || held(*cell.enclosing);
+        if (cell.eye != EyePlace::Outside || !enclosed) {
             seenDirectly = true;
             continue;
         }
@@ -380,14 +386,7 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             item.model = object->localToWorld();
             if (const Mat4* adjust = PoseOf(*object)) item.model = *adjust * item.model;
             WorldSphere s = BoundsInWorld(item.model, mesh->boundsCenter, mesh->boundsRadius);
-            VisibilityCell::Box box{Vec3(1e30f), Vec3(-1e30f)};
-            for (int i = 0; i < 8; ++i) {
-                const Vec3& lo = mesh->boxMin;
-                const Vec3& hi = mesh->boxMax;
-                Vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-                Vec3 w(item.model * Vec4(corner, 1));
-                box = {glm::min(box.min, w), glm::max(box.max, w)};
-            }
+            VisibilityCell::Box box = BoxInWorld(item.model, mesh->boxMin, mesh->boxMax);
             if (!frustum.Sees(s.centre, s.radius) ||
                 !ScreenWindow(*object, item.model, *mesh, box, view, item.window)) {
                 ++counters_.culled;

@@ -67,7 +67,7 @@ class SceneRenderer {
         const VisibilityCell* cell;
         std::vector<Vec4> openings;
         EyePlace eye;
-        const VisibilityCell* enclosing;
+        const CellView* enclosing;  // into cells_, which stays put until the next frame
     };
     std::vector<CellView> cells_;
     int width_ = 0, height_ = 0;
