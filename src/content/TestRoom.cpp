@@ -62,10 +62,15 @@ void BuildHints(World& world, SceneObject& canvas) {
     messages.PickKeyMsg = message("PickKeyMsg", "Find the key first.");
     messages.YouMissedPan = message("YouMissedPan", "You missed!");
 
+    // No paid hints here: the hint button only stands in for the one the manager switches off.
+    messages.HintBtn = world.CreateObject("HintBtn", &canvas);
+    messages.Levels.resize(kLevelCount);
+
+    // The steps stay on the screen, not in a panel, so that a test can watch them switch.
     ObjectRef first = message("Hint1", "Take the torch.");
     ObjectRef second = message("Hint2", "Now find two batteries.");
     first->SetActive(true);
-    auto& panel = holder.AddComponent<HintPanelManager>();
+    auto& panel = world.CreateObject("HintPanel").AddComponent<HintPanelManager>();
     panel.Hints.resize(kLevelCount);
     for (auto& level : panel.Hints) level.LevelHint = {first, second};
 }

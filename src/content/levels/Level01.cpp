@@ -1,3 +1,4 @@
+#include "content/help/LevelHelp.h"
 #include "content/house/Actors.h"
 #include "content/house/HouseParts.h"
 #include "content/house/Markers.h"
@@ -35,6 +36,10 @@ const char* const kPrompts[4] = {
     "glowing circle.",
     "Stay calm and keep out of the neighbour's reach.",
 };
+
+// The hint panel's one step: the whole of the level, since nothing here moves it on.
+const char* const kHintStep =
+    "Find the white key, unlock the kitchen and press the fire alarm. Then out the back!";
 
 SceneObject& WhiteStoreKey(World& world, SceneObject& root) {
     SceneObject& key = house::Block(world, root, "HintKey", kKeyAt, Vec3(0.3f, 0.06f, 0.15f),
@@ -218,6 +223,7 @@ void BuildLevel01(World& world, SceneObject& root, const GamePlayRefs& refs) {
     refs.spawn->SetPosition(house::kGatePoint);
     refs.spawn->SetRotation(Identity());
     Prompts(refs);
+    GiveLevelHints(world, refs, 1, {scenario.HintKey.get()}, {kHintStep});
 }
 
 }  // namespace content

@@ -1,3 +1,4 @@
+#include "content/help/LevelHelp.h"
 #include "content/levels/LevelBuilders.h"
 #include "content/levels/Placeholders.h"
 #include "levels/Level14_CutScene1.h"
@@ -12,6 +13,9 @@ void BuildLevel07(World& world, SceneObject& root, const GamePlayRefs& refs) {
     scenario.Playerthings = refs.playerthings;
     scenario.Enemy = refs.enemy;
     FillEmptySceneFields(world, root, scenario);
+    // The items its paid hints point at come with the level.
+    GiveLevelHints(world, refs, 7, {},
+                   {"Carry the medicine to the glowing spot, then walk over to the apple juice."});
 }
 
 }  // namespace content
