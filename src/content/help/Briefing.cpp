@@ -54,19 +54,20 @@ void BuildBriefing(World& world, SceneObject& canvas, SceneObject& hud) {
     auto& mission = holder.AddComponent<MissionUI>();
     mission.missions.assign(std::begin(kMissions), std::end(kMissions));
 
-    // Above the prompts' band at the bottom, so that prompt 1 can come up beside it.
+    // Between the buttons along the top and the prompts' band at the bottom, so that prompt 1
+    // can come up while the briefing is still open.
     SceneObject& panel =
-        UiObject(world, "panelMission", holder, Vec2(0.5f, 0.36f), 0, 0, 760, 300, kPanel);
-    UiText(world, "MissionTitle", panel, "Your mission", kCentre, 0, -105, 600, 50, 36);
-    SceneObject& text = UiText(world, "txtMission", panel, "", kCentre, 0, -10, 700, 120, 28);
+        UiObject(world, "panelMission", holder, Vec2(0.5f, 0), 0, 125, 760, 250, kPanel);
+    UiText(world, "MissionTitle", panel, "Your mission", kCentre, 0, -88, 600, 44, 32);
+    SceneObject& text = UiText(world, "txtMission", panel, "", kCentre, 0, -15, 700, 90, 26);
     UiButton(world, "btnCloseBriefing", panel, "Let's go!", holder, "MissionUI", "btnCloseBriefing",
-             kCentre, 0, 100, 220, 60);
+             kCentre, 0, 82, 220, 56);
     panel.SetActive(false);
     mission.panelMission = panel;
     mission.txtMission = text.GetComponent<TextLabel>();
 
     UiButton(world, "btnOpenBriefing", hud, "Mission", holder, "MissionUI", "btnOpenBriefing",
-             Vec2(1, 0), -570, 50, 150, 60);
+             Vec2(1, 0), -600, 50, 150, 60);
 }
 
 }  // namespace content::help

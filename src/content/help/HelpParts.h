@@ -20,8 +20,8 @@ const std::vector<PaidHint>& PaidHintsOf(int level);
 // The hint panel's cards: a button over the picture slot, side by side. Offsets from the
 // panel's centre, reference pixels, +y down.
 constexpr float kCardWidth = 330;
-constexpr float kButtonY = -66;
-constexpr float kPictureY = 82;
+constexpr float kButtonY = -54;
+constexpr float kPictureY = 90;
 constexpr float kPictureWidth = 300, kPictureHeight = 190;
 float CardX(int index, int count);
 

@@ -17,7 +17,8 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTopRight{1, 0};
 constexpr Color kPanel{0.08f, 0.1f, 0.16f, 0.92f};
 constexpr Color kEmptySlot{1, 1, 1, 0.06f};
-constexpr float kPanelWidth = 760, kPanelHeight = 540;
+constexpr float kPanelWidth = 760, kPanelHeight = 500;
+constexpr float kPanelY = 30;  // below the buttons along the top
 
 }  // namespace
 
@@ -54,11 +55,11 @@ float CardX(int index, int count) {
 namespace {
 
 void PanelTexts(World& world, SceneObject& panel) {
-    UiText(world, "HintPanelTitle", panel, "Hints", kCentre, 0, -232, 600, 50, 36);
+    UiText(world, "HintPanelTitle", panel, "Hints", kCentre, 0, -212, 600, 44, 32);
     // The step messages sit in one place at the top; each level hands its own (GiveLevelHints).
-    UiObject(world, "Steps", panel, kCentre, 0, -170, 700, 70);
-    UiText(world, "VideoOffer", panel, "Watch a short video to see what to use:", kCentre, 0, -112,
-           700, 30, 20);
+    UiObject(world, "Steps", panel, kCentre, 0, -152, 700, 66);
+    UiText(world, "VideoOffer", panel, "Watch a short video to see what to use:", kCentre, 0, -100,
+           700, 28, 20);
 }
 
 void PaidHintCards(World& world, SceneObject& panel, SceneObject& hints, int level) {
@@ -98,17 +99,17 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
     help::BuildBriefing(world, canvas, hud);
 
     // On when the scene starts, so that its manager starts, shows the first step and closes it.
-    SceneObject& panel =
-        UiObject(world, "HintPanel", canvas, kCentre, 0, 0, kPanelWidth, kPanelHeight, kPanel);
+    SceneObject& panel = UiObject(world, "HintPanel", canvas, kCentre, 0, kPanelY, kPanelWidth,
+                                  kPanelHeight, kPanel);
     panel.AddComponent<HintPanelManager>().Hints.resize(kLevelCount);
     PanelTexts(world, panel);
     PaidHintCards(world, panel, holder, level);
     help::BuildHintPictures(world, panel, level, hints);
     UiButton(world, "CloseHints", panel, "Close", panel, "HintPanelManager", "CloseHints", kCentre,
-             0, 225, 200, 56);
+             0, 218, 200, 50);
 
     hints.HintBtn = UiButton(world, "OpenHints", hud, "Hint", panel, "HintPanelManager",
-                             "OpenHints", kTopRight, -410, 50, 140, 60);
+                             "OpenHints", kTopRight, -440, 50, 140, 60);
 
     refs.hints = &holder;
     refs.hintPanel = &panel;
@@ -124,7 +125,7 @@ void GiveLevelHints(World& world, const GamePlayRefs& refs, int level,
     auto& panel = *refs.hintPanel->GetComponent<HintPanelManager>();
     for (size_t k = 0; k < steps.size(); ++k) {
         std::string name = "Level" + std::to_string(level) + "Step" + std::to_string(k + 1);
-        SceneObject& step = UiText(world, name, area, steps[k], kCentre, 0, 0, 700, 70, 26);
+        SceneObject& step = UiText(world, name, area, steps[k], kCentre, 0, 0, 700, 66, 26);
         step.SetActive(false);
         panel.Hints[level - 1].LevelHint.emplace_back(step);
     }

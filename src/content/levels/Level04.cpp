@@ -13,7 +13,8 @@ void BuildLevel04(World& world, SceneObject& root, const GamePlayRefs& refs) {
     scenario.Playerthings = refs.playerthings;
     scenario.Enemy = refs.enemy;
     FillEmptySceneFields(world, root, scenario);
-    // The items its paid hints point at come with the level.
+    // The save-point hint lights the scenario's trail and reads no element of the list, but
+    // the list must not be empty for the hint button to show: the trail goes in with the level.
     GiveLevelHints(
         world, refs, 4, {},
         {"Take the map, walk into the light, then follow the footprints out of the house."});

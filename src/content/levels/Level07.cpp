@@ -13,7 +13,7 @@ void BuildLevel07(World& world, SceneObject& root, const GamePlayRefs& refs) {
     scenario.Playerthings = refs.playerthings;
     scenario.Enemy = refs.enemy;
     FillEmptySceneFields(world, root, scenario);
-    // The items its paid hints point at come with the level.
+    // No paid hint belongs to this level, so it has no hint button to open the panel with.
     GiveLevelHints(world, refs, 7, {},
                    {"Carry the medicine to the glowing spot, then walk over to the apple juice."});
 }
