@@ -75,18 +75,6 @@ void PaidHintCards(World& world, SceneObject& panel, SceneObject& hints, int lev
     }
 }
 
-// The messages the fixtures and the hit reactions switch on.
-void Messages(World& world, SceneObject& canvas, HintsManager& hints) {
-    auto message = [&](const std::string& name, const std::string& text) {
-        SceneObject& m = UiText(world, name, canvas, text, Vec2(0.5f, 0.2f), 0, 0, 700, 60, 30);
-        m.SetActive(false);
-        return ObjectRef(m);
-    };
-    hints.WrongKeyMsg = message("WrongKeyMsg", "That is the wrong key.");
-    hints.PickKeyMsg = message("PickKeyMsg", "Find the key first.");
-    hints.YouMissedPan = message("YouMissedPan", "You missed!");
-}
-
 }  // namespace
 
 void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int level,
@@ -94,7 +82,7 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
     SceneObject& holder = world.CreateObject("HintsManager");
     auto& hints = holder.AddComponent<HintsManager>();
     hints.Levels.resize(kLevelCount);
-    Messages(world, canvas, hints);
+    BuildHintMessages(world, canvas, hints);
 
     help::BuildBriefing(world, canvas, hud);
 
@@ -113,6 +101,19 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
 
     refs.hints = &holder;
     refs.hintPanel = &panel;
+}
+
+SceneObject& HintMessage(World& world, SceneObject& canvas, const std::string& name,
+                         const std::string& text) {
+    SceneObject& m = UiText(world, name, canvas, text, Vec2(0.5f, 0.2f), 0, 0, 700, 60, 30);
+    m.SetActive(false);
+    return m;
+}
+
+void BuildHintMessages(World& world, SceneObject& canvas, HintsManager& hints) {
+    hints.WrongKeyMsg = HintMessage(world, canvas, "WrongKeyMsg", "That is the wrong key.");
+    hints.PickKeyMsg = HintMessage(world, canvas, "PickKeyMsg", "Find the key first.");
+    hints.YouMissedPan = HintMessage(world, canvas, "YouMissedPan", "You missed!");
 }
 
 void GiveLevelHints(World& world, const GamePlayRefs& refs, int level,

@@ -5,6 +5,8 @@
 
 #include "content/GamePlayParts.h"
 
+class HintsManager;
+
 namespace content {
 
 // The help of the gameplay screen, built before the levels: the mission briefing, the hint
@@ -13,6 +15,12 @@ namespace content {
 // and `refs.hintPanel`.
 void BuildLevelHelp(platform::World& world, platform::SceneObject& canvas,
                     platform::SceneObject& hud, int level, GamePlayRefs& refs);
+
+// A one-line message in the upper middle of the screen, switched off.
+platform::SceneObject& HintMessage(platform::World& world, platform::SceneObject& canvas,
+                                   const std::string& name, const std::string& text);
+// The messages that the fixtures and the hit reactions switch on, wired into `hints`.
+void BuildHintMessages(platform::World& world, platform::SceneObject& canvas, HintsManager& hints);
 
 // What a level hands the hint system: the objects its paid hints outline or switch on, in the
 // order the hints name them, and its hint panel's step messages, first step first. A level
