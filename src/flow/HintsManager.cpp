@@ -126,21 +126,32 @@ void HintsManager::Reset() {
 }
 
 void HintsManager::GrantHint(int rewardCode) {
-    static constexpr void (HintsManager::*kByCode[])() = {&HintsManager::KeyHint,
-                                                          &HintsManager::WaterGunHint,
-                                                          &HintsManager::NapkinHint,
-                                                          &HintsManager::BottleHint,
-                                                          &HintsManager::Level4SavePointHint,
-                                                          &HintsManager::TorchHint,
-                                                          &HintsManager::CellsHint,
-                                                          &HintsManager::OilPumpHint,
-                                                          &HintsManager::AppleLvl6Hint,
-                                                          &HintsManager::AppleLvl8Hint,
-                                                          &HintsManager::PlateLvl9Hint};
-    constexpr int kFirstCode = 2;
-    int index = rewardCode - kFirstCode;
-    if (index < 0 || index >= static_cast<int>(std::size(kByCode))) return;
-    (this->*kByCode[index])();
+    switch (rewardCode) {
+        case 2:
+            return KeyHint();
+        case 3:
+            return WaterGunHint();
+        case 4:
+            return NapkinHint();
+        case 5:
+            return BottleHint();
+        case 6:
+            return Level4SavePointHint();
+        case 7:
+            return TorchHint();
+        case 8:
+            return CellsHint();
+        case 9:
+            return OilPumpHint();
+        case 10:
+            return AppleLvl6Hint();
+        case 11:
+            return AppleLvl8Hint();
+        case 12:
+            return PlateLvl9Hint();
+        default:
+            return;
+    }
 }
 
 SceneObject* HintsManager::HintObject(int level, size_t k, const char* hint) {
