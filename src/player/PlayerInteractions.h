@@ -146,7 +146,6 @@ class PlayerInteractions : public platform::Behaviour<PlayerInteractions> {
     platform::TimedSequence OilPumpOn();
     platform::TimedSequence LevelComp();
     platform::TimedSequence WaitForOpenDoor();
-    platform::TimedSequence OpentoClosedDoor();
 
     // Hint entries 0 and 1 of the current level's hint list: the first hides, the second shows.
     void AdvanceLevelHint();

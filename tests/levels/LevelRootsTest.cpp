@@ -1,4 +1,5 @@
 #include "../flow/GamePlayFixture.h"
+#include "levels/LevelList.h"
 
 TEST_F(GamePlay, every_level_scenario_has_all_its_scene_references_under_the_scene) {
     Boot();
@@ -12,6 +13,24 @@ TEST_F(GamePlay, every_level_scenario_has_all_its_scene_references_under_the_sce
         for (const platform::FieldInfo& field : scenario.Info().fields) {
             if (field.kind != platform::FieldKind::Object) continue;
             EXPECT_NE(field.target(scenario), nullptr) << scenario.Info().name << "." << field.name;
+        }
+    }
+}
+
+TEST_F(GamePlay,
+       every_level_root_carries_the_scenario_of_the_level_list_and_is_reached_through_it) {
+    for (int level = 1; level <= levels::kLevelCount; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        Restart(Config());
+        Play(level, level);
+        platform::SceneObject& root = *world.Find("Level" + std::to_string(level));
+        auto* scenario = dynamic_cast<LevelScenario*>(root.components().front().get());
+        ASSERT_NE(scenario, nullptr);
+        EXPECT_EQ(scenario->Info().name, levels::Traits(level).scenarioClass);
+        EXPECT_EQ(levels::CurrentScenario(), scenario);
+        for (int other = 1; other <= levels::kLevelCount; ++other) {
+            if (other == level) continue;
+            EXPECT_EQ(levels::ScenarioOf(other), nullptr) << other;
         }
     }
 }
