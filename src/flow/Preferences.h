@@ -12,7 +12,7 @@
 class Preferences : public platform::Behaviour<Preferences> {
   public:
     static constexpr const char* kClassName = "Preferences";
-    static inline Preferences* Instance = nullptr;
+    static inline platform::Published<Preferences> Instance;
     static void Describe(platform::ClassBuilder<Preferences>& c);
 
     Preferences();

@@ -8,7 +8,7 @@
 class Level10 : public platform::Behaviour<Level10, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level10";
-    static inline Level10* instance = nullptr;
+    static inline platform::Published<Level10> instance;
     static void Describe(platform::ClassBuilder<Level10>& c);
 
     platform::ObjectRef Player;

@@ -8,7 +8,7 @@
 class Level11 : public platform::Behaviour<Level11, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level11";
-    static inline Level11* instance = nullptr;
+    static inline platform::Published<Level11> instance;
     static void Describe(platform::ClassBuilder<Level11>& c);
 
     platform::ObjectRef Player;

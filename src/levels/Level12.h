@@ -8,7 +8,7 @@
 class Level12 : public platform::Behaviour<Level12, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level12";
-    static inline Level12* instance = nullptr;
+    static inline platform::Published<Level12> instance;
     static void Describe(platform::ClassBuilder<Level12>& c);
 
     platform::ObjectRef Player;

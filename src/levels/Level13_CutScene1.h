@@ -8,7 +8,7 @@
 class Level13_CutScene1 : public platform::Behaviour<Level13_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level13_CutScene1";
-    static inline Level13_CutScene1* instance = nullptr;
+    static inline platform::Published<Level13_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level13_CutScene1>& c);
 
     platform::ObjectRef Player;

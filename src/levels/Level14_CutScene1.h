@@ -8,7 +8,7 @@
 class Level14_CutScene1 : public platform::Behaviour<Level14_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level14_CutScene1";
-    static inline Level14_CutScene1* instance = nullptr;
+    static inline platform::Published<Level14_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level14_CutScene1>& c);
 
     platform::ObjectRef Player;

@@ -8,7 +8,7 @@
 class Level15_CutScene1 : public platform::Behaviour<Level15_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level15_CutScene1";
-    static inline Level15_CutScene1* instance = nullptr;
+    static inline platform::Published<Level15_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level15_CutScene1>& c);
 
     platform::ObjectRef Player;

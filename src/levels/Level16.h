@@ -8,7 +8,7 @@
 class Level16 : public platform::Behaviour<Level16, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level16";
-    static inline Level16* instance = nullptr;
+    static inline platform::Published<Level16> instance;
     static void Describe(platform::ClassBuilder<Level16>& c);
 
     platform::ObjectRef Player;

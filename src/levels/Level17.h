@@ -8,7 +8,7 @@
 class Level17 : public platform::Behaviour<Level17, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level17";
-    static inline Level17* instance = nullptr;
+    static inline platform::Published<Level17> instance;
     static void Describe(platform::ClassBuilder<Level17>& c);
 
     platform::ObjectRef Player;

@@ -8,7 +8,7 @@
 class Level18_CutScene1 : public platform::Behaviour<Level18_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level18_CutScene1";
-    static inline Level18_CutScene1* instance = nullptr;
+    static inline platform::Published<Level18_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level18_CutScene1>& c);
 
     platform::ObjectRef Player;

@@ -8,7 +8,7 @@
 class Level19_CutScene1 : public platform::Behaviour<Level19_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level19_CutScene1";
-    static inline Level19_CutScene1* instance = nullptr;
+    static inline platform::Published<Level19_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level19_CutScene1>& c);
 
     platform::ObjectRef Player;

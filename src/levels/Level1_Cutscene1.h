@@ -7,7 +7,7 @@
 class Level1_Cutscene1 : public platform::Behaviour<Level1_Cutscene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level1_Cutscene1";
-    static inline Level1_Cutscene1* instance = nullptr;
+    static inline platform::Published<Level1_Cutscene1> instance;
     static void Describe(platform::ClassBuilder<Level1_Cutscene1>& c);
 
     platform::ObjectRef Player;

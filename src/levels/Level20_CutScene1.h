@@ -8,7 +8,7 @@
 class Level20_CutScene1 : public platform::Behaviour<Level20_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level20_CutScene1";
-    static inline Level20_CutScene1* instance = nullptr;
+    static inline platform::Published<Level20_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level20_CutScene1>& c);
 
     platform::ObjectRef Player;

@@ -8,7 +8,7 @@
 class Level21 : public platform::Behaviour<Level21, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level21";
-    static inline Level21* instance = nullptr;
+    static inline platform::Published<Level21> instance;
     static void Describe(platform::ClassBuilder<Level21>& c);
 
     platform::ObjectRef Player;

@@ -8,7 +8,7 @@
 class Level22 : public platform::Behaviour<Level22, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level22";
-    static inline Level22* instance = nullptr;
+    static inline platform::Published<Level22> instance;
     static void Describe(platform::ClassBuilder<Level22>& c);
 
     platform::ObjectRef Player;

@@ -8,7 +8,7 @@
 class Level23 : public platform::Behaviour<Level23, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level23";
-    static inline Level23* instance = nullptr;
+    static inline platform::Published<Level23> instance;
     static void Describe(platform::ClassBuilder<Level23>& c);
 
     platform::ObjectRef Player;

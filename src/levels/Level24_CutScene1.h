@@ -8,7 +8,7 @@
 class Level24_CutScene1 : public platform::Behaviour<Level24_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level24_CutScene1";
-    static inline Level24_CutScene1* instance = nullptr;
+    static inline platform::Published<Level24_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level24_CutScene1>& c);
 
     platform::ObjectRef Player;

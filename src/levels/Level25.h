@@ -8,7 +8,7 @@
 class Level25 : public platform::Behaviour<Level25, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level25";
-    static inline Level25* instance = nullptr;
+    static inline platform::Published<Level25> instance;
     static void Describe(platform::ClassBuilder<Level25>& c);
 
     platform::ObjectRef Player;

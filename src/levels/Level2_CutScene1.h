@@ -8,7 +8,7 @@
 class Level2_CutScene1 : public platform::Behaviour<Level2_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level2_CutScene1";
-    static inline Level2_CutScene1* instance = nullptr;
+    static inline platform::Published<Level2_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level2_CutScene1>& c);
 
     platform::ObjectRef Player;

@@ -8,7 +8,7 @@
 class Level3_CutScene1 : public platform::Behaviour<Level3_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level3_CutScene1";
-    static inline Level3_CutScene1* instance = nullptr;
+    static inline platform::Published<Level3_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level3_CutScene1>& c);
 
     platform::ObjectRef Player;

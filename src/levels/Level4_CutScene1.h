@@ -8,7 +8,7 @@
 class Level4_CutScene1 : public platform::Behaviour<Level4_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level4_CutScene1";
-    static inline Level4_CutScene1* instance = nullptr;
+    static inline platform::Published<Level4_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level4_CutScene1>& c);
 
     platform::ObjectRef Player;

@@ -8,7 +8,7 @@
 class Level5_CutScene1 : public platform::Behaviour<Level5_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level5_CutScene1";
-    static inline Level5_CutScene1* instance = nullptr;
+    static inline platform::Published<Level5_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level5_CutScene1>& c);
 
     platform::ObjectRef Player;

@@ -8,7 +8,7 @@
 class Level6_CutScene1 : public platform::Behaviour<Level6_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level6_CutScene1";
-    static inline Level6_CutScene1* instance = nullptr;
+    static inline platform::Published<Level6_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level6_CutScene1>& c);
 
     platform::ObjectRef Player;

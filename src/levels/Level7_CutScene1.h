@@ -8,7 +8,7 @@
 class Level7_CutScene1 : public platform::Behaviour<Level7_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level7_CutScene1";
-    static inline Level7_CutScene1* instance = nullptr;
+    static inline platform::Published<Level7_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level7_CutScene1>& c);
 
     platform::ObjectRef Player;

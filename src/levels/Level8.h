@@ -8,7 +8,7 @@
 class Level8 : public platform::Behaviour<Level8, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level8";
-    static inline Level8* instance = nullptr;
+    static inline platform::Published<Level8> instance;
     static void Describe(platform::ClassBuilder<Level8>& c);
 
     platform::ObjectRef Player;

@@ -8,7 +8,7 @@
 class Level9 : public platform::Behaviour<Level9, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level9";
-    static inline Level9* instance = nullptr;
+    static inline platform::Published<Level9> instance;
     static void Describe(platform::ClassBuilder<Level9>& c);
 
     platform::ObjectRef Player;

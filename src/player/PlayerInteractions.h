@@ -10,7 +10,7 @@
 class PlayerInteractions : public platform::Behaviour<PlayerInteractions> {
   public:
     static constexpr const char* kClassName = "PlayerInteractions";
-    static inline PlayerInteractions* instance = nullptr;
+    static inline platform::Published<PlayerInteractions> instance;
     static void Describe(platform::ClassBuilder<PlayerInteractions>& c);
 
     platform::RaycastHit hit;
