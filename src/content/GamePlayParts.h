@@ -16,7 +16,7 @@ struct GamePlayRefs {
     platform::SceneObject* dialogs = nullptr;         // the object carrying `dialoges`
     platform::SceneObject* hints = nullptr;           // the object carrying `HintsManager`
     platform::SceneObject* hintPanel = nullptr;       // the hint panel, with `HintPanelManager`
-    platform::SceneObject* spawn = nullptr;           // this level's spawn point `SpawnN`
+    platform::SceneObject* spawn = nullptr;           // the level being built: `SpawnN`
     platform::SceneObject* prompts[4] = {};           // `Dialouge1` .. `Dialouge4`
 };
 

@@ -1,7 +1,7 @@
 #include "flow/HintPanelManager.h"
 
 #include "flow/HintsManager.h"
-#include "flow/Preferences.h"
+#include "levels/LevelList.h"
 
 void HintPanelManager::Describe(platform::ClassBuilder<HintPanelManager>& c) {
     c.Field("firstTime", &HintPanelManager::firstTime);
@@ -13,7 +13,7 @@ void HintPanelManager::Describe(platform::ClassBuilder<HintPanelManager>& c) {
 // and closes itself until the hint button opens it.
 void HintPanelManager::Start() {
     Instance = this;
-    int level = Preferences::Instance->Level();
+    int level = levels::CurrentLevel();
     if (level >= 1 && level <= static_cast<int>(Hints.size())) {
         auto& steps = Hints[level - 1].LevelHint;
         if (!steps.empty()) steps[0]->SetActive(true);

@@ -9,7 +9,7 @@
 class HintPanelManager : public platform::Behaviour<HintPanelManager> {
   public:
     static constexpr const char* kClassName = "HintPanelManager";
-    static inline HintPanelManager* Instance = nullptr;
+    static inline platform::Published<HintPanelManager> Instance;
     static void Describe(platform::ClassBuilder<HintPanelManager>& c);
 
     // The step messages of one level; element 0 is the first step.

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ads/MonetizationManager.h"
-#include "flow/Preferences.h"
 #include "levels/Level4_CutScene1.h"
 #include "levels/Level5_CutScene1.h"
+#include "levels/LevelList.h"
 
 using platform::ObjectRef;
 using platform::SceneObject;
@@ -42,8 +42,8 @@ void HintsManager::Describe(platform::ClassBuilder<HintsManager>& c) {
 }
 
 void HintsManager::Start() {
-    int level = Preferences::Instance->Level();
-    // A stored level past the list (the level manager plays the nearest one) has no hints.
+    int level = levels::CurrentLevel();
+    // Outside a run with preferences there is no level, and so no hints.
     bool none =
         level < 1 || level > static_cast<int>(Levels.size()) || Levels[level - 1].Hints.empty();
     if (none) HintBtn->SetActive(false);

@@ -1,6 +1,6 @@
 #include "flow/MissionUI.h"
 
-#include "flow/Preferences.h"
+#include "levels/LevelList.h"
 
 void MissionUI::Describe(platform::ClassBuilder<MissionUI>& c) {
     c.Field("txtMission", &MissionUI::txtMission);
@@ -11,8 +11,8 @@ void MissionUI::Describe(platform::ClassBuilder<MissionUI>& c) {
 
 void MissionUI::Start() {
     panelMission->SetActive(true);
-    int level = Preferences::Instance->Level();
-    // A stored level past the list (the level manager plays the nearest one) has no text.
+    int level = levels::CurrentLevel();
+    // Outside a run with preferences there is no level, and so no text.
     bool known = level >= 1 && level <= static_cast<int>(missions.size());
     txtMission->text = known ? missions[level - 1] : std::string();
 }

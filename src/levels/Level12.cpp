@@ -1,4 +1,5 @@
 #include "levels/Level12.h"
+#include "levels/dialoges.h"
 
 void Level12::Describe(platform::ClassBuilder<Level12>& c) {
     c.Field("Player", &Level12::Player);
@@ -8,4 +9,13 @@ void Level12::Describe(platform::ClassBuilder<Level12>& c) {
     c.Field("LevelCompleteMagicEura", &Level12::LevelCompleteMagicEura);
     c.Field("LevelUnlockInputField", &Level12::LevelUnlockInputField);
     c.Field("Cutscene1Offtime", &Level12::Cutscene1Offtime);
+}
+
+void Level12::TorchTaken() {
+    LevelCompleteMagicEura->SetActive(true);
+}
+
+void Level12::BatteriesCollected() {
+    LevelCompleteMagicEura->SetActive(true);
+    dialoges::instance->Dialoge3On();
 }

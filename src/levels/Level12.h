@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 12. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level12 : public platform::Behaviour<Level12> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level12 : public platform::Behaviour<Level12, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level12";
-    static inline Level12* instance = nullptr;
+    static inline platform::Published<Level12> instance;
     static void Describe(platform::ClassBuilder<Level12>& c);
 
     platform::ObjectRef Player;
@@ -23,4 +24,8 @@ class Level12 : public platform::Behaviour<Level12> {
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
+
+    // What this level does differently.
+    void TorchTaken() override;
+    void BatteriesCollected() override;
 };

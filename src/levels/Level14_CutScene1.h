@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 7. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level14_CutScene1 : public platform::Behaviour<Level14_CutScene1> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level14_CutScene1 : public platform::Behaviour<Level14_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level14_CutScene1";
-    static inline Level14_CutScene1* instance = nullptr;
+    static inline platform::Published<Level14_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level14_CutScene1>& c);
 
     platform::ObjectRef Player;
@@ -24,4 +25,9 @@ class Level14_CutScene1 : public platform::Behaviour<Level14_CutScene1> {
     }
     void CutScene2On() {}
     void CutScene3() {}
+
+    // What this level does differently.
+    void MedicineTaken() override;
+    void GoalReached(LevelCompletePlayer& goal) override;
+    void ZoneEntered(CheckPlayerInMagicEura& zone) override;
 };

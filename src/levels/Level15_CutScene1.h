@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 15. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level15_CutScene1 : public platform::Behaviour<Level15_CutScene1> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level15_CutScene1 : public platform::Behaviour<Level15_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level15_CutScene1";
-    static inline Level15_CutScene1* instance = nullptr;
+    static inline platform::Published<Level15_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level15_CutScene1>& c);
 
     platform::ObjectRef Player;

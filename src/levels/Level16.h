@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 16. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level16 : public platform::Behaviour<Level16> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level16 : public platform::Behaviour<Level16, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level16";
-    static inline Level16* instance = nullptr;
+    static inline platform::Published<Level16> instance;
     static void Describe(platform::ClassBuilder<Level16>& c);
 
     platform::ObjectRef Player;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 17. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level17 : public platform::Behaviour<Level17> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level17 : public platform::Behaviour<Level17, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level17";
-    static inline Level17* instance = nullptr;
+    static inline platform::Published<Level17> instance;
     static void Describe(platform::ClassBuilder<Level17>& c);
 
     platform::ObjectRef Player;
@@ -25,4 +26,8 @@ class Level17 : public platform::Behaviour<Level17> {
         if (instance == this) instance = nullptr;
     }
     void CutScene2() {}
+
+    // What this level does differently.
+    void SwitchPressed() override;
+    void GoalReached(LevelCompletePlayer& goal) override;
 };

@@ -1,4 +1,5 @@
 #include "levels/Level18_CutScene1.h"
+#include "levels/dialoges.h"
 
 void Level18_CutScene1::Describe(platform::ClassBuilder<Level18_CutScene1>& c) {
     c.Field("Player", &Level18_CutScene1::Player);
@@ -10,4 +11,9 @@ void Level18_CutScene1::Describe(platform::ClassBuilder<Level18_CutScene1>& c) {
     c.Field("Cutscene1Offtime", &Level18_CutScene1::Cutscene1Offtime);
     c.Field("num", &Level18_CutScene1::num);
     c.Op("CutScene2", &Level18_CutScene1::CutScene2);
+}
+
+void Level18_CutScene1::OilPumpTaken() {
+    dialoges::instance->Dialoge2On();
+    MagicEuraForOil->SetActive(true);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 19. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level19_CutScene1 : public platform::Behaviour<Level19_CutScene1> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level19_CutScene1 : public platform::Behaviour<Level19_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level19_CutScene1";
-    static inline Level19_CutScene1* instance = nullptr;
+    static inline platform::Published<Level19_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level19_CutScene1>& c);
 
     platform::ObjectRef Player;
@@ -22,4 +23,7 @@ class Level19_CutScene1 : public platform::Behaviour<Level19_CutScene1> {
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
+
+    // What this level does differently.
+    void PowderTaken() override;
 };

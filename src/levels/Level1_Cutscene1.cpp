@@ -93,3 +93,12 @@ TimedSequence Level1_Cutscene1::Cutscene2Off() {
     ClosedMainDoor->SetActive(true);
     dialoges::instance->Dialoge3On();
 }
+
+void Level1_Cutscene1::FireAlarmPressed() {
+    fireAlarm_FootStep->SetActive(false);
+    CutScene2On();
+}
+
+void Level1_Cutscene1::WhiteKeyInHand() {
+    lockDoor->GetComponent<OutlineHighlight>()->SetEnabled(true);
+}

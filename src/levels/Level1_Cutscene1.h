@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 1: take the white store key, open the locked door, press the fire alarm,
 // and escape into the aura while the alarm draws the neighbour away.
-class Level1_Cutscene1 : public platform::Behaviour<Level1_Cutscene1> {
+class Level1_Cutscene1 : public platform::Behaviour<Level1_Cutscene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level1_Cutscene1";
-    static inline Level1_Cutscene1* instance = nullptr;
+    static inline platform::Published<Level1_Cutscene1> instance;
     static void Describe(platform::ClassBuilder<Level1_Cutscene1>& c);
 
     platform::ObjectRef Player;
@@ -41,4 +41,8 @@ class Level1_Cutscene1 : public platform::Behaviour<Level1_Cutscene1> {
   private:
     platform::TimedSequence Cutscene1Off();
     platform::TimedSequence Cutscene2Off();
+
+    // What this level does differently.
+    void FireAlarmPressed() override;
+    void WhiteKeyInHand() override;
 };

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 21. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level21 : public platform::Behaviour<Level21> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level21 : public platform::Behaviour<Level21, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level21";
-    static inline Level21* instance = nullptr;
+    static inline platform::Published<Level21> instance;
     static void Describe(platform::ClassBuilder<Level21>& c);
 
     platform::ObjectRef Player;

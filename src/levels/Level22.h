@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 22. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level22 : public platform::Behaviour<Level22> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level22 : public platform::Behaviour<Level22, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level22";
-    static inline Level22* instance = nullptr;
+    static inline platform::Published<Level22> instance;
     static void Describe(platform::ClassBuilder<Level22>& c);
 
     platform::ObjectRef Player;

@@ -1,4 +1,5 @@
 #include "levels/Level24_CutScene1.h"
+#include "levels/dialoges.h"
 
 void Level24_CutScene1::Describe(platform::ClassBuilder<Level24_CutScene1>& c) {
     c.Field("Player", &Level24_CutScene1::Player);
@@ -8,4 +9,13 @@ void Level24_CutScene1::Describe(platform::ClassBuilder<Level24_CutScene1>& c) {
     c.Field("LevelCompleteMagicEura", &Level24_CutScene1::LevelCompleteMagicEura);
     c.Field("LevelUnlockInputField", &Level24_CutScene1::LevelUnlockInputField);
     c.Field("Cutscene1Offtime", &Level24_CutScene1::Cutscene1Offtime);
+}
+
+void Level24_CutScene1::TorchTaken() {
+    LevelCompleteMagicEura->SetActive(true);
+}
+
+void Level24_CutScene1::BatteriesCollected() {
+    LevelCompleteMagicEura->SetActive(true);
+    dialoges::instance->Dialoge3On();
 }

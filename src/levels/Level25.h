@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 25. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level25 : public platform::Behaviour<Level25> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level25 : public platform::Behaviour<Level25, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level25";
-    static inline Level25* instance = nullptr;
+    static inline platform::Published<Level25> instance;
     static void Describe(platform::ClassBuilder<Level25>& c);
 
     platform::ObjectRef Player;
@@ -22,4 +23,7 @@ class Level25 : public platform::Behaviour<Level25> {
         if (instance == this) instance = nullptr;
     }
     void CountTrigger() {}
+
+    // What this level does differently.
+    void GoalReached(LevelCompletePlayer& goal) override;
 };

@@ -1,4 +1,5 @@
 #include "levels/Level5_CutScene1.h"
+#include "levels/dialoges.h"
 
 void Level5_CutScene1::Describe(platform::ClassBuilder<Level5_CutScene1>& c) {
     c.Field("Player", &Level5_CutScene1::Player);
@@ -10,4 +11,15 @@ void Level5_CutScene1::Describe(platform::ClassBuilder<Level5_CutScene1>& c) {
     c.Field("footStep", &Level5_CutScene1::footStep);
     c.Field("Cutscene1Offtime", &Level5_CutScene1::Cutscene1Offtime);
     c.Op("Dialog1Close", &Level5_CutScene1::Dialog1Close);
+}
+
+void Level5_CutScene1::TorchTaken() {
+    torch_FootStep->SetActive(false);
+    LevelScenario::TorchTaken();
+}
+
+void Level5_CutScene1::BatteriesCollected() {
+    LevelCompleteMagicEura->SetActive(true);
+    footStep->SetActive(true);
+    dialoges::instance->Dialoge3On();
 }

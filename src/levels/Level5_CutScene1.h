@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 5. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level5_CutScene1 : public platform::Behaviour<Level5_CutScene1> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level5_CutScene1 : public platform::Behaviour<Level5_CutScene1, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level5_CutScene1";
-    static inline Level5_CutScene1* instance = nullptr;
+    static inline platform::Published<Level5_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level5_CutScene1>& c);
 
     platform::ObjectRef Player;
@@ -25,4 +26,8 @@ class Level5_CutScene1 : public platform::Behaviour<Level5_CutScene1> {
         if (instance == this) instance = nullptr;
     }
     void Dialog1Close() {}
+
+    // What this level does differently.
+    void TorchTaken() override;
+    void BatteriesCollected() override;
 };

@@ -1,4 +1,5 @@
 #include "levels/Level6_CutScene1.h"
+#include "levels/dialoges.h"
 
 void Level6_CutScene1::Describe(platform::ClassBuilder<Level6_CutScene1>& c) {
     c.Field("Player", &Level6_CutScene1::Player);
@@ -11,4 +12,10 @@ void Level6_CutScene1::Describe(platform::ClassBuilder<Level6_CutScene1>& c) {
     c.Field("Cutscene1Offtime", &Level6_CutScene1::Cutscene1Offtime);
     c.Op("Dialog1Close", &Level6_CutScene1::Dialog1Close);
     c.Op("CutScene2", &Level6_CutScene1::CutScene2);
+}
+
+void Level6_CutScene1::OilPumpTaken() {
+    MagicEuraForOil->SetActive(true);
+    OilSteps->SetActive(false);
+    dialoges::instance->Dialoge2On();
 }

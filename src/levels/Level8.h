@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 8. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level8 : public platform::Behaviour<Level8> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level8 : public platform::Behaviour<Level8, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level8";
-    static inline Level8* instance = nullptr;
+    static inline platform::Published<Level8> instance;
     static void Describe(platform::ClassBuilder<Level8>& c);
 
     platform::ObjectRef Player;

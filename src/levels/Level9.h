@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/LevelScenario.h"
 
 // The scenario of level 9. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level9 : public platform::Behaviour<Level9> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level9 : public platform::Behaviour<Level9, LevelScenario> {
   public:
     static constexpr const char* kClassName = "Level9";
-    static inline Level9* instance = nullptr;
+    static inline platform::Published<Level9> instance;
     static void Describe(platform::ClassBuilder<Level9>& c);
 
     platform::ObjectRef Player;
@@ -24,4 +25,7 @@ class Level9 : public platform::Behaviour<Level9> {
         if (instance == this) instance = nullptr;
     }
     void MissedPan() {}
+
+    // What this level does differently.
+    void MissedPanMessageClosed() override;
 };
