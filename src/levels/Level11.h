@@ -1,14 +1,13 @@
 #pragma once
 
-#include "levels/LevelScenario.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 11. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance, and
 // what its level does differently when they tell it.
-class Level11 : public platform::Behaviour<Level11, LevelScenario> {
+class Level11 : public Scenario<Level11> {
   public:
     static constexpr const char* kClassName = "Level11";
-    static inline platform::Published<Level11> instance;
     static void Describe(platform::ClassBuilder<Level11>& c);
 
     platform::ObjectRef Player;
@@ -17,12 +16,6 @@ class Level11 : public platform::Behaviour<Level11, LevelScenario> {
     platform::ObjectRef Cutscene1;
     platform::ObjectRef PasswordText;
     float Cutscene1Offtime = 3;  // seconds
-
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 
     // What this level does differently.
     void ZoneEntered(CheckPlayerInMagicEura& zone) override;

@@ -1,5 +1,4 @@
 #include "levels/Level12.h"
-#include "levels/dialoges.h"
 
 void Level12::Describe(platform::ClassBuilder<Level12>& c) {
     c.Field("Player", &Level12::Player);
@@ -17,5 +16,5 @@ void Level12::TorchTaken() {
 
 void Level12::BatteriesCollected() {
     LevelCompleteMagicEura->SetActive(true);
-    dialoges::instance->Dialoge3On();
+    Prompt(3);
 }

@@ -1,7 +1,5 @@
 #include "levels/Level14_CutScene1.h"
 #include "neighbour/CheckPlayerInMagicEura.h"
-#include "player/PlayerInteractions.h"
-#include "player/SC_FPSController.h"
 
 void Level14_CutScene1::Describe(platform::ClassBuilder<Level14_CutScene1>& c) {
     c.Field("Player", &Level14_CutScene1::Player);
@@ -24,9 +22,6 @@ void Level14_CutScene1::GoalReached(LevelCompletePlayer& /*goal*/) {
 
 void Level14_CutScene1::ZoneEntered(CheckPlayerInMagicEura& zone) {
     zone.MedicineForLevel14->SetActive(true);
-    // Empty hands hold no model to put away.
-    platform::ObjectRef& hand = PlayerInteractions::instance->HandObject;
-    if (hand) hand->SetActive(false);
-    SC_FPSController::instance->NoItemPose = true;
+    EmptyHands();
     CutScene2On();
 }

@@ -1,5 +1,4 @@
 #include "levels/Level18_CutScene1.h"
-#include "levels/dialoges.h"
 
 void Level18_CutScene1::Describe(platform::ClassBuilder<Level18_CutScene1>& c) {
     c.Field("Player", &Level18_CutScene1::Player);
@@ -14,6 +13,6 @@ void Level18_CutScene1::Describe(platform::ClassBuilder<Level18_CutScene1>& c) {
 }
 
 void Level18_CutScene1::OilPumpTaken() {
-    dialoges::instance->Dialoge2On();
+    Prompt(2);
     MagicEuraForOil->SetActive(true);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "levels/LevelScenario.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 23. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance, and
 // what its level does differently when they tell it.
-class Level23 : public platform::Behaviour<Level23, LevelScenario> {
+class Level23 : public Scenario<Level23> {
   public:
     static constexpr const char* kClassName = "Level23";
-    static inline platform::Published<Level23> instance;
     static void Describe(platform::ClassBuilder<Level23>& c);
 
     platform::ObjectRef Player;
@@ -19,11 +18,6 @@ class Level23 : public platform::Behaviour<Level23, LevelScenario> {
     platform::ObjectRef MagicEura;
     float Cutscene1Offtime = 3;  // seconds
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     void CutScene2() {}
     void CutScene3() {}
 

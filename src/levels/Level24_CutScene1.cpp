@@ -1,5 +1,4 @@
 #include "levels/Level24_CutScene1.h"
-#include "levels/dialoges.h"
 
 void Level24_CutScene1::Describe(platform::ClassBuilder<Level24_CutScene1>& c) {
     c.Field("Player", &Level24_CutScene1::Player);
@@ -17,5 +16,5 @@ void Level24_CutScene1::TorchTaken() {
 
 void Level24_CutScene1::BatteriesCollected() {
     LevelCompleteMagicEura->SetActive(true);
-    dialoges::instance->Dialoge3On();
+    Prompt(3);
 }

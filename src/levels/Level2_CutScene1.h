@@ -1,14 +1,13 @@
 #pragma once
 
-#include "levels/LevelScenario.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 2. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance, and
 // what its level does differently when they tell it.
-class Level2_CutScene1 : public platform::Behaviour<Level2_CutScene1, LevelScenario> {
+class Level2_CutScene1 : public Scenario<Level2_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level2_CutScene1";
-    static inline platform::Published<Level2_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level2_CutScene1>& c);
 
     platform::ObjectRef Player;
@@ -20,11 +19,6 @@ class Level2_CutScene1 : public platform::Behaviour<Level2_CutScene1, LevelScena
     platform::ObjectRef GotoFealFearPointEnemy;
     float Cutscene1Offtime = 3;  // seconds
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     void Dialog1Close() {}
     void CutScene2() {}
     void OpenDoorsMain() {}

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "levels/LevelScenario.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 3. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance, and
 // what its level does differently when they tell it.
-class Level3_CutScene1 : public platform::Behaviour<Level3_CutScene1, LevelScenario> {
+class Level3_CutScene1 : public Scenario<Level3_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level3_CutScene1";
-    static inline platform::Published<Level3_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level3_CutScene1>& c);
 
     platform::ObjectRef Player;
@@ -24,11 +23,6 @@ class Level3_CutScene1 : public platform::Behaviour<Level3_CutScene1, LevelScena
     platform::ObjectRef GotoFealFearPointEnemy;
     float Cutscene1Offtime = 3;  // seconds
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     void Dialog1Close() {}
     void CutScene2() {}
     void OpenDoorsMain() {}

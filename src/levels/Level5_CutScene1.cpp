@@ -1,5 +1,4 @@
 #include "levels/Level5_CutScene1.h"
-#include "levels/dialoges.h"
 
 void Level5_CutScene1::Describe(platform::ClassBuilder<Level5_CutScene1>& c) {
     c.Field("Player", &Level5_CutScene1::Player);
@@ -21,5 +20,5 @@ void Level5_CutScene1::TorchTaken() {
 void Level5_CutScene1::BatteriesCollected() {
     LevelCompleteMagicEura->SetActive(true);
     footStep->SetActive(true);
-    dialoges::instance->Dialoge3On();
+    Prompt(3);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "levels/LevelScenario.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 5. Its cut scenes and objectives are still to come; it already
 // carries what the player, the neighbour and the triggers reach through its instance, and
 // what its level does differently when they tell it.
-class Level5_CutScene1 : public platform::Behaviour<Level5_CutScene1, LevelScenario> {
+class Level5_CutScene1 : public Scenario<Level5_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level5_CutScene1";
-    static inline platform::Published<Level5_CutScene1> instance;
     static void Describe(platform::ClassBuilder<Level5_CutScene1>& c);
 
     platform::ObjectRef Player;
@@ -20,11 +19,6 @@ class Level5_CutScene1 : public platform::Behaviour<Level5_CutScene1, LevelScena
     platform::ObjectRef footStep;
     float Cutscene1Offtime = 3;  // seconds
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     void Dialog1Close() {}
 
     // What this level does differently.

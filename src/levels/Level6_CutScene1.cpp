@@ -1,5 +1,4 @@
 #include "levels/Level6_CutScene1.h"
-#include "levels/dialoges.h"
 
 void Level6_CutScene1::Describe(platform::ClassBuilder<Level6_CutScene1>& c) {
     c.Field("Player", &Level6_CutScene1::Player);
@@ -17,5 +16,5 @@ void Level6_CutScene1::Describe(platform::ClassBuilder<Level6_CutScene1>& c) {
 void Level6_CutScene1::OilPumpTaken() {
     MagicEuraForOil->SetActive(true);
     OilSteps->SetActive(false);
-    dialoges::instance->Dialoge2On();
+    Prompt(2);
 }

@@ -40,4 +40,16 @@ class LevelScenario : public platform::Component {
   protected:
     LevelScenario() = default;
     LevelScenario(const LevelScenario&) = default;
+
+    // The steps the scenarios share.
+    // Shows prompt `slot` (1 to 4).
+    static void Prompt(int slot);
+    // The level is won; a second report changes nothing.
+    static void Complete();
+    // Puts away what the player holds: the hand model goes and the hands take the empty pose.
+    static void EmptyHands();
+    // Moves `who` to where `marker` stands, leaving the way `who` faces as it was.
+    static void MoveTo(platform::SceneObject& who, const platform::SceneObject& marker);
+    // Opens a door of a closed/open pair: the closed one goes, the open one comes.
+    static void Swap(platform::SceneObject& closed, platform::SceneObject& open);
 };

@@ -117,10 +117,9 @@ void BuildHintMessages(World& world, SceneObject& canvas, HintsManager& hints) {
 }
 
 void GiveLevelHints(World& world, const GamePlayRefs& refs, int level,
-                    const std::vector<SceneObject*>& objects,
-                    const std::vector<std::string>& steps) {
+                    const std::vector<ObjectRef>& objects, const std::vector<std::string>& steps) {
     auto& hints = *refs.hints->GetComponent<HintsManager>();
-    for (SceneObject* o : objects) hints.Levels[level - 1].Hints.emplace_back(o);
+    for (const ObjectRef& o : objects) hints.Levels[level - 1].Hints.push_back(o);
 
     SceneObject& area = *refs.hintPanel->FindChild("Steps");
     auto& panel = *refs.hintPanel->GetComponent<HintPanelManager>();

@@ -24,9 +24,9 @@ void BuildHintMessages(platform::World& world, platform::SceneObject& canvas, Hi
 
 // What a level hands the hint system: the objects its paid hints outline or switch on, in the
 // order the hints name them, and its hint panel's step messages, first step first. A level
-// that hands no objects has no hint button.
+// that hands no objects has no hint button. Level builders say it as `set.Hints(...)`.
 void GiveLevelHints(platform::World& world, const GamePlayRefs& refs, int level,
-                    const std::vector<platform::SceneObject*>& objects,
+                    const std::vector<platform::ObjectRef>& objects,
                     const std::vector<std::string>& steps);
 
 }  // namespace content
