@@ -6,7 +6,6 @@
 #include "flow/HintsManager.h"
 #include "flow/MissionUI.h"
 #include "levels/Level1_Cutscene1.h"
-#include "levels/Level5_CutScene1.h"
 
 namespace {
 
@@ -39,8 +38,8 @@ struct Hints : GamePlay {
 }  // namespace
 
 TEST_F(Hints, a_level_without_paid_hints_has_no_hint_button) {
-    for (auto [level, button] :
-         {std::pair{1, true}, std::pair{7, false}, std::pair{10, false}, std::pair{25, false}}) {
+    for (auto [level, button] : {std::pair{1, true}, std::pair{4, true}, std::pair{7, false},
+                                 std::pair{10, false}, std::pair{25, false}}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         Restart(Config());
         Play(level, level);
@@ -128,13 +127,27 @@ TEST_F(Hints, each_paid_hint_outlines_and_shows_the_elements_of_its_own_level) {
     }
 }
 
-TEST_F(Hints, the_torch_hint_lights_the_trail_of_the_level_5_scenario) {
-    Play(5, 5);
-    platform::SceneObject& trail = *Level5_CutScene1::instance->torch_FootStep;
-    ASSERT_FALSE(trail.activeSelf());
-    Watch(7);
-    EXPECT_TRUE(trail.activeSelf());
-    EXPECT_TRUE(world.Find("TorchHintImage")->activeSelf());
+namespace {
+struct TrailCase {
+    int level, code;
+    const char* trail;
+    const char* picture;
+};
+}  // namespace
+
+TEST_F(Hints, the_save_point_and_torch_hints_light_their_scenario_s_trail) {
+    const TrailCase cases[] = {{4, 6, "Level4/footStep", "SavePointHintImage"},
+                               {5, 7, "Level5/torch_FootStep", "TorchHintImage"}};
+    for (const TrailCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        Restart(Config());
+        Play(c.level, c.level);
+        platform::SceneObject& trail = *world.Find(c.trail);
+        ASSERT_FALSE(trail.activeSelf());
+        Watch(c.code);
+        EXPECT_TRUE(trail.activeSelf());
+        EXPECT_TRUE(world.Find(c.picture)->activeSelf());
+    }
 }
 
 TEST_F(Hints, a_hint_with_nothing_to_point_at_still_shows_its_picture) {

@@ -18,7 +18,8 @@ const char* const kMissions[kLevelCount] = {
     "Open the door he keeps watch on while he is away, grab the water gun and give him a "
     "good soaking.",
     "Find the napkin, then hit him with a water bottle. Aim well: you only get two throws!",
-    "Grab the map, step into the light, then sneak out of the house the back way.",
+    "Slip in at the back door, take his map and stand on the spot it marks. Then get out the "
+    "way you came.",
     "The lights are out! Find the torch and two batteries for it, then make for the glow.",
     "Oil the floor in the marked spot, hide while he takes a tumble, then grab the apple.",
     "He is not home. Carry the medicine to the glowing spot, then go for the apple juice.",

@@ -48,8 +48,8 @@ std::vector<Picture> Pictures() {
     Color faint = kAura;
     faint.w = 0.3f;
     Color print{0.85f, 0.85f, 0.9f, 0.8f};
-    Color beam{1.0f, 0.95f, 0.6f, 0.25f};
-    Color brightBeam{1.0f, 0.95f, 0.6f, 0.45f};
+    Color beam{1.0f, 0.95f, 0.6f, 0.4f};
+    Color brightBeam{1.0f, 0.95f, 0.6f, 0.75f};
     return {
         {&HintsManager::KeyHintImage,
          "KeyHintImage",

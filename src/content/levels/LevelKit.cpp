@@ -93,9 +93,7 @@ SceneObject& LevelSet::Aura(const std::string& name, Vec3 at, float radius, Colo
 }
 
 SceneObject& LevelSet::Goal(const std::string& name, Vec3 at, float radius) {
-    SceneObject& aura = Aura(name, at, radius);
-    aura.FindChild("Trigger")->AddComponent<LevelCompletePlayer>();
-    return aura;
+    return Zone<LevelCompletePlayer>(name, at, radius);
 }
 
 SceneObject& LevelSet::Marker(const std::string& name, Vec3 at) {

@@ -88,6 +88,14 @@ class LevelSet {
     // A glowing ring on the floor with a trigger volume in it ("Trigger"), switched off.
     platform::SceneObject& Aura(const std::string& name, platform::Vec3 at, float radius = 1,
                                 platform::Color colour = kGoalColour);
+    // An aura whose trigger reacts, by `Reaction`, when someone walks in.
+    template <class Reaction>
+    platform::SceneObject& Zone(const std::string& name, platform::Vec3 at, float radius = 1,
+                                platform::Color colour = kGoalColour) {
+        platform::SceneObject& aura = Aura(name, at, radius, colour);
+        aura.FindChild("Trigger")->AddComponent<Reaction>();
+        return aura;
+    }
     // An aura whose trigger completes the level when the player walks in.
     platform::SceneObject& Goal(const std::string& name, platform::Vec3 at, float radius = 1);
     // An empty object that marks a place (where the neighbour is sent, for example).
