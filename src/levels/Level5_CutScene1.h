@@ -2,9 +2,8 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 5. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 5: in the dark house, take the torch, collect the two batteries that make it shine, and
+// walk into the completion aura that the second battery reveals.
 class Level5_CutScene1 : public Scenario<Level5_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level5_CutScene1";
@@ -14,14 +13,21 @@ class Level5_CutScene1 : public Scenario<Level5_CutScene1> {
     platform::ObjectRef Playerthings;
     platform::ObjectRef Enemy;
     platform::ObjectRef Cutscene1;
-    platform::ObjectRef torch_FootStep;
-    platform::ObjectRef LevelCompleteMagicEura;
-    platform::ObjectRef footStep;
     float Cutscene1Offtime = 3;  // seconds
+    platform::ObjectRef LevelCompleteMagicEura;
+    platform::ObjectRef DirectionalLight;
+    platform::ObjectRef ClosedUpperRoomWithStairs;
+    platform::ObjectRef torch_FootStep;  // shown by the torch hint
+    platform::ObjectRef footStep;        // to the completion aura
+    platform::ObjectRef Cell1;
+    platform::ObjectRef Cell2;
 
-    void Dialog1Close() {}
+    void Start() override;
+    void Dialog1Close();
 
-    // What this level does differently.
     void TorchTaken() override;
     void BatteriesCollected() override;
+
+  private:
+    platform::TimedSequence Cutscene1Off();
 };
