@@ -141,6 +141,12 @@ void LevelSet::Neighbour(const NeighbourPlan& plan) {
     setUp.walkSpeed = plan.walkSpeed;
 }
 
+void LevelSet::NoNeighbour() {
+    auto& setUp = root.AddComponent<NeighbourSetUp>();
+    setUp.Enemy = refs.enemy;
+    setUp.absent = true;
+}
+
 void LevelSet::Spawn(Vec3 at, float heading) {
     refs.spawn->SetPosition(at);
     refs.spawn->SetRotation(Euler(0, heading, 0));

@@ -105,6 +105,8 @@ class LevelSet {
     // The level's words for the prompt slots 1 to 4, in order.
     void Prompts(std::initializer_list<const char*> texts);
     void Neighbour(const NeighbourPlan& plan);
+    // A level without the neighbour: he stays hidden all through it.
+    void NoNeighbour();
     // Where the player comes in, facing `heading` degrees (0 faces the house from the gate).
     void Spawn(platform::Vec3 at, float heading = 0);
     // What the view shows between the opening cut scene and the player's entrance.
