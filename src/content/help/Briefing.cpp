@@ -22,7 +22,7 @@ const char* const kMissions[kLevelCount] = {
     "way you came.",
     "The lights are out! Find the torch and two batteries for it, then make for the glow.",
     "Oil the floor in the marked spot, hide while he takes a tumble, then grab the apple.",
-    "He is not home. Carry the medicine to the glowing spot, then go for the apple juice.",
+    "He is in bed with a cold. Take him his medicine, then help yourself to the apple juice.",
     "Run the checkpoints and raid the fridge for the apple. After five he keeps a sharper "
     "eye out.",
     "Two hits with a plate and he runs for it. Miss once and he comes straight for you!",
