@@ -125,13 +125,13 @@ void BuildLockedDoor(World& world, SceneObject& player) {
     doorLock.SetLocalPosition(Vec3(0.38f, 0.86f, 0.08f));
 
     SceneObject& camera = *player.FindChild("PlayerCamera");
-    SceneObject& handLock = Padlock(world, camera, "HandLock", 1.8f);
-    handLock.SetLocalPosition(Vec3(0.02f, -0.2f, 0.42f));
-    handLock.SetLocalRotation(Euler(-15, 0, 0));
-    Part(world, handLock, "MainMesh6", Primitive::Cube, Vec3(-0.1f, -0.04f, 0.01f),
-         Vec3(0.07f, 0.1f, 0.06f), kSkin, Euler(0, 0, -20));
-    Part(world, handLock, "MainMesh7", Primitive::Cube, Vec3(0.1f, -0.04f, 0.01f),
-         Vec3(0.07f, 0.1f, 0.06f), kSkin, Euler(0, 0, 20));
+    SceneObject& handLock = Padlock(world, camera, "HandLock", 1);
+    handLock.SetLocalPosition(Vec3(0.02f, -0.14f, 0.4f));
+    handLock.SetLocalRotation(Euler(-20, 0, 0));
+    Part(world, handLock, "MainMesh6", Primitive::Cube, Vec3(-0.065f, -0.02f, 0.01f),
+         Vec3(0.05f, 0.08f, 0.05f), kSkin, Euler(0, 0, -20));
+    Part(world, handLock, "MainMesh7", Primitive::Cube, Vec3(0.065f, -0.02f, 0.01f),
+         Vec3(0.05f, 0.08f, 0.05f), kSkin, Euler(0, 0, 20));
     auto& twist = handLock.AddComponent<Animator>();
     twist.clips.push_back({"UnlockLocker", 1.2f, "UnlockLocker", "", {}});
     handLock.SetActive(false);
