@@ -128,6 +128,23 @@ TEST_F(Follow, a_third_cue_changes_nothing) {
     EXPECT_EQ(follower.AllowDistance, 4);
 }
 
+TEST(Follower, one_whose_character_has_no_animator_says_so_and_still_follows) {
+    World world(Quiet());
+    SceneObject& player = world.CreateObject("Player");
+    SceneObject& kid = world.CreateObject("Kid");
+    kid.SetPosition(Vec3(3, 0, 0));
+    auto& follower = kid.AddComponent<PlayerFollower>();
+    follower.ThePlayer = player;
+    follower.TheNpc = kid;
+    follower.AllowDistance = 1;
+    follower.FollowSpeed = 0.1f;
+    world.Step(1.0f / 60);
+    ASSERT_EQ(world.log().Lines().size(), 1u);
+    EXPECT_EQ(world.log().Lines()[0],
+              "PlayerFollower on Kid: \"Kid\" has no animator to show it walking");
+    EXPECT_NEAR(kid.position().x, 2.9f, 1e-5f);
+}
+
 // A wheel turning about all three of its axes, in the order X, Y, Z within one frame.
 TEST(Wheel, turns_about_x_then_y_then_z_by_its_speed_per_frame_at_60) {
     World world(Quiet());

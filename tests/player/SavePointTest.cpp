@@ -141,4 +141,20 @@ TEST_F(SavePointRoom, a_counting_level_without_its_scenario_says_so_and_the_chai
     EXPECT_TRUE(Active("CheckPoint2"));
 }
 
+TEST_F(SavePointRoom, a_point_without_a_sound_says_so_and_does_the_rest) {
+    Open(1);
+    SceneObject& mute = world.CreateObject("MutePoint");
+    mute.SetPosition(Vec3(-6, 0, -12));
+    auto& volume = mute.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.center = Vec3(0, 1, 0);
+    volume.size = Vec3(1.2f, 2, 1.2f);
+    mute.AddComponent<CheckPoint>().NextCheckPoint = Obj("CheckPoint2");
+    Enter("MutePoint");
+    EXPECT_TRUE(Logged("CheckPoint MutePoint: no sound to play"));
+    EXPECT_TRUE(Active("CheckPoint2"));
+    Seconds(1);
+    EXPECT_FALSE(Active("MutePoint"));
+}
+
 }  // namespace
