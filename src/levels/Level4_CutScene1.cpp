@@ -12,3 +12,8 @@ void Level4_CutScene1::Describe(platform::ClassBuilder<Level4_CutScene1>& c) {
     c.Op("Dialog1Close", &Level4_CutScene1::Dialog1Close);
     c.Op("CutScene2", &Level4_CutScene1::CutScene2);
 }
+
+void Level4_CutScene1::MapTaken() {
+    LightMagicEura->SetActive(true);
+    map_FootStep->SetActive(false);
+}

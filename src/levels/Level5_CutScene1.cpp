@@ -11,3 +11,14 @@ void Level5_CutScene1::Describe(platform::ClassBuilder<Level5_CutScene1>& c) {
     c.Field("Cutscene1Offtime", &Level5_CutScene1::Cutscene1Offtime);
     c.Op("Dialog1Close", &Level5_CutScene1::Dialog1Close);
 }
+
+void Level5_CutScene1::TorchTaken() {
+    torch_FootStep->SetActive(false);
+    LevelScenario::TorchTaken();
+}
+
+void Level5_CutScene1::BatteriesCollected() {
+    LevelCompleteMagicEura->SetActive(true);
+    footStep->SetActive(true);
+    Prompt(3);
+}

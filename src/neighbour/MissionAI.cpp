@@ -95,16 +95,11 @@ void MissionAI::MissionDone() {
 }
 
 void MissionAI::EndLevel(bool won) {
-    GameManager* manager = GameManager::instance;
-    if (!manager) {
-        world().log().Write("MissionAI on " + object().name() +
-                            ": no GameManager in the scene to end the level");
-        return;
-    }
+    GameManager& manager = *GameManager::instance;
     if (won) {
-        manager->LevelComplete();
+        manager.LevelComplete();
     } else {
-        manager->GameOver();
+        manager.GameOver();
     }
 }
 

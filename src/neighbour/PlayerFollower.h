@@ -9,7 +9,7 @@ class PlayerFollower : public platform::Behaviour<PlayerFollower> {
   public:
     static constexpr const char* kClassName = "PlayerFollower";
     // The follower created last.
-    static inline PlayerFollower* instance = nullptr;
+    static inline platform::Published<PlayerFollower> instance;
     static void Describe(platform::ClassBuilder<PlayerFollower>& c);
 
     platform::ObjectRef ThePlayer;

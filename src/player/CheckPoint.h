@@ -18,5 +18,4 @@ class CheckPoint : public platform::Behaviour<CheckPoint> {
   private:
     platform::TimedSequence OffObject();
     void PlaySound();
-    void Reach(int level);
 };

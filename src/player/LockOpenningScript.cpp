@@ -1,8 +1,6 @@
 #include "player/LockOpenningScript.h"
 
-#include "levels/Level12.h"
-#include "levels/Level24_CutScene1.h"
-#include "player/GameHooks.h"
+#include "levels/LevelList.h"
 
 using namespace platform;
 
@@ -18,33 +16,9 @@ void LockOpenningScript::Describe(ClassBuilder<LockOpenningScript>& c) {
 void LockOpenningScript::OnTriggerEnter(SceneObject& other) {
     if (!other.CompareTag("Player")) return;
     HandAnimator->SetBool("UnlockLocker", true);
-    ShowCodeInput(gamehooks::CurrentLevel());
+    // The code-lock levels show their code entry; elsewhere the lock just changes hands.
+    levels::Tell(&LevelScenario::LockTriggerEntered);
     PlayerThinhgs->SetActive(false);
     HandLock->SetActive(true);
     DoorLock->SetActive(false);
-}
-
-// Only the code-lock levels have a code entry; elsewhere the lock just changes hands.
-void LockOpenningScript::ShowCodeInput(int level) {
-    ObjectRef input;
-    const char* scenario = nullptr;
-    switch (level) {
-        case 12:
-            scenario = "Level12";
-            if (Level12::instance) input = Level12::instance->LevelUnlockInputField;
-            break;
-        case 24:
-            scenario = "Level24_CutScene1";
-            if (Level24_CutScene1::instance)
-                input = Level24_CutScene1::instance->LevelUnlockInputField;
-            break;
-        default:
-            return;
-    }
-    if (!input) {
-        world().log().Write("LockOpenningScript on " + object().name() + ": no " + scenario +
-                            ".LevelUnlockInputField to show at level " + std::to_string(level));
-        return;
-    }
-    input->SetActive(true);
 }

@@ -9,7 +9,7 @@ class LockOpenningScript : public platform::Behaviour<LockOpenningScript> {
   public:
     static constexpr const char* kClassName = "LockOpenningScript";
     // The lock opener of the running scene; the code-lock levels reach it to end the scene.
-    static inline LockOpenningScript* instance = nullptr;
+    static inline platform::Published<LockOpenningScript> instance;
     static void Describe(platform::ClassBuilder<LockOpenningScript>& c);
 
     platform::ObjectRef PlayerThinhgs;               // the player's usual objects, hidden meanwhile
@@ -23,7 +23,4 @@ class LockOpenningScript : public platform::Behaviour<LockOpenningScript> {
     }
 
     void OnTriggerEnter(platform::SceneObject& other) override;
-
-  private:
-    void ShowCodeInput(int level);
 };

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "PlayerRoom.h"
 #include "levels/Level12.h"
 #include "levels/Level24_CutScene1.h"
@@ -32,10 +30,6 @@ struct LockRoom : PlayerRoom {
         Frames(2);
     }
     bool Unlocking() { return Obj("HandLock").GetComponent<Animator>()->GetBool("UnlockLocker"); }
-    bool Logged(const std::string& line) {
-        const auto& lines = world.log().Lines();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
 };
 
 struct LockCase {
@@ -77,12 +71,9 @@ INSTANTIATE_TEST_SUITE_P(CodeLockLevelsAndOthers, WalkingIntoTheLock,
                                            LockCase{24, &CodeInputOf<Level24_CutScene1>},
                                            LockCase{25, nullptr}));
 
-TEST_F(LockRoom, a_code_lock_level_without_its_scenario_says_so_and_still_swaps_the_locks) {
+TEST_F(LockRoom, a_code_lock_level_played_without_its_scenario_still_swaps_the_locks) {
     Open(12);
     WalkIntoTheLock();
-    EXPECT_TRUE(Logged(
-        "LockOpenningScript on LockOpenningObject: no Level12.LevelUnlockInputField to show at "
-        "level 12"));
     EXPECT_TRUE(Unlocking());
     EXPECT_TRUE(Active("HandLock"));
     EXPECT_FALSE(Active("DoorLock"));

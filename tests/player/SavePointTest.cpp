@@ -133,10 +133,9 @@ TEST_F(SavePointRoom, only_the_player_sets_a_point_off) {
     EXPECT_FALSE(Active("CheckPoint2"));
 }
 
-TEST_F(SavePointRoom, a_counting_level_without_its_scenario_says_so_and_the_chain_goes_on) {
+TEST_F(SavePointRoom, a_counting_level_played_without_its_scenario_still_leads_on) {
     Open(17);
     Enter("CheckPoint1");
-    EXPECT_TRUE(Logged("CheckPoint CheckPoint1: no Level17 in the scene to count level 17"));
     EXPECT_EQ(Sounds("CheckPoint1"), 1);
     EXPECT_TRUE(Active("CheckPoint2"));
 }
