@@ -39,10 +39,6 @@ TimedSequence Level8::Cutscene1Off() {
     Prompt(1);
 }
 
-void Level8::CheckpointPassed() {
-    num += 1;
-}
-
 void Level8::Update() {
     if (num < kWatchfulAfter) return;
     if (num1 == 1) {

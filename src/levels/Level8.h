@@ -22,7 +22,7 @@ class Level8 : public Scenario<Level8> {
     void Start() override;
     void Update();
 
-    void CheckpointPassed() override;
+    void CheckPointReached() override { ++num; }
 
   private:
     static constexpr int kWatchfulAfter = 5;       // save points

@@ -31,10 +31,9 @@ class LevelScenario : public platform::Component {
     virtual void StoreRoomDoorOpened() {}
     virtual void LowerDoorOpened() {}
 
-    // The player passes a save point.
-    virtual void CheckpointPassed() {}
-
     // Trigger volumes and messages.
+    virtual void LockTriggerEntered() {}  // the player took the door's lock into the hands
+    virtual void CheckPointReached() {}   // the player reached a save point
     virtual void GoalReached(LevelCompletePlayer& goal);     // plain: the level is complete
     virtual void ZoneEntered(CheckPlayerInMagicEura& zone);  // plain: the zone switches off
     virtual void ZoneLeft(CheckPlayerInMagicEura& /*zone*/) {}
