@@ -29,5 +29,4 @@ class Level5_CutScene1 : public Scenario<Level5_CutScene1> {
     void BatteriesCollected() override;
 
   private:
-    platform::TimedSequence Cutscene1Off();
 };
