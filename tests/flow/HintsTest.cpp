@@ -37,9 +37,10 @@ struct Hints : GamePlay {
 
 }  // namespace
 
-TEST_F(Hints, a_level_without_paid_hints_has_no_hint_button) {
-    for (auto [level, button] : {std::pair{1, true}, std::pair{4, true}, std::pair{7, false},
-                                 std::pair{10, false}, std::pair{25, false}}) {
+TEST_F(Hints, the_hint_button_shows_only_in_a_level_with_paid_hints) {
+    for (auto [level, button] :
+         {std::pair{1, true}, std::pair{4, true}, std::pair{5, true}, std::pair{7, false},
+          std::pair{8, true}, std::pair{10, false}, std::pair{25, false}}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         Restart(Config());
         Play(level, level);

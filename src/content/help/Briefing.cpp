@@ -23,8 +23,8 @@ const char* const kMissions[kLevelCount] = {
     "The lights are out! Find the torch and two batteries for it, then make for the glow.",
     "Oil the floor in the marked spot, hide while he takes a tumble, then grab the apple.",
     "He is in bed with a cold. Take him his medicine, then help yourself to the apple juice.",
-    "Run the checkpoints and raid the fridge for the apple. After five he keeps a sharper "
-    "eye out.",
+    "Follow the save points to the kitchen and grab his prize apple. After the last one he "
+    "keeps a sharper eye out.",
     "Two hits with a plate and he runs for it. Miss once and he comes straight for you!",
     "The kids are shut in the store room. Let them out, then get clear of the house.",
     "Get to his computer, find his password and type it in.",

@@ -152,7 +152,7 @@ std::vector<Picture> Pictures() {
           {18, 0, 6, 40, kGrey},
           {75, 12, 30, 28, kRed, true},
           {75, -6, 4, 8, kWood, true}},
-         "The apple is in the fridge"},
+         "The apple, by the fridge"},
         {&HintsManager::PlateHintImage,
          "PlateHintImage",
          12,
