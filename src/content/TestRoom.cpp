@@ -123,6 +123,7 @@ void BuildTestRoom(World& world) {
 
     BuildItems(world);
     BuildFixtures(world);
+    BuildTestRoomTargets(world);
 }
 
 }  // namespace content

@@ -15,6 +15,8 @@ class Level15_CutScene1 : public platform::Behaviour<Level15_CutScene1> {
     platform::ObjectRef Enemy;
     platform::ObjectRef Cutscene1;
     platform::ObjectRef GotoFealFearPointEnemy;
+    platform::ObjectRef ClosedMainDoor;
+    platform::ObjectRef OpenMainDoor;
     float Cutscene1Offtime = 3;  // seconds
 
     void Awake() override { instance = this; }
@@ -22,5 +24,6 @@ class Level15_CutScene1 : public platform::Behaviour<Level15_CutScene1> {
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
-    void OpenDoorsMain() {}
+    // The main door opens and the neighbour's way out is marked.
+    void OpenDoorsMain();
 };

@@ -17,6 +17,8 @@ class Level2_CutScene1 : public platform::Behaviour<Level2_CutScene1> {
     platform::ObjectRef waterGun_FootStep;
     platform::ObjectRef waterGun;
     platform::ObjectRef GotoFealFearPointEnemy;
+    platform::ObjectRef ClosedMainDoor;
+    platform::ObjectRef OpenMainDoor;
     float Cutscene1Offtime = 3;  // seconds
 
     void Awake() override { instance = this; }
@@ -26,5 +28,6 @@ class Level2_CutScene1 : public platform::Behaviour<Level2_CutScene1> {
     }
     void Dialog1Close() {}
     void CutScene2() {}
-    void OpenDoorsMain() {}
+    // The main door opens and the neighbour's way out is marked.
+    void OpenDoorsMain();
 };

@@ -12,8 +12,16 @@ void Level3_CutScene1::Describe(platform::ClassBuilder<Level3_CutScene1>& c) {
     c.Field("WaterBottle", &Level3_CutScene1::WaterBottle);
     c.Field("WaterBottle2", &Level3_CutScene1::WaterBottle2);
     c.Field("GotoFealFearPointEnemy", &Level3_CutScene1::GotoFealFearPointEnemy);
+    c.Field("ClosedMainDoor", &Level3_CutScene1::ClosedMainDoor);
+    c.Field("OpenMainDoor", &Level3_CutScene1::OpenMainDoor);
     c.Field("Cutscene1Offtime", &Level3_CutScene1::Cutscene1Offtime);
     c.Op("Dialog1Close", &Level3_CutScene1::Dialog1Close);
     c.Op("CutScene2", &Level3_CutScene1::CutScene2);
     c.Op("OpenDoorsMain", &Level3_CutScene1::OpenDoorsMain);
+}
+
+void Level3_CutScene1::OpenDoorsMain() {
+    ClosedMainDoor->SetActive(false);
+    OpenMainDoor->SetActive(true);
+    GotoFealFearPointEnemy->SetActive(true);
 }

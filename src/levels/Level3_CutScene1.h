@@ -21,6 +21,8 @@ class Level3_CutScene1 : public platform::Behaviour<Level3_CutScene1> {
     platform::ObjectRef WaterBottle;
     platform::ObjectRef WaterBottle2;
     platform::ObjectRef GotoFealFearPointEnemy;
+    platform::ObjectRef ClosedMainDoor;
+    platform::ObjectRef OpenMainDoor;
     float Cutscene1Offtime = 3;  // seconds
 
     void Awake() override { instance = this; }
@@ -30,5 +32,6 @@ class Level3_CutScene1 : public platform::Behaviour<Level3_CutScene1> {
     }
     void Dialog1Close() {}
     void CutScene2() {}
-    void OpenDoorsMain() {}
+    // The main door opens and the neighbour's way out is marked.
+    void OpenDoorsMain();
 };

@@ -15,7 +15,10 @@ class Level7_CutScene1 : public platform::Behaviour<Level7_CutScene1> {
     platform::ObjectRef Enemy;
     platform::ObjectRef Cutscene1;
     platform::ObjectRef GotoFealFearPointEnemy;
-    float Cutscene1Offtime = 3;  // seconds
+    platform::ObjectRef ClosedMainDoor;
+    platform::ObjectRef OpenMainDoor;
+    platform::ObjectRef MainCamera;  // the player's camera, with the shake
+    float Cutscene1Offtime = 3;      // seconds
 
     void Awake() override { instance = this; }
     void Start() override { instance = this; }
@@ -23,5 +26,11 @@ class Level7_CutScene1 : public platform::Behaviour<Level7_CutScene1> {
         if (instance == this) instance = nullptr;
     }
     void Dialog1Close() {}
-    void OpenDoorsMain() {}
+    // The main door opens and the neighbour's way out is marked; a second later the house
+    // shakes for ten seconds.
+    void OpenDoorsMain();
+
+  private:
+    platform::TimedSequence EarthQuakeEffect();
+    platform::TimedSequence EarthQuakeEffectOff();
 };

@@ -23,5 +23,6 @@ class Level9 : public platform::Behaviour<Level9> {
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
-    void MissedPan() {}
+    // After a missed plate: the neighbour, frozen while the message showed, comes running.
+    void MissedPan();
 };

@@ -24,8 +24,16 @@ void Prompt3() {
     if (dialoges::instance) dialoges::instance->Dialoge3On();
 }
 
+void Prompt4() {
+    if (dialoges::instance) dialoges::instance->Dialoge4On();
+}
+
 void CompleteLevel() {
     if (GameManager::instance) GameManager::instance->LevelComplete();
+}
+
+void FailLevel() {
+    if (GameManager::instance) GameManager::instance->GameOver();
 }
 
 }  // namespace gamehooks

@@ -18,6 +18,8 @@ Scenario* ScenarioAt(int level) {
 
 void Prompt2();
 void Prompt3();
+void Prompt4();
 void CompleteLevel();
+void FailLevel();
 
 }  // namespace gamehooks

@@ -11,6 +11,7 @@ void BuildLevel14(World& world, SceneObject& root, const GamePlayRefs& refs) {
     scenario.Player = refs.player;
     scenario.Playerthings = refs.playerthings;
     scenario.Enemy = refs.enemy;
+    scenario.MainCamera = refs.player->FindDescendant("PlayerCamera");
     FillEmptySceneFields(world, root, scenario);
 }
 
