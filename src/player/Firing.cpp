@@ -1,7 +1,5 @@
 #include "player/Firing.h"
 
-#include <cmath>
-
 #include "neighbour/DetectEnemy.h"
 #include "player/GameHooks.h"
 #include "player/IncreaseBubbleSize.h"
@@ -30,7 +28,7 @@ void Firing::Describe(ClassBuilder<Firing>& c) {
 
 void Firing::Update() {
     if (!isGunInHand || !Equipped()) return;
-    bool ready = time().time >= nextTimeToFire;
+    bool ready = time().time >= readyAt_;
     if (IsAutoGun) {
         Spray(ready);
     } else if (IsBubbleoGun) {
@@ -58,11 +56,8 @@ bool Firing::Equipped() {
 }
 
 void Firing::StartInterval() {
-    // Kept as the published float; rounded up, so that rounding never lets a shot come early.
-    double next = time().time + 1.0 / fireRate;
-    float stored = static_cast<float>(next);
-    if (stored < next) stored = std::nextafter(stored, INFINITY);
-    nextTimeToFire = stored;
+    readyAt_ = time().time + 1.0 / fireRate;
+    nextTimeToFire = static_cast<float>(readyAt_);
 }
 
 void Firing::ShowFlashes(bool shown) {

@@ -53,5 +53,8 @@ class Firing : public platform::Behaviour<Firing> {
     // False, with one line in the log, for a gun the scene left without muzzle points or template.
     bool Equipped();
 
+    // The game time of `nextTimeToFire` as the clock keeps it: a float a hair above or below
+    // it would let a shot come early, or refuse one that is due.
+    double readyAt_ = 0;
     bool reported_ = false;
 };

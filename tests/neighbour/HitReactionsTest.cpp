@@ -192,8 +192,9 @@ TEST(HitReactions, level_7_reaches_a_scenario_it_does_not_have_and_says_so) {
     EXPECT_EQ(g.Ai().runSpeed, run);
     EXPECT_FALSE(g.Ai().isEnemyFeelFear);
     const auto& lines = g.world.log().Lines();
-    std::string said = "DetectEnemy on Thrown: the level-7 reaction needs Level7_CutScene1, which "
-                       "is not in the scene; it is skipped";
+    std::string said =
+        "DetectEnemy on Thrown: the level-7 reaction needs Level7_CutScene1, which "
+        "is not in the scene; it is skipped";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), said), 1);
 }
 

@@ -60,9 +60,8 @@ struct GunRoom : PlayerRoom {
 
     int LogCount(const std::string& start) {
         const auto& lines = world.log().Lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
-            return l.rfind(start, 0) == 0;
-        }));
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [&](const auto& l) { return l.rfind(start, 0) == 0; }));
     }
 };
 
@@ -208,9 +207,11 @@ TEST_F(GunRoom, a_gun_without_muzzle_points_or_template_fires_nothing_and_says_s
         const char* model;
         bool dropMuzzles;
     };
-    for (Case c : {Case{"LaserGun", "HandLaserGun", true}, Case{"LaserGun", "HandLaserGun", false},
-                   Case{"BubbleGun", "HandBubbleGun", true}, Case{"WaterGUn", "HandWaterGun", false}}) {
-        SCOPED_TRACE(std::string(c.tag) + (c.dropMuzzles ? " without muzzles" : " without template"));
+    for (Case c :
+         {Case{"LaserGun", "HandLaserGun", true}, Case{"LaserGun", "HandLaserGun", false},
+          Case{"BubbleGun", "HandBubbleGun", true}, Case{"WaterGUn", "HandWaterGun", false}}) {
+        SCOPED_TRACE(std::string(c.tag) +
+                     (c.dropMuzzles ? " without muzzles" : " without template"));
         Firing& gun = Hold(c.tag, c.model);
         if (c.dropMuzzles) {
             gun.FirePoint.clear();
@@ -226,7 +227,8 @@ TEST_F(GunRoom, a_gun_without_muzzle_points_or_template_fires_nothing_and_says_s
         EXPECT_TRUE(Fired().empty());
         EXPECT_FALSE(Active(std::string(c.model) + "/FirePoint/MuzzleFllash1"));
         if (std::string(c.tag) == "WaterGUn") {
-            EXPECT_FALSE(Obj("HandWaterGun/BulletPrefab").GetComponent<ParticleSystem>()->isPlaying);
+            EXPECT_FALSE(
+                Obj("HandWaterGun/BulletPrefab").GetComponent<ParticleSystem>()->isPlaying);
         }
         EXPECT_EQ(LogCount("Firing on " + std::string(c.model)), 1);
     }
@@ -249,7 +251,8 @@ TEST_F(GunRoom, blown_at_the_neighbour_the_bubble_carries_him_up_and_lets_him_go
     EXPECT_EQ(enemy.parent(), nullptr);
     EXPECT_FALSE(bubble.GetComponent<MeshRenderer>()->enabled());
     EXPECT_TRUE(enemy.GetComponent<NeighbourAi>()->enabled());
-    EXPECT_EQ(LogCount("DetectEnemy on BulletPrefab: the level-20 reaction needs Level20_CutScene1"), 1);
+    EXPECT_EQ(
+        LogCount("DetectEnemy on BulletPrefab: the level-20 reaction needs Level20_CutScene1"), 1);
     // He lands on his feet on the floor.
     Seconds(2);
     EXPECT_NEAR(enemy.position().y, 0, 0.1f);

@@ -31,8 +31,8 @@ TEST_F(OilRoom, the_stream_shows_from_exactly_the_start_angle_below_the_horizon_
     };
     HoldPump(0);
     ASSERT_EQ(Obj("HandOilPump").GetComponent<oilpour>()->OilStartAngle, 60);
-    for (Case c : {Case{0, false}, Case{30, true}, Case{29, false}, Case{45, true}, Case{-20, false},
-                   Case{31, true}}) {
+    for (Case c : {Case{0, false}, Case{30, true}, Case{29, false}, Case{45, true},
+                   Case{-20, false}, Case{31, true}}) {
         SCOPED_TRACE(c.pitch);
         SetField(Controller(), "rotationX", c.pitch);
         Frames(1);
