@@ -54,15 +54,9 @@ NeighbourAi* DetectEnemy::Neighbour() {
 // A hit is handled whether or not this object has hit before.
 void DetectEnemy::Hit(SceneObject& enemy) {
     switch (gamehooks::CurrentLevel()) {
-        case 2: {
-            auto* l2 = Need<Level2_CutScene1>("Level2_CutScene1");
-            NeighbourAi* ai = Neighbour();
-            if (!l2 || !ai || !Scare(enemy)) return;
-            isTouchPlayer = true;
-            l2->OpenDoorsMain();
-            ai->isEnemyFeelFear = true;
+        case 2:
+            FrightenOut<Level2_CutScene1>(enemy, "Level2_CutScene1");
             break;
-        }
         case 3: {
             auto* l3 = Need<Level3_CutScene1>("Level3_CutScene1");
             if (!l3 || !Stun(enemy)) return;
@@ -73,15 +67,11 @@ void DetectEnemy::Hit(SceneObject& enemy) {
             l3->throwWater_FootStep->SetActive(false);
             break;
         }
-        case 7: {
-            auto* l7 = Need<Level7_CutScene1>("Level7_CutScene1");
-            NeighbourAi* ai = Neighbour();
-            if (!l7 || !ai || !Scare(enemy)) return;
-            isTouchPlayer = true;
-            l7->OpenDoorsMain();
-            ai->isEnemyFeelFear = true;
+        case 7:
+            // Level 7 plays Level14_CutScene1: this scenario is not in play there, and the
+            // reaction says so.
+            FrightenOut<Level7_CutScene1>(enemy, "Level7_CutScene1");
             break;
-        }
         case 9: {
             auto* l9 = Need<Level9>("Level9");
             if (!l9 || !Stun(enemy)) return;
@@ -93,15 +83,9 @@ void DetectEnemy::Hit(SceneObject& enemy) {
         case 13:
             Capture(enemy);
             break;
-        case 15: {
-            auto* l15 = Need<Level15_CutScene1>("Level15_CutScene1");
-            NeighbourAi* ai = Neighbour();
-            if (!l15 || !ai || !Scare(enemy)) return;
-            isTouchPlayer = true;
-            l15->OpenDoorsMain();
-            ai->isEnemyFeelFear = true;
+        case 15:
+            FrightenOut<Level15_CutScene1>(enemy, "Level15_CutScene1");
             break;
-        }
         case 17: {
             auto* l17 = Need<Level17>("Level17");
             NeighbourAi* ai = Neighbour();
@@ -168,6 +152,17 @@ void DetectEnemy::Miss() {
             break;
     }
     gamehooks::FailLevel();
+}
+
+// The main door opens and the frightened neighbour makes for his way out.
+template <class Scenario>
+void DetectEnemy::FrightenOut(SceneObject& enemy, const char* className) {
+    auto* scenario = Need<Scenario>(className);
+    NeighbourAi* ai = Neighbour();
+    if (!scenario || !ai || !Scare(enemy)) return;
+    isTouchPlayer = true;
+    scenario->OpenDoorsMain();
+    ai->isEnemyFeelFear = true;
 }
 
 bool DetectEnemy::Stun(SceneObject& enemy) {

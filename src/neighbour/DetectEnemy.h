@@ -41,6 +41,8 @@ class DetectEnemy : public platform::Behaviour<DetectEnemy> {
     bool Stun(platform::SceneObject& enemy);
     bool Scare(platform::SceneObject& enemy);
     bool Capture(platform::SceneObject& enemy);
+    template <class Scenario>
+    void FrightenOut(platform::SceneObject& enemy, const char* className);
 
     platform::TimedSequence AfterBottleHit();
     platform::TimedSequence AfterPanHit();

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "content/Scenes.h"
 #include "content/player/Items.h"
-#include "flow/Preferences.h"
 #include "neighbour/NeighbourAi.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "player/Firing.h"
-#include "player/SC_FPSController.h"
+#include "support/GamePlayWorld.h"
 
 using namespace platform;
 
@@ -17,21 +15,10 @@ namespace {
 // The real gameplay scene at a level, with a gun laid before the player in the garden, picked
 // up and fired through the player's own keys; the neighbour is brought to stand ahead of him.
 struct GamePlayGuns : ::testing::Test {
-    World world{Config()};
+    World world{testsupport::QuietWorld()};
 
-    static WorldConfig Config() {
-        WorldConfig c;
-        c.echoLog = false;
-        c.network = NetworkMode::Off;
-        return c;
-    }
     void Play(int level) {
-        content::CreateRunServices(world);
-        content::RegisterScenes(world);
-        Preferences::Instance->SetLevelUnlock(level);
-        Preferences::Instance->SetLevel(level);
-        world.LoadSceneNow("GamePlay");
-        Frames(2);
+        testsupport::LoadGamePlayAt(world, level);
         ASSERT_TRUE(Player().activeInHierarchy());
     }
     void Frames(int n) {
@@ -80,7 +67,7 @@ TEST_F(GamePlayGuns, every_gun_fires_in_the_gameplay_scene) {
                    Case{"BubbleGun", "HandBubbleGun"}}) {
         SCOPED_TRACE(c.tag);
         world.~World();
-        new (&world) World(Config());
+        new (&world) World(testsupport::QuietWorld());
         Play(4);
         Firing& gun = TakeGun(c.tag, c.model);
         ASSERT_TRUE(gun.isGunInHand);
