@@ -1,4 +1,8 @@
 #include "levels/Level3_CutScene1.h"
+#include "neighbour/DetectEnemy.h"
+#include "neighbour/NeighbourAi.h"
+#include "platform/Physics.h"
+#include "player/PlayerInteractions.h"
 
 void Level3_CutScene1::Describe(platform::ClassBuilder<Level3_CutScene1>& c) {
     c.Field("Player", &Level3_CutScene1::Player);
@@ -20,8 +24,57 @@ void Level3_CutScene1::Describe(platform::ClassBuilder<Level3_CutScene1>& c) {
     c.Op("OpenDoorsMain", &Level3_CutScene1::OpenDoorsMain);
 }
 
+void Level3_CutScene1::NapkinTaken() {
+    napkin_FootStep->SetActive(false);
+    napkin->GetComponent<platform::OutlineHighlight>()->SetEnabled(false);
+    CutScene2();
+}
+
+void Level3_CutScene1::WaterBottleTaken() {
+    // The second bottle, after a miss, has no trail or outline of its own to put away.
+    if (PlayerInteractions::instance->SecondChanceLvl3) return;
+    water_FootStep->SetActive(false);
+    throwWater_FootStep->SetActive(false);
+    WaterBottle->GetComponent<platform::OutlineHighlight>()->SetEnabled(false);
+}
+
 void Level3_CutScene1::OpenDoorsMain() {
-    ClosedMainDoor->SetActive(false);
-    OpenMainDoor->SetActive(true);
+    Swap(*ClosedMainDoor, *OpenMainDoor);
     GotoFealFearPointEnemy->SetActive(true);
+}
+
+// The bottle dazes him; when he comes round the main door is open and he runs for it.
+void Level3_CutScene1::NeighbourHit(DetectEnemy& by, platform::SceneObject& neighbour) {
+    if (!by.Stun(neighbour)) return;
+    world().log().Write("Bottle hit");
+    StartSequence(AfterBottleHit());
+    if (auto* body = neighbour.GetComponent<platform::CapsuleCollider>()) body->isTrigger = false;
+    by.HitOnce();
+    throwWater_FootStep->SetActive(false);
+}
+
+// The first bottle that misses brings a second one; the second miss loses the level.
+void Level3_CutScene1::NeighbourMissed(DetectEnemy& by) {
+    by.object().SetActive(false);
+    PlayerInteractions& hands = *PlayerInteractions::instance;
+    if (hands.SecondChanceLvl3) {
+        Fail();
+        return;
+    }
+    WaterBottle2->SetActive(true);
+    Prompt(4);
+    hands.SecondChanceLvl3 = true;
+}
+
+platform::TimedSequence Level3_CutScene1::AfterBottleHit() {
+    world().log().Write("BeforeBottleHit");
+    co_await platform::Wait{kDazed};
+    world().log().Write("AfterBottleHit");
+    OpenDoorsMain();
+    Enemy->GetComponent<NeighbourAi>()->GotHit = false;
+    NeighbourAi& ai = *NeighbourAi::instance;
+    ai.runSpeed = 2;
+    ai.current_Chase_Distance = 20;
+    ai.chase_Distance = 20;
+    ai.isEnemyFeelFear = true;
 }

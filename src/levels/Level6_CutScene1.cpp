@@ -1,5 +1,7 @@
 #include "levels/Level6_CutScene1.h"
 
+#include "player/OilCheckOnFloor.h"
+
 void Level6_CutScene1::Describe(platform::ClassBuilder<Level6_CutScene1>& c) {
     c.Field("Player", &Level6_CutScene1::Player);
     c.Field("Playerthings", &Level6_CutScene1::Playerthings);
@@ -11,4 +13,14 @@ void Level6_CutScene1::Describe(platform::ClassBuilder<Level6_CutScene1>& c) {
     c.Field("Cutscene1Offtime", &Level6_CutScene1::Cutscene1Offtime);
     c.Op("Dialog1Close", &Level6_CutScene1::Dialog1Close);
     c.Op("CutScene2", &Level6_CutScene1::CutScene2);
+}
+
+void Level6_CutScene1::OilPumpTaken() {
+    MagicEuraForOil->SetActive(true);
+    OilSteps->SetActive(false);
+    Prompt(2);
+}
+
+void Level6_CutScene1::OilReachedFloor(OilCheckOnFloor& drops) {
+    drops.ShowHidingPlace(*MagicEuraForOil, *PlayerHideMagicEura);
 }

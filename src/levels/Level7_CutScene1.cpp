@@ -24,8 +24,7 @@ constexpr float kQuakeFadeIn = 0.1f;  // seconds
 
 void Level7_CutScene1::OpenDoorsMain() {
     world().log().Write("OpenDoorsMain");
-    ClosedMainDoor->SetActive(false);
-    OpenMainDoor->SetActive(true);
+    Swap(*ClosedMainDoor, *OpenMainDoor);
     GotoFealFearPointEnemy->SetActive(true);
     StartSequence(EarthQuakeEffect());
 }

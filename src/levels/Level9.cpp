@@ -1,5 +1,7 @@
 #include "levels/Level9.h"
 
+#include "flow/HintsManager.h"
+#include "neighbour/DetectEnemy.h"
 #include "neighbour/NeighbourAi.h"
 
 void Level9::Describe(platform::ClassBuilder<Level9>& c) {
@@ -13,20 +15,47 @@ void Level9::Describe(platform::ClassBuilder<Level9>& c) {
     c.Op("MissedPan", &Level9::MissedPan);
 }
 
+void Level9::MissedPanMessageClosed() {
+    MissedPan();
+}
+
 namespace {
 constexpr float kAngryRunSpeed = 3;        // metres per second
 constexpr float kAngryChaseDistance = 40;  // metres
 }  // namespace
 
 void Level9::MissedPan() {
-    NeighbourAi* ai = NeighbourAi::instance;
-    if (!ai) {
-        world().log().Write("Level9.MissedPan: no neighbour in the scene");
-        return;
-    }
-    ai->runSpeed = kAngryRunSpeed;
-    if (auto* frozen = Enemy->GetComponent<NeighbourAi>()) frozen->SetEnabled(true);
-    ai->enemyState = NeighbourAii::CHASE;
-    ai->current_Chase_Distance = kAngryChaseDistance;
-    ai->chase_Distance = kAngryChaseDistance;
+    NeighbourAi& ai = *NeighbourAi::instance;
+    ai.runSpeed = kAngryRunSpeed;
+    Enemy->GetComponent<NeighbourAi>()->SetEnabled(true);
+    ai.enemyState = NeighbourAii::CHASE;
+    ai.current_Chase_Distance = kAngryChaseDistance;
+    ai.chase_Distance = kAngryChaseDistance;
+}
+
+// Every plate that hits counts and dazes him; at two the level sends him away.
+void Level9::NeighbourHit(DetectEnemy& by, platform::SceneObject& neighbour) {
+    if (!by.Stun(neighbour)) return;
+    by.HitOnce();
+    StartSequence(AfterPanHit());
+    TimeEnemyHit += 1;
+}
+
+// A missed plate: he stands frozen while the message shows, and comes running when it goes.
+void Level9::NeighbourMissed(DetectEnemy& by) {
+    by.object().SetActive(false);
+    world().log().Write("Missed");
+    HintsManager::Instance->YouMissedPan->SetActive(true);
+    Enemy->GetComponent<NeighbourAi>()->SetEnabled(false);
+}
+
+platform::TimedSequence Level9::AfterPanHit() {
+    world().log().Write("BeforePanHit");
+    NeighbourAi::instance->runSpeed = 0;
+    NeighbourAi::instance->walkSpeed = 0;
+    co_await platform::Wait{kDazed};
+    world().log().Write("AfterAfterHit");
+    Enemy->GetComponent<NeighbourAi>()->GotHit = false;
+    NeighbourAi::instance->walkSpeed = 0.8f;
+    NeighbourAi::instance->runSpeed = 2;
 }

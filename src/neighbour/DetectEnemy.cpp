@@ -1,25 +1,21 @@
 #include "neighbour/DetectEnemy.h"
 
-#include "flow/HintsManager.h"
-#include "levels/Level15_CutScene1.h"
-#include "levels/Level17.h"
-#include "levels/Level2_CutScene1.h"
-#include "levels/Level3_CutScene1.h"
-#include "levels/Level7_CutScene1.h"
-#include "levels/Level9.h"
+#include "levels/LevelList.h"
 #include "neighbour/NeighbourAi.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
 #include "player/GameHooks.h"
 #include "player/IncreaseBubbleSize.h"
-#include "player/PlayerInteractions.h"
 
 using namespace platform;
 
 namespace {
-constexpr float kScaredRunSpeed = 2;        // metres per second
-constexpr float kScaredChaseDistance = 20;  // metres
-constexpr float kRiseSpeed = 0.5f;          // metres per second, up with a captured neighbour
+constexpr float kScaredRunSpeed = 2;          // metres per second
+constexpr float kScaredChaseDistance = 20;    // metres
+constexpr float kRiseSpeed = 0.5f;            // metres per second, up with a captured neighbour
+constexpr float kRiseTime = 0.7f;             // seconds a bubble rises with the neighbour
+constexpr float kHangTime = 2;                // seconds he then hangs in it
+constexpr float kDroppedChaseDistance = 100;  // metres: a dropped neighbour wants the player
 }  // namespace
 
 void DetectEnemy::Describe(ClassBuilder<DetectEnemy>& c) {
@@ -29,12 +25,29 @@ void DetectEnemy::Describe(ClassBuilder<DetectEnemy>& c) {
     c.Field("num", &DetectEnemy::num);
 }
 
+// A hit is handled however often this object has hit before; a miss only until it has hit in
+// a one-shot level.
 void DetectEnemy::OnTriggerEnter(SceneObject& other) {
     if (other.CompareTag("Enemy")) {
         Hit(other);
-    } else {
-        Miss();
+        return;
     }
+    if (isTouchPlayer) return;
+    if (LevelScenario* level = Scenario()) level->NeighbourMissed(*this);
+}
+
+void DetectEnemy::Hit(SceneObject& neighbour) {
+    const levels::LevelTraits& level = levels::CurrentTraits();
+    if (!level.bubbleCarriesOff) {
+        if (LevelScenario* scenario = Scenario()) scenario->NeighbourHit(*this, neighbour);
+        return;
+    }
+    auto* anim = neighbour.GetComponent<Animator>();
+    if (level.fallsInBubble && !anim) {
+        Report("an animator on " + neighbour.name());
+        return;
+    }
+    if (Capture(neighbour) && level.fallsInBubble) anim->SetBool("Falling", true);
 }
 
 void DetectEnemy::Report(const std::string& what) {
@@ -42,138 +55,29 @@ void DetectEnemy::Report(const std::string& what) {
     if (reported_) return;
     reported_ = true;
     world().log().Write("DetectEnemy on " + object().name() + ": the level-" +
-                        std::to_string(gamehooks::CurrentLevel()) + " reaction needs " + what +
+                        std::to_string(levels::CurrentLevel()) + " reaction needs " + what +
                         ", which is not in the scene; it is skipped");
 }
 
+LevelScenario* DetectEnemy::Scenario() {
+    LevelScenario* scenario = levels::CurrentScenario();
+    if (!scenario) Report(levels::CurrentTraits().scenarioClass);
+    return scenario;
+}
+
 NeighbourAi* DetectEnemy::Neighbour() {
-    if (!NeighbourAi::instance) Report("NeighbourAi.instance");
-    return NeighbourAi::instance;
+    NeighbourAi* ai = NeighbourAi::instance;
+    if (!ai) Report("NeighbourAi.instance");
+    return ai;
 }
 
-// A hit is handled whether or not this object has hit before.
-void DetectEnemy::Hit(SceneObject& enemy) {
-    switch (gamehooks::CurrentLevel()) {
-        case 2:
-            FrightenOut<Level2_CutScene1>(enemy, "Level2_CutScene1");
-            break;
-        case 3: {
-            auto* l3 = Need<Level3_CutScene1>("Level3_CutScene1");
-            if (!l3 || !Stun(enemy)) return;
-            world().log().Write("Bottle hit");
-            StartSequence(AfterBottleHit());
-            enemy.GetComponent<CapsuleCollider>()->isTrigger = false;
-            isTouchPlayer = true;
-            l3->throwWater_FootStep->SetActive(false);
-            break;
-        }
-        case 7:
-            // Level 7 plays Level14_CutScene1: this scenario is not in play there, and the
-            // reaction says so.
-            FrightenOut<Level7_CutScene1>(enemy, "Level7_CutScene1");
-            break;
-        case 9: {
-            auto* l9 = Need<Level9>("Level9");
-            if (!l9 || !Stun(enemy)) return;
-            isTouchPlayer = true;
-            StartSequence(AfterPanHit());
-            l9->TimeEnemyHit += 1;
-            break;
-        }
-        case 13:
-            Capture(enemy);
-            break;
-        case 15:
-            FrightenOut<Level15_CutScene1>(enemy, "Level15_CutScene1");
-            break;
-        case 17: {
-            auto* l17 = Need<Level17>("Level17");
-            NeighbourAi* ai = Neighbour();
-            if (!l17 || !ai) return;
-            isTouchPlayer = true;
-            l17->CheckPoints->SetActive(true);
-            ai->current_Chase_Distance = kScaredChaseDistance;
-            ai->chase_Distance = kScaredChaseDistance;
-            gamehooks::Prompt3();
-            world().Destroy(object());
-            break;
-        }
-        case 20: {
-            auto* anim = enemy.GetComponent<Animator>();
-            if (!anim) {
-                Report("an animator on " + enemy.name());
-                return;
-            }
-            if (Capture(enemy)) anim->SetBool("Falling", true);
-            break;
-        }
-        default:
-            break;
-    }
-}
-
-// A miss ends the game at once, without the neighbour's catch, except where the level gives
-// the player another go.
-void DetectEnemy::Miss() {
-    if (isTouchPlayer) return;
-    switch (gamehooks::CurrentLevel()) {
-        case 2:
-        case 15:
-            return;
-        case 3: {
-            auto* l3 = Need<Level3_CutScene1>("Level3_CutScene1");
-            PlayerInteractions* hands = PlayerInteractions::instance;
-            if (!hands) Report("PlayerInteractions.instance");
-            if (!l3 || !hands) return;
-            object().SetActive(false);
-            if (!hands->SecondChanceLvl3) {
-                l3->WaterBottle2->SetActive(true);
-                gamehooks::Prompt4();
-                hands->SecondChanceLvl3 = true;
-                return;
-            }
-            break;
-        }
-        case 9: {
-            auto* l9 = Need<Level9>("Level9");
-            HintsManager* hints = HintsManager::Instance;
-            if (!hints) Report("HintsManager.Instance");
-            NeighbourAi* frozen = l9 ? l9->Enemy->GetComponent<NeighbourAi>() : nullptr;
-            if (l9 && !frozen) Report("a NeighbourAi on Level9.Enemy");
-            if (!frozen || !hints) return;
-            object().SetActive(false);
-            world().log().Write("Missed");
-            hints->YouMissedPan->SetActive(true);
-            frozen->SetEnabled(false);
-            return;
-        }
-        default:
-            object().SetActive(false);
-            break;
-    }
-    gamehooks::FailLevel();
-}
-
-// The main door opens and the frightened neighbour makes for his way out.
-template <class Scenario>
-void DetectEnemy::FrightenOut(SceneObject& enemy, const char* className) {
-    auto* scenario = Need<Scenario>(className);
+bool DetectEnemy::Stun(SceneObject& neighbour) {
+    auto* struck = neighbour.GetComponent<NeighbourAi>();
+    auto* anim = neighbour.GetComponent<Animator>();
     NeighbourAi* ai = Neighbour();
-    if (!scenario || !ai || !Scare(enemy)) return;
-    isTouchPlayer = true;
-    scenario->OpenDoorsMain();
-    ai->isEnemyFeelFear = true;
-}
-
-bool DetectEnemy::Stun(SceneObject& enemy) {
-    auto* struck = enemy.GetComponent<NeighbourAi>();
-    auto* anim = enemy.GetComponent<Animator>();
-    auto* capsule = enemy.GetComponent<CapsuleCollider>();
-    NeighbourAi* ai = Neighbour();
-    if (!struck || !anim || !capsule)
-        Report("a NeighbourAi, an animator and a capsule on " + enemy.name());
-    if (!struck || !anim || !capsule || !ai) return false;
-    Enemy = enemy;
+    if (!struck || !anim) Report("a NeighbourAi and an animator on " + neighbour.name());
+    if (!struck || !anim || !ai) return false;
+    Enemy = neighbour;
     struck->GotHit = true;
     ai->runSpeed = 0;
     ai->walkSpeed = 0;
@@ -181,9 +85,9 @@ bool DetectEnemy::Stun(SceneObject& enemy) {
     return true;
 }
 
-bool DetectEnemy::Scare(SceneObject& enemy) {
-    auto* capsule = enemy.GetComponent<CapsuleCollider>();
-    if (!capsule) Report("a capsule collider on " + enemy.name());
+bool DetectEnemy::Scare(SceneObject& neighbour) {
+    auto* capsule = neighbour.GetComponent<CapsuleCollider>();
+    if (!capsule) Report("a capsule collider on " + neighbour.name());
     NeighbourAi* ai = Neighbour();
     if (!capsule || !ai) return false;
     capsule->isTrigger = false;
@@ -193,23 +97,30 @@ bool DetectEnemy::Scare(SceneObject& enemy) {
     return true;
 }
 
-bool DetectEnemy::Capture(SceneObject& enemy) {
-    auto* ai = enemy.GetComponent<NeighbourAi>();
-    auto* agent = enemy.GetComponent<NavAgent>();
-    auto* body = enemy.GetComponent<Rigidbody>();
+bool DetectEnemy::FrightenOut(SceneObject& neighbour) {
+    if (!Scare(neighbour)) return false;
+    HitOnce();
+    NeighbourAi::instance->isEnemyFeelFear = true;
+    return true;
+}
+
+bool DetectEnemy::Capture(SceneObject& neighbour) {
+    auto* ai = neighbour.GetComponent<NeighbourAi>();
+    auto* agent = neighbour.GetComponent<NavAgent>();
+    auto* body = neighbour.GetComponent<Rigidbody>();
     SceneObject* hold = object().FindChild("TransformEnemy");
     auto* ownBody = GetComponent<Rigidbody>();
     if (!ai || !agent || !body)
-        Report("a NeighbourAi, a NavAgent and a rigid body on " + enemy.name());
+        Report("a NeighbourAi, a NavAgent and a rigid body on " + neighbour.name());
     if (!hold || !ownBody) Report("a child TransformEnemy and a rigid body on " + object().name());
     if (!ai || !agent || !body || !hold || !ownBody) return false;
-    Enemy = enemy;
-    enemy.SetParent(&object());
+    Enemy = neighbour;
+    neighbour.SetParent(&object());
     ai->SetEnabled(false);
     agent->SetEnabled(false);
     body->isKinematic = true;
     body->useGravity = false;
-    enemy.SetPosition(hold->position());
+    neighbour.SetPosition(hold->position());
     ownBody->isKinematic = true;
     if (auto* growth = GetComponent<IncreaseBubbleSize>()) growth->SetEnabled(false);
     MoveUpward = true;
@@ -224,4 +135,40 @@ void DetectEnemy::Update() {
         rising_ = true;
         StartSequence(stopMoveUpward());
     }
+}
+
+TimedSequence DetectEnemy::stopMoveUpward() {
+    co_await Wait{kRiseTime};
+    StartSequence(BackGiveComponentToEnemy());
+    MoveUpward = false;
+    rising_ = false;
+}
+
+// He drops, runs, and chases from far away; the level shows its way out.
+TimedSequence DetectEnemy::BackGiveComponentToEnemy() {
+    co_await Wait{kHangTime};
+    SceneObject* neighbour = Enemy.get();
+    if (!neighbour) co_return;  // gone with a cut scene while he hung
+    neighbour->SetParent(nullptr);
+    if (auto* look = GetComponent<MeshRenderer>()) look->SetEnabled(false);
+    auto* body = neighbour->GetComponent<Rigidbody>();
+    if (body) body->isKinematic = false;
+    if (LevelScenario* level = Scenario()) level->NeighbourDropped(*this);
+    auto* ai = neighbour->GetComponent<NeighbourAi>();
+    if (ai) {
+        ai->chase_Distance = kDroppedChaseDistance;
+        ai->current_Chase_Distance = kDroppedChaseDistance;
+    }
+    if (auto* anim = neighbour->GetComponent<Animator>()) {
+        anim->SetBool("Falling", false);
+        anim->SetBool("run", true);
+    }
+    if (ai) ai->SetEnabled(true);
+    if (auto* agent = neighbour->GetComponent<NavAgent>()) agent->SetEnabled(true);
+    if (body) body->useGravity = true;
+    if (num == 1) {
+        gamehooks::Prompt2();
+        num = 0;
+    }
+    if (auto* sphere = GetComponent<SphereCollider>()) sphere->SetEnabled(false);
 }

@@ -4,18 +4,20 @@
 
 #include "platform/Scene.h"
 
+class LevelScenario;
 class NeighbourAi;
 
-// On what the player throws or shoots at the neighbour (the thrown bottle and plates, the
-// bubbles, the water stream). Its trigger volume tells a hit (the neighbour) from a miss
-// (anything else) and runs the level's reaction: stun him, frighten him out of the house,
-// carry him off in a bubble, give the player a second go, or end the game.
+// On what the player throws, sprays or blows at the neighbour (the thrown bottle and plates,
+// the water stream, the bubbles). Its trigger volume tells a hit (the neighbour) from a miss
+// (anything else); the level being played decides what follows: its scenario is told, and in
+// the bubble levels the bubble takes him up, hangs and lets him drop. The steps the levels
+// share (stun, scare, capture) are here for their scenarios to take.
 //
 // The object is expected to carry a sphere collider as its trigger volume, a mesh renderer, a
 // rigid body and a child "TransformEnemy" where a captured neighbour is held; the neighbour a
-// NeighbourAi, a NavAgent, a rigid body, a capsule collider and an animator. A level reaction
-// whose scenario (or the neighbour's parts) is missing from the scene is skipped with a line
-// in the log that names what is missing.
+// NeighbourAi, a NavAgent, a rigid body, a capsule collider and an animator. A reaction whose
+// scenario (or a part of the neighbour) is missing from the scene is skipped with one line in
+// the log that names what is missing.
 class DetectEnemy : public platform::Behaviour<DetectEnemy> {
   public:
     static constexpr const char* kClassName = "DetectEnemy";
@@ -32,35 +34,29 @@ class DetectEnemy : public platform::Behaviour<DetectEnemy> {
     // The rise with a captured neighbour.
     void Update();
 
+    // The steps the levels' reactions are made of; false, with a line in the log, when a part
+    // they need is missing, and then they change nothing.
+    // A one-shot level's hit: from now on only the neighbour counts, a miss no longer does.
+    void HitOnce() { isTouchPlayer = true; }
+    // Dazed where he stands: his behaviour waits, his speeds are nought, he staggers.
+    bool Stun(platform::SceneObject& neighbour);
+    // Frightened: solid, faster, and watchful from further away.
+    bool Scare(platform::SceneObject& neighbour);
+    // Frightened out of the house: his fear sends him to his way out.
+    bool FrightenOut(platform::SceneObject& neighbour);
+    // Taken into this bubble, which starts to rise.
+    bool Capture(platform::SceneObject& neighbour);
+
   private:
-    // The level's reaction to a hit and to a miss, each one switch over the level number.
-    void Hit(platform::SceneObject& enemy);
-    void Miss();
-
-    // The shared steps; false when a part they need is missing (already reported).
-    bool Stun(platform::SceneObject& enemy);
-    bool Scare(platform::SceneObject& enemy);
-    bool Capture(platform::SceneObject& enemy);
-    template <class Scenario>
-    void FrightenOut(platform::SceneObject& enemy, const char* className);
-
-    platform::TimedSequence AfterBottleHit();
-    platform::TimedSequence AfterPanHit();
+    void Hit(platform::SceneObject& neighbour);
     platform::TimedSequence stopMoveUpward();
     platform::TimedSequence BackGiveComponentToEnemy();
 
-    // The current level's scenario; null, with one line in the log, when it is missing.
-    template <class Scenario>
-    Scenario* Need(const char* className);
+    // The level's scenario, or null with a line in the log when the scene has none.
+    LevelScenario* Scenario();
     NeighbourAi* Neighbour();  // NeighbourAi.instance, reported when missing
     void Report(const std::string& what);
 
     bool rising_ = false;  // this rise has started its stop sequence
     bool reported_ = false;
 };
-
-template <class Scenario>
-Scenario* DetectEnemy::Need(const char* className) {
-    if (!Scenario::instance) Report(className);
-    return Scenario::instance;
-}

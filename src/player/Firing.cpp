@@ -1,7 +1,7 @@
 #include "player/Firing.h"
 
+#include "levels/LevelList.h"
 #include "neighbour/DetectEnemy.h"
-#include "player/GameHooks.h"
 #include "player/IncreaseBubbleSize.h"
 
 using namespace platform;
@@ -77,18 +77,10 @@ void Firing::Spray(bool ready) {
     } else {
         spray.Stop();
     }
-    LevelSpray(firing);
-}
-
-void Firing::LevelSpray(bool firing) {
-    switch (gamehooks::CurrentLevel()) {
-        case 2:
-            // The stream itself is what wets the neighbour: its volume is there while it sprays.
-            if (auto* volume = BulletPrefab->GetComponent<BoxCollider>())
-                volume->SetEnabled(firing);
-            break;
-        default:
-            break;
+    // Where the level wets the neighbour with it, the stream's volume is there while it
+    // sprays; elsewhere it is left as it is.
+    if (levels::CurrentTraits().waterStreamWets) {
+        if (auto* volume = BulletPrefab->GetComponent<BoxCollider>()) volume->SetEnabled(firing);
     }
 }
 

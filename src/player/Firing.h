@@ -48,8 +48,6 @@ class Firing : public platform::Behaviour<Firing> {
     void ReleaseBubble(platform::SceneObject& bubble);
     void ShowFlashes(bool shown);
     void StartInterval();
-    // What the current level adds to the spray.
-    void LevelSpray(bool firing);
     // False, with one line in the log, for a gun the scene left without muzzle points or template.
     bool Equipped();
 

@@ -1,7 +1,6 @@
 #include "player/OilCheckOnFloor.h"
 
-#include "levels/Level18_CutScene1.h"
-#include "levels/Level6_CutScene1.h"
+#include "levels/LevelList.h"
 #include "player/GameHooks.h"
 
 using namespace platform;
@@ -17,35 +16,11 @@ void OilCheckOnFloor::Describe(ClassBuilder<OilCheckOnFloor>& c) {
 
 void OilCheckOnFloor::OnParticleCollision(SceneObject& other) {
     if (!other.CompareTag("Floor")) return;
-    if (!LevelOilOnFloor() && !reported_) {
-        world().log().Write("OilCheckOnFloor on " + object().name() + ": level " +
-                            std::to_string(gamehooks::CurrentLevel()) +
-                            " has no scenario in the scene; only the puddle is shown");
-        reported_ = true;
-    }
+    levels::Tell(&LevelScenario::OilReachedFloor, *this);
     ShowPuddle();
 }
 
-bool OilCheckOnFloor::LevelOilOnFloor() {
-    switch (gamehooks::CurrentLevel()) {
-        case 6: {
-            Level6_CutScene1* l6 = Level6_CutScene1::instance;
-            if (!l6) return false;
-            OilReachesHidingPlace(*l6->MagicEuraForOil, *l6->PlayerHideMagicEura);
-            return true;
-        }
-        case 18: {
-            Level18_CutScene1* l18 = Level18_CutScene1::instance;
-            if (!l18) return false;
-            OilReachesHidingPlace(*l18->MagicEuraForOil, *l18->PlayerHideMagicEura);
-            return true;
-        }
-        default:
-            return true;
-    }
-}
-
-void OilCheckOnFloor::OilReachesHidingPlace(SceneObject& pourHere, SceneObject& hideHere) {
+void OilCheckOnFloor::ShowHidingPlace(SceneObject& pourHere, SceneObject& hideHere) {
     pourHere.SetActive(false);
     hideHere.SetActive(true);
     if (num == 1) {

@@ -14,11 +14,10 @@ class OilCheckOnFloor : public platform::Behaviour<OilCheckOnFloor> {
 
     void OnParticleCollision(platform::SceneObject& other) override;
 
-  private:
-    // The level's reaction; false when the level's scenario is missing from the scene.
-    bool LevelOilOnFloor();
-    void OilReachesHidingPlace(platform::SceneObject& pourHere, platform::SceneObject& hideHere);
-    void ShowPuddle();
+    // What a level that asks for oil on the floor does then: the spot marked for pouring goes,
+    // the place to hide comes, and the first time prompt 3 says so.
+    void ShowHidingPlace(platform::SceneObject& pourHere, platform::SceneObject& hideHere);
 
-    bool reported_ = false;
+  private:
+    void ShowPuddle();
 };

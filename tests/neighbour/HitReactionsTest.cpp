@@ -4,11 +4,7 @@
 #include <string>
 
 #include "flow/GameManager.h"
-#include "levels/Level13_CutScene1.h"
 #include "levels/Level17.h"
-#include "levels/Level20_CutScene1.h"
-#include "levels/Level2_CutScene1.h"
-#include "levels/Level3_CutScene1.h"
 #include "levels/Level9.h"
 #include "neighbour/DetectEnemy.h"
 #include "neighbour/NeighbourAi.h"
@@ -182,22 +178,6 @@ TEST(HitReactions, a_hit_in_level_17_marks_the_checkpoints_and_takes_the_object_
     EXPECT_EQ(g.world.Find("Thrown"), nullptr);
 }
 
-TEST(HitReactions, level_7_reaches_a_scenario_it_does_not_have_and_says_so) {
-    HitScene g(7);
-    DetectEnemy& bottle = g.Thrown();
-    float run = g.Ai().runSpeed;
-    g.Hit(bottle);
-    g.Hit(bottle);
-    EXPECT_FALSE(HitScene::Flag(bottle, "isTouchPlayer"));
-    EXPECT_EQ(g.Ai().runSpeed, run);
-    EXPECT_FALSE(g.Ai().isEnemyFeelFear);
-    const auto& lines = g.world.log().Lines();
-    std::string said =
-        "DetectEnemy on Thrown: the level-7 reaction needs Level7_CutScene1, which "
-        "is not in the scene; it is skipped";
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), said), 1);
-}
-
 struct CaptureCase {
     int level;
     bool falls;
@@ -245,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Levels13And20, Captures,
                          ::testing::Values(CaptureCase{13, false}, CaptureCase{20, true}));
 
 TEST(HitReactions, a_level_without_a_hit_reaction_ignores_hits_and_a_miss_ends_it_at_once) {
-    for (int level : {1, 4, 5, 6, 8, 10, 11, 12, 14, 16, 18, 19, 21, 22, 23, 24, 25}) {
+    // Level 7's row reaches the scenario that plays level 14: level 7 has none of its own.
+    for (int level : {1, 4, 5, 6, 7, 8, 10, 11, 12, 14, 16, 18, 19, 21, 22, 23, 24, 25}) {
         SCOPED_TRACE(level);
         HitScene g(level);
         DetectEnemy& thrown = g.Thrown();

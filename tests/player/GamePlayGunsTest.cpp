@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "content/player/Items.h"
+#include "flow/GameManager.h"
 #include "neighbour/NeighbourAi.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "player/Firing.h"
+#include "player/SC_FPSController.h"
 #include "support/GamePlayWorld.h"
 
 using namespace platform;
@@ -19,7 +21,10 @@ struct GamePlayGuns : ::testing::Test {
 
     void Play(int level) {
         testsupport::LoadGamePlayAt(world, level);
-        ASSERT_TRUE(Player().activeInHierarchy());
+        // The guns are under test, not the level's opening: the player comes in at once, as
+        // after the opening cut scene.
+        Player().SetActive(true);
+        Frames(1);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
@@ -119,4 +124,29 @@ TEST_F(GamePlayGuns, in_level_13_a_bubble_carries_the_neighbour_off_and_the_aura
     EXPECT_EQ(Enemy().parent(), nullptr);
     EXPECT_TRUE(Active("Level13/LevelCompleteMagicEura"));
     EXPECT_TRUE(Active("Dialouge2"));
+}
+
+TEST_F(GamePlayGuns, a_thrown_bottle_that_lands_on_the_floor_has_missed_and_the_level_is_lost) {
+    Play(1);
+    SceneObject& eyes = *world.Find("PlayerCamera");
+    SceneObject& bottle = content::BuildWorldItem(world, "WaterBottle", nullptr);
+    bottle.SetPosition(eyes.position() + Player().forward() * 1.0f - Vec3(0, 0.15f, 0));
+    Physics::SyncTransforms(world);
+    Frames(1);
+    world.input().TapKey(Key::F);
+    Seconds(1.2f);
+    // Look down at the ground a few metres ahead.
+    SC_FPSController::StaticInfo().Field("rotationX")->set(*SC_FPSController::instance, 35.0f);
+    world.input().SetKey(Key::T, true);
+    SceneObject* thrown = nullptr;
+    for (int i = 0; i < 60 && !thrown; ++i) {
+        Frames(1);
+        thrown = world.FindActive("ThrownWaterBottle");
+    }
+    world.input().SetKey(Key::T, false);
+    ASSERT_NE(thrown, nullptr);
+    for (int i = 0; i < 120 && thrown->activeSelf(); ++i) Frames(1);
+    EXPECT_FALSE(thrown->activeSelf());
+    EXPECT_TRUE(GameManager::instance->isOver);
+    EXPECT_FALSE(Active("CaughtAnim"));
 }

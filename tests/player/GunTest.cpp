@@ -86,7 +86,9 @@ TEST_F(GunRoom, laser_shots_keep_the_fire_interval_however_fast_the_button_is_ta
             EXPECT_GE(shots[i] - shots[i - 1], 1.0 / gun.fireRate) << "shot " << i;
         }
         // Taps slower than the interval all fire.
-        if (every == 5) EXPECT_EQ(shots.size(), 24u);
+        if (every == 5) {
+            EXPECT_EQ(shots.size(), 24u);
+        }
     }
 }
 
@@ -256,22 +258,5 @@ TEST_F(GunRoom, blown_at_the_neighbour_the_bubble_carries_him_up_and_lets_him_go
     // He lands on his feet on the floor.
     Seconds(2);
     EXPECT_NEAR(enemy.position().y, 0, 0.1f);
-}
-
-TEST_F(GunRoom, a_thrown_bottle_that_lands_on_the_floor_is_a_miss_and_goes) {
-    OpenRoom(1);
-    Take("WaterBottle");
-    Seconds(1.1f);
-    LookEast(40);  // at the floor a few metres ahead
-    world.input().SetKey(Key::T, true);
-    SceneObject* bottle = nullptr;
-    for (int i = 0; i < 60 && !bottle; ++i) {
-        Frames(1);
-        bottle = world.FindActive("ThrownWaterBottle");
-    }
-    world.input().SetKey(Key::T, false);
-    ASSERT_NE(bottle, nullptr);
-    ASSERT_NE(bottle->GetComponent<DetectEnemy>(), nullptr);
-    Seconds(1.5f);
-    EXPECT_FALSE(bottle->activeSelf());
+    EXPECT_GT(enemy.up().y, 0.99f);
 }
