@@ -1,5 +1,7 @@
 #include "content/player/Guns.h"
 
+#include "content/Looks.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,11 +23,8 @@ constexpr Vec3 kMuzzle{0, 0.08f, 0.2f};  // metres ahead of the barrel, in the h
 // A jet along the muzzle: particle systems emit along their up axis.
 const Quat kAlongMuzzle = Euler(90, 0, 0);
 
-// The water gun's stream: short bursts at the fire rate, reaching about four and a half metres.
-constexpr float kSprayRate = 480;       // particles per second while playing (a quarter of frames)
-constexpr float kSpraySpeed = 9;        // metres per second
-constexpr float kSprayLifetime = 0.5f;  // seconds
-constexpr float kSprayReach = kSpraySpeed * kSprayLifetime;  // metres
+// How far the water gun's jet reaches, metres.
+constexpr float kSprayReach = look::kWaterJet.speed * look::kWaterJet.lifetime;
 
 // The laser's bolt: the gun's one-step push of 700 N sends 0.5 kg at 28 m/s.
 constexpr float kBoltMass = 0.5f;  // kilograms
@@ -46,10 +45,8 @@ constexpr float kHeldFeetBelowCentre = 0.95f;  // metres: a captured man hangs i
 constexpr float kOilStartAngle = 60;  // degrees
 constexpr Vec3 kSpout{0, 0.2f, 0.16f};
 
-constexpr Color kSprayWater{0.65f, 0.85f, 1.0f, 0.75f};
 constexpr Color kBolt{1.0f, 0.2f, 0.12f, 1};
 constexpr Color kSoap{0.8f, 0.92f, 1.0f, 0.3f};
-constexpr Color kOil{0.62f, 0.45f, 0.08f, 1};
 constexpr Color kPuddle{0.4f, 0.28f, 0.05f, 1};
 
 // A sphere of `radius` whose back touches the object's origin, so that it swells forwards.
@@ -96,16 +93,9 @@ SceneObject& WaterSpray(World& world, SceneObject& model) {
     SceneObject& spray = world.CreateObject("BulletPrefab", &model);
     spray.SetLocalPosition(kMuzzle);
     spray.SetLocalRotation(kAlongMuzzle);
-    auto& jet = spray.AddComponent<ParticleSystem>();
+    auto& jet = look::Emit(spray, look::kWaterJet);
     jet.playOnAwake = false;
     jet.collides = true;
-    jet.color = kSprayWater;
-    jet.rate = kSprayRate;
-    jet.speed = kSpraySpeed;
-    jet.lifetime = kSprayLifetime;
-    jet.gravity = 0.5f;
-    jet.size = 0.06f;
-    jet.radius = 0.02f;
     auto& body = spray.AddComponent<Rigidbody>();
     body.isKinematic = true;
     body.useGravity = false;
@@ -200,15 +190,7 @@ void FitOilPump(World& world, SceneObject& model) {
     SceneObject& stream = world.CreateObject("Oil", &model);
     stream.SetLocalPosition(kSpout);
     stream.SetLocalRotation(kAlongMuzzle);
-    auto& oil = stream.AddComponent<ParticleSystem>();
-    oil.collides = true;
-    oil.color = kOil;
-    oil.rate = 70;
-    oil.speed = 1.5f;
-    oil.lifetime = 1.4f;
-    oil.gravity = 1;
-    oil.size = 0.04f;
-    oil.radius = 0.008f;
+    look::Emit(stream, look::kOilStream).collides = true;
     stream.AddComponent<OilCheckOnFloor>().OilMesh = puddle;
     stream.SetActive(false);
 
