@@ -22,6 +22,7 @@ class Level18_CutScene1 : public Scenario<Level18_CutScene1> {
     void CutScene2() {}
 
     // What this level does differently.
+    void CheckPointReached() override { ++num; }
     void OilPumpTaken() override;
     void OilReachedFloor(OilCheckOnFloor& drops) override;
 };

@@ -4,33 +4,65 @@
 #include "neighbour/DetectEnemy.h"
 #include "neighbour/NeighbourAi.h"
 
+using platform::TimedSequence;
+using platform::Wait;
+
 void Level9::Describe(platform::ClassBuilder<Level9>& c) {
     c.Field("Player", &Level9::Player);
     c.Field("Playerthings", &Level9::Playerthings);
     c.Field("Enemy", &Level9::Enemy);
     c.Field("Cutscene1", &Level9::Cutscene1);
-    c.Field("GotoFealFearPointEnemy", &Level9::GotoFealFearPointEnemy);
     c.Field("Cutscene1Offtime", &Level9::Cutscene1Offtime);
+    c.Field("ClosedMainDoor", &Level9::ClosedMainDoor);
+    c.Field("OpenMainDoor", &Level9::OpenMainDoor);
+    c.Field("Plate", &Level9::Plate);
+    c.Field("GotoFealFearPointEnemy", &Level9::GotoFealFearPointEnemy);
     c.Field("TimeEnemyHit", &Level9::TimeEnemyHit);
     c.Op("MissedPan", &Level9::MissedPan);
+    c.Op("OpenDoorsMain", &Level9::OpenDoorsMain);
+}
+
+void Level9::Start() {
+    Player->SetActive(false);
+    Playerthings->SetActive(false);
+    Enemy->SetActive(false);
+    Cutscene1->SetActive(true);
+    StartSequence(Cutscene1Off());
+}
+
+TimedSequence Level9::Cutscene1Off() {
+    co_await Wait{Cutscene1Offtime};
+    Player->SetActive(true);
+    Playerthings->SetActive(true);
+    Enemy->SetActive(true);
+    Plate->SetActive(true);
+    Cutscene1->SetActive(false);
+    Prompt(1);
+}
+
+void Level9::Update() {
+    // Repeated every frame while the count is exactly two.
+    if (TimeEnemyHit != kHitsToFrighten) return;
+    NeighbourAi::instance->isEnemyFeelFear = true;
+    OpenDoorsMain();
+}
+
+void Level9::OpenDoorsMain() {
+    Swap(*ClosedMainDoor, *OpenMainDoor);
+    GotoFealFearPointEnemy->SetActive(true);
 }
 
 void Level9::MissedPanMessageClosed() {
     MissedPan();
 }
 
-namespace {
-constexpr float kAngryRunSpeed = 3;        // metres per second
-constexpr float kAngryChaseDistance = 40;  // metres
-}  // namespace
-
 void Level9::MissedPan() {
-    NeighbourAi& ai = *NeighbourAi::instance;
-    ai.runSpeed = kAngryRunSpeed;
+    NeighbourAi& neighbour = *NeighbourAi::instance;
+    neighbour.runSpeed = kRunAfterMiss;
     Enemy->GetComponent<NeighbourAi>()->SetEnabled(true);
-    ai.enemyState = NeighbourAii::CHASE;
-    ai.current_Chase_Distance = kAngryChaseDistance;
-    ai.chase_Distance = kAngryChaseDistance;
+    neighbour.enemyState = NeighbourAii::CHASE;
+    neighbour.current_Chase_Distance = kChaseAfterMiss;
+    neighbour.chase_Distance = kChaseAfterMiss;
 }
 
 // Every plate that hits counts and dazes him; at two the level sends him away.
@@ -49,7 +81,7 @@ void Level9::NeighbourMissed(DetectEnemy& by) {
     Enemy->GetComponent<NeighbourAi>()->SetEnabled(false);
 }
 
-platform::TimedSequence Level9::AfterPanHit() {
+TimedSequence Level9::AfterPanHit() {
     world().log().Write("BeforePanHit");
     NeighbourAi::instance->runSpeed = 0;
     NeighbourAi::instance->walkSpeed = 0;

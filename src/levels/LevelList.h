@@ -19,6 +19,7 @@ struct LevelTraits {
     bool catchesOnFirstContactOnly;  // a touch that lingers does not catch
     bool promptFourWithOthers;       // showing any prompt hides prompt 4 too
     bool closeHidesPromptFour;       // closing the prompts hides prompt 4 too
+    bool silentCheckPoints;          // the save points make no sound
     bool waterStreamWets;            // the water gun's stream meets what it sprays
     bool bubbleCarriesOff;           // a bubble that meets the neighbour takes him up
     bool fallsInBubble;              // ... and he falls over in it

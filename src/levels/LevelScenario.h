@@ -34,6 +34,8 @@ class LevelScenario : public platform::Component {
     virtual void LowerDoorOpened() {}
 
     // Trigger volumes and messages.
+    virtual void LockTriggerEntered() {}  // the player took the door's lock into the hands
+    virtual void CheckPointReached() {}   // the player reached a save point
     virtual void GoalReached(LevelCompletePlayer& goal);     // plain: the level is complete
     virtual void ZoneEntered(CheckPlayerInMagicEura& zone);  // plain: the zone switches off
     virtual void ZoneLeft(CheckPlayerInMagicEura& /*zone*/) {}
@@ -52,6 +54,9 @@ class LevelScenario : public platform::Component {
     LevelScenario(const LevelScenario&) = default;
 
     // The steps the scenarios share.
+    // The plain end of a level's opening: `seconds` after it starts, the cut scene goes and
+    // prompt 1 shows.
+    platform::TimedSequence EndOpening(platform::ObjectRef cutscene, float seconds);
     // Shows prompt `slot` (1 to 4).
     static void Prompt(int slot);
     // The level is won; a second report changes nothing.

@@ -22,7 +22,13 @@ namespace {
 struct HitScene {
     World world{testsupport::QuietWorld()};
 
-    explicit HitScene(int level) { testsupport::LoadGamePlayAt(world, level); }
+    explicit HitScene(int level) {
+        testsupport::LoadGamePlayAt(world, level);
+        // The reactions are under test, not the level's opening: the player and the neighbour
+        // are in, as after the opening cut scene.
+        world.Find("Player")->SetActive(true);
+        Enemy().SetActive(true);
+    }
 
     SceneObject& Enemy() { return *world.Find("Enemy"); }
     NeighbourAi& Ai() { return *Enemy().GetComponent<NeighbourAi>(); }

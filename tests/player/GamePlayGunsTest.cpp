@@ -21,9 +21,10 @@ struct GamePlayGuns : ::testing::Test {
 
     void Play(int level) {
         testsupport::LoadGamePlayAt(world, level);
-        // The guns are under test, not the level's opening: the player comes in at once, as
-        // after the opening cut scene.
+        // The guns are under test, not the level's opening: the player and the neighbour come
+        // in at once, as after the opening cut scene.
         Player().SetActive(true);
+        Enemy().SetActive(true);
         Frames(1);
     }
     void Frames(int n) {

@@ -25,6 +25,7 @@ Motion FromName(const std::string& name) {
     if (Contains(name, "attack")) return Motion::Lunge;
     if (Contains(name, "hit")) return Motion::Stagger;
     if (Contains(name, "fall")) return Motion::Fall;
+    if (Contains(name, "bye") || Contains(name, "unlock")) return Motion::Rock;
     if (Contains(name, "run")) return Motion::Run;
     if (Contains(name, "walk")) return Motion::Walk;
     return Motion::Still;
@@ -40,7 +41,8 @@ Motion MotionOf(const Animator& animator) {
     for (auto& [name, on] : animator.bools()) {
         if (!on) continue;
         Motion b = FromName(name);
-        if (b == Motion::Swing || b == Motion::Lunge || b == Motion::Stagger || b == Motion::Fall)
+        if (b == Motion::Swing || b == Motion::Lunge || b == Motion::Stagger || b == Motion::Fall ||
+            b == Motion::Rock)
             return b;
         if (static_cast<int>(b) > static_cast<int>(best)) best = b;
     }
@@ -84,6 +86,11 @@ Mat4 PoseOffset(Motion motion, float clipTime, double time) {
             return glm::translate(Mat4(1), Vec3(0, 0, -0.12f * std::sin(u * kTau * 0.5f))) *
                    glm::rotate(Mat4(1), glm::radians(back), Vec3(1, 0, 0)) *
                    glm::rotate(Mat4(1), glm::radians(wobble), Vec3(0, 0, 1));
+        }
+        case Motion::Rock: {
+            // Side to side about the forward axis: a wave goodbye, a key worked in a lock.
+            float angle = 12.0f * std::sin(t * 1.8f * kTau);
+            return glm::rotate(Mat4(1), glm::radians(angle), Vec3(0, 0, 1));
         }
         case Motion::Fall: {
             // Tips over backwards about the middle of the body within the first second and
