@@ -13,6 +13,8 @@ void CreateRunServices(platform::World& world);
 
 void BuildGamePlayScene(platform::World& world);
 void BuildTestRoom(platform::World& world);
+// The test room's targets for the hit reactions.
+void BuildTestRoomTargets(platform::World& world);
 
 constexpr int kLevelCount = 25;
 

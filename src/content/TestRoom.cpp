@@ -124,6 +124,7 @@ void BuildTestRoom(World& world) {
     BuildItems(world);
     BuildFixtures(world);
     BuildLocksAndFollowers(world, player, canvas);
+    BuildTestRoomTargets(world);
 }
 
 }  // namespace content
