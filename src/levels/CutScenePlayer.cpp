@@ -76,9 +76,13 @@ CutScenePlayer::CameraKey CutScenePlayer::CameraAt(const std::vector<CameraKey>&
 
 void CutScenePlayer::OnEnable() {
     elapsed = 0;
-    // Before it has moved, a leaning actor faces the way its path first leads (or, standing
-    // still, the way it was built to face), so a replay starts upright whatever the last ended in.
-    for (Actor& a : actors) a.facing = a.faceWhereGoing ? FirstFacing(a.path) : Identity();
+    for (Actor& a : actors) {
+        // Back at the start is no step to turn along.
+        if (a.actor && !a.path.empty()) a.actor->SetPosition(PositionAt(a.path, 0));
+        // Before it has moved, a leaning actor faces the way its path first leads (or, standing
+        // still, the way it was built to face): a replay starts upright whatever the last ended in.
+        a.facing = a.faceWhereGoing ? FirstFacing(a.path) : Identity();
+    }
     Pose();
 }
 

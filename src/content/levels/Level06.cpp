@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kFloor = house::kGroundFloorTop;
 constexpr float kUpper = house::kStoreyHeight;
-constexpr Vec3 kCounter{8.0f, kFloor, -5.35f};
+const Vec3 kPumpAt = On(house::kKitchenCounterAt + Vec3(0, 0, 0.2f), house::kCounterHeight);
 constexpr Vec3 kBesideCounter{8.0f, kFloor, -4.4f};  // where the player stands to take the pump
 constexpr Vec3 kOilSpot{2.0f, kFloor, -2.4f};        // at the foot of the stairs
 const Vec3 kHideSpot = In(Room::LowerRoom, 0.7f, 0.75f);
@@ -28,8 +28,8 @@ const level::CutScene kOpening{
     {{0.0f, {0, 2.2f, -12}, {0, 1.4f, -5}},
      {2.5f, {0, 1.8f, -7.5f}, {1.5f, 1.6f, 0}},
      {4.5f, {0.5f, 1.8f, -4.5f}, {2, 3.2f, 3.5f}},
-     {5.6f, {4.3f, 1.8f, -2.6f}, kCounter + Vec3(0, 1, 0)},
-     {6.5f, {6.6f, 1.7f, -3.9f}, kCounter + Vec3(0, 1, 0)}},
+     {5.6f, {4.3f, 1.8f, -2.6f}, kPumpAt},
+     {6.5f, {6.6f, 1.7f, -3.9f}, kPumpAt}},
     {{Cast::Neighbour,
       {{0.0f, {0, 0, -10}},
        {2.0f, {0, kFloor, -5}},
@@ -88,7 +88,7 @@ void BuildLevel06(LevelSet& set) {
     s.Cutscene2Offtime = 6.5f;
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
 
-    SceneObject& pump = set.Item("OilPump", "OilPump", On(kCounter, 1.0f));
+    SceneObject& pump = set.Item("OilPump", "OilPump", kPumpAt);
     pump.SetRotation(Euler(0, -90, 0));
     // The way to the pump is there from the start: nothing else points at it.
     s.OilSteps = set.Trail("OilSteps", {Door("BackDoorway"),
