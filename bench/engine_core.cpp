@@ -44,7 +44,7 @@ class Ticker : public Behaviour<Ticker> {
 
 // A component whose only work is its sequence: it has no per-frame step of its own.
 class Waiter : public Behaviour<Waiter> {
-public:
+  public:
     static constexpr const char* kClassName = "Waiter";
     static void Describe(ClassBuilder<Waiter>&) {}
     int ticks = 0;
@@ -150,7 +150,6 @@ void BM_BareCoroutineResume(benchmark::State& state) {
         handles.push_back(h);
     }
     for (auto _ : state) {
-        ++clock.frame;
         for (auto h : handles) h.resume();
         benchmark::ClobberMemory();
     }
