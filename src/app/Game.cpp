@@ -120,6 +120,7 @@ int RunFrames(World& world, const Options& o, Backend* backend, std::ostream& er
 int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     WorldConfig config;
     config.dataDir = o.dataDir;
+    config.cacheDir = o.cacheDir;
     config.seed = o.seed ? *o.seed : std::random_device{}();
     config.network = o.network;
     World world(std::move(config));
