@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/Shapes.h"
 
@@ -29,6 +30,14 @@ void WorldPose(const SceneObject& o, Vec3& position, Quat& rotation) {
         position = a->localRotation() * (a->localScale() * position) + a->localPosition();
         rotation = a->localRotation() * rotation;
     }
+}
+
+// Whether two values hold the same bits. Moving bodies are asked every step whether code changed
+// them; a bitwise look is a few instructions where a float comparison is three per number, and a
+// value that only compares equal (a zero of the other sign) merely costs one needless update.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -268,9 +277,11 @@ void PhysicsWorld::PrepareMoving(Entry& e, bool lookAtShapes) {
         return;
     }
     if (!SameSettings(e.applied, rb)) ApplySettings(e);
-    if (rb.force_ != Vec3(0.0f) || rb.acceleration_ != Vec3(0.0f)) ApplyForces(e);
+    static const Vec3 kNone(0.0f);
+    if (!SameBits(rb.force_, kNone) || !SameBits(rb.acceleration_, kNone)) ApplyForces(e);
     const SceneObject& o = *e.object;
-    if (o.localPosition() != e.writtenPosition || o.localRotation() != e.writtenRotation) {
+    if (!SameBits(o.localPosition(), e.writtenPosition) ||
+        !SameBits(o.localRotation(), e.writtenRotation)) {
         JumpToObject(e);
     }
 }
