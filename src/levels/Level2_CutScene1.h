@@ -1,30 +1,47 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
-// The scenario of level 2. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level2_CutScene1 : public platform::Behaviour<Level2_CutScene1> {
+// Level 2: open the watched door while the neighbour is out of its zone (cut scene 2), take the
+// water gun that is then revealed, and soak the second neighbour with it: the main door opens
+// and he runs off frightened.
+class Level2_CutScene1 : public Scenario<Level2_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level2_CutScene1";
-    static inline Level2_CutScene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level2_CutScene1>& c);
 
     platform::ObjectRef Player;
     platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
+    platform::ObjectRef Enemy;        // the neighbour of the first part of the level
+    platform::ObjectRef EnemyForGun;  // the neighbour of the water-gun part, after cut scene 2
+    platform::ObjectRef EnemyTransFormPosition;
     platform::ObjectRef Cutscene1;
+    float Cutscene1Offtime = 3;  // seconds
+    platform::ObjectRef Cutscene2;
+    float Cutscene2Offtime = 3;  // seconds
+    platform::ObjectRef ClosedMainDoor;
+    platform::ObjectRef OpenMainDoor;
+    platform::ObjectRef GotoFealFearPointEnemy;
     platform::ObjectRef waterGun_FootStep;
     platform::ObjectRef waterGun;
-    platform::ObjectRef GotoFealFearPointEnemy;
-    float Cutscene1Offtime = 3;  // seconds
+    platform::ObjectRef OpenUpperMostRightRoomDoor;
+    platform::ObjectRef ClosedUpperMostRightRoomDoor;
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
-    void Dialog1Close() {}
-    void CutScene2() {}
-    void OpenDoorsMain() {}
+    void Start() override;
+    void Dialog1Close();
+    void CutScene2();
+    void OpenDoorsMain();
+
+    void WaterGunTaken() override;
+    void SimpleDoorOpened() override;
+
+  private:
+    static constexpr float kCutScene2AfterDoor = 1.5f;  // seconds from the door to CutScene2
+    static constexpr float kBeforeCutScene2 = 1;        // seconds
+    static constexpr float kChaseAfterDoor = 2;         // metres
+
+    platform::TimedSequence Cutscene1Off();
+    platform::TimedSequence CutScene2AfterDoor();
+    platform::TimedSequence CutScene2On();
+    platform::TimedSequence CutScene2off();
 };

@@ -42,6 +42,10 @@ struct GamePlayHands : ::testing::Test {
         ground.SetLocalScale(Vec3(60, 0.2f, 60));
         ground.AddComponent<BoxCollider>();
         Frames(2);
+        // The player's hands are under test, not the level's opening: the player comes in at
+        // once, as after the opening cut scene.
+        Player().SetActive(true);
+        Frames(1);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
