@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "RatioReporter.h"
 #include "content/Scenes.h"
 #include "platform/World.h"
 
@@ -172,4 +173,10 @@ BENCHMARK(BM_LoadGamePlayScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithRatios(argc, argv,
+                         {{"sequences: scheduler / bare resume", "BM_ResumeSequences/10000",
+                           "BM_BareCoroutineResume/10000"},
+                          {"per-frame steps: frame / plain virtual loop", "BM_FrameDispatch/10000",
+                           "BM_PlainVirtualLoop/10000"}});
+}
