@@ -62,8 +62,11 @@ void Controls::SetView(std::vector<UiNode> nodes, int width, int height) {
 }
 
 float Controls::LookFactor(World& world) const {
-    int percent = std::clamp(world.prefs().GetInt(kLookSensitivityKey, 100), 1, 1000);
-    return percent / 100.0f;
+    return ReadSettingScale(world.prefs(), setting::kLookSensitivity);
+}
+
+float Controls::LookInvert(World& world) const {
+    return ReadSetting(world.prefs(), setting::kInvertLook) == 1 ? -1.0f : 1.0f;
 }
 
 bool Controls::TouchControlsShown(const World& world) const {
@@ -72,7 +75,11 @@ bool Controls::TouchControlsShown(const World& world) const {
 }
 
 float Controls::StickRadius() const {
-    return 90 * UiScale(height_);
+    return 90 * UiScale(height_) * touchSize_;
+}
+
+void Controls::ReadTouchLayout(World& world) {
+    touchSize_ = ReadSettingScale(world.prefs(), setting::kTouchButtonSize);
 }
 
 void Controls::Focus(TextInput* input) {
@@ -116,7 +123,7 @@ void Controls::TextTyped(World&, const std::string& text) {
 void Controls::MouseMotion(World& world, const Vec2& relative) {
     if (!world.device().pointerLocked()) return;
     float factor = LookFactor(world) * kMouseLookPerPixel;
-    float invert = world.prefs().GetInt(kInvertLookKey, 0) == 1 ? -1.0f : 1.0f;
+    float invert = LookInvert(world);
     world.input().AddLookDelta(Axis::MouseX, relative.x * factor);
     // Moving the mouse up looks up.
     world.input().AddLookDelta(Axis::MouseY, -relative.y * factor * invert);
@@ -179,7 +186,7 @@ void Controls::PointerMove(World& world, long id, const Vec2& at) {
         }
         case Role::Look: {
             float factor = LookFactor(world) * kTouchLookPerPixel / scale;
-            float invert = world.prefs().GetInt(kInvertLookKey, 0) == 1 ? -1.0f : 1.0f;
+            float invert = LookInvert(world);
             world.input().AddLookDelta(Axis::MouseX, delta.x * factor);
             world.input().AddLookDelta(Axis::MouseY, -delta.y * factor * invert);
             break;
@@ -235,6 +242,7 @@ void Controls::Wheel(World&, const Vec2& at, float steps) {
 }
 
 void Controls::Apply(World& world) {
+    ReadTouchLayout(world);
     auto held = [&](ControlKey k) { return keys_[static_cast<size_t>(k)]; };
     float vertical = (held(ControlKey::W) || held(ControlKey::Up) ? 1.0f : 0.0f) -
                      (held(ControlKey::S) || held(ControlKey::Down) ? 1.0f : 0.0f);
@@ -246,7 +254,7 @@ void Controls::Apply(World& world) {
         vertical -= DeadZone(pad_.leftStick.y);
         horizontal += DeadZone(pad_.leftStick.x);
         float factor = LookFactor(world) * kPadLookPerFrame;
-        float invert = world.prefs().GetInt(kInvertLookKey, 0) == 1 ? -1.0f : 1.0f;
+        float invert = LookInvert(world);
         world.input().AddLookDelta(Axis::MouseX, DeadZone(pad_.rightStick.x) * factor);
         world.input().AddLookDelta(Axis::MouseY, -DeadZone(pad_.rightStick.y) * factor * invert);
     }
@@ -295,8 +303,9 @@ const Button* Controls::pressedButton() const {
 TouchOverlay Controls::Overlay(World& world) const {
     TouchOverlay o;
     o.shown = TouchControlsShown(world) && !world.device().pointerLocked();
-    float s = UiScale(height_);
-    o.stickRadius = StickRadius();
+    o.opacity = ReadSettingScale(world.prefs(), setting::kTouchOpacity);
+    float s = UiScale(height_) * ReadSettingScale(world.prefs(), setting::kTouchButtonSize);
+    o.stickRadius = 90 * s;
     o.stickRest = Vec2(170 * s, height_ - 170 * s);
     o.stickHeld = stickHeld_;
     o.stickCentre = stickHeld_ ? stickCentre_ : o.stickRest;

@@ -21,7 +21,8 @@ struct UiNode {
     SceneObject* object = nullptr;
     const RectLayout* layout = nullptr;
     PixelRect rect;
-    PixelRect clip;  // what of it may show (a scrolled strip is cut at its viewport)
+    PixelRect clip;     // what of it may show (a scrolled strip is cut at its viewport)
+    float opacity = 1;  // multiplies every colour drawn for it (a see-through touch layer)
 };
 
 // The reference frame is 1280x720 scaled by the window's height; anchors follow the window's
