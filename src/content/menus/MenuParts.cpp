@@ -104,7 +104,7 @@ SceneObject& FullPanel(World& world, const std::string& name, SceneObject& paren
 
 SceneObject& MessageBox(World& world, const std::string& name, SceneObject& parent,
                         const std::string& title, const std::string& message) {
-    SceneObject& box = UiObject(world, name, parent, kCentre, 0, 0, 620, 300, kPanelColor);
+    SceneObject& box = UiObject(world, name, parent, kCentre, 0, 0, 620, 300, kCardColor);
     UiText(world, name + "Title", box, title, kTop, 0, 30, 580, 60, 38);
     UiText(world, name + "Text", box, message, kCentre, 0, -10, 560, 90, 24);
     box.SetActive(false);

@@ -17,7 +17,7 @@ constexpr platform::Vec2 kLeft{0, 0.5f};
 
 const platform::Color kPanelColor{0.08f, 0.1f, 0.16f, 0.92f};
 const platform::Color kScreenColor{0.08f, 0.1f, 0.16f, 1};  // a panel that hides what is behind
-const platform::Color kCardColor{0.16f, 0.2f, 0.3f, 0.96f};
+const platform::Color kCardColor{0.16f, 0.2f, 0.3f, 1};
 const platform::Color kShadeColor{0.02f, 0.03f, 0.06f, 0.55f};
 const platform::Color kTakenColor{0.2f, 0.62f, 0.3f, 1};
 const platform::Color kGold{0.98f, 0.78f, 0.2f, 1};

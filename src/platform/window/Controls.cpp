@@ -194,9 +194,9 @@ void Controls::PointerMove(World& world, long id, const Vec2& at) {
         case Role::Scroll:
             if (ScrollContent* s = p.scroll.get()) {
                 if (p.horizontal)
-                    s->anchoredX += delta.x / scale;
+                    ScrollBy(*s, Vec2(delta.x / scale, 0));
                 else
-                    s->anchoredY += delta.y / scale;
+                    ScrollBy(*s, Vec2(0, delta.y / scale));
             }
             break;
         case Role::None:
@@ -234,9 +234,28 @@ void Controls::Wheel(World&, const Vec2& at, float steps) {
         auto* s = it->object->GetComponent<ScrollContent>();
         if (!s || !it->clip.Contains(at)) continue;
         if (it->rect.width > it->rect.height)
-            s->anchoredX += steps * kWheelStep;
+            ScrollBy(*s, Vec2(steps * kWheelStep, 0));
         else
-            s->anchoredY -= steps * kWheelStep;
+            ScrollBy(*s, Vec2(0, -steps * kWheelStep));
+        return;
+    }
+}
+
+void Controls::ScrollBy(ScrollContent& strip, const Vec2& delta) const {
+    strip.anchoredX += delta.x;
+    strip.anchoredY += delta.y;
+    for (const UiNode& n : nodes_) {
+        if (n.object != &strip.object()) continue;
+        // Where the strip and its viewport stood when last laid out, without the scroll.
+        float scale = UiScale(height_);
+        float x = n.rect.x / scale - n.scrolled.x, y = n.rect.y / scale - n.scrolled.y;
+        float w = n.rect.width / scale, h = n.rect.height / scale;
+        float viewX = n.clip.x / scale, viewY = n.clip.y / scale;
+        float viewW = n.clip.width / scale, viewH = n.clip.height / scale;
+        if (delta.x != 0)
+            strip.anchoredX = ClampScroll(strip.anchoredX, x, x + w, viewX, viewX + viewW);
+        if (delta.y != 0)
+            strip.anchoredY = ClampScroll(strip.anchoredY, y, y + h, viewY, viewY + viewH);
         return;
     }
 }

@@ -125,6 +125,8 @@ class Controls {
     void Escape(World& world);
     float StickRadius() const;
     void ReadTouchLayout(World& world);
+    // Moves a strip by `delta` reference pixels, no further than its ends allow.
+    void ScrollBy(ScrollContent& strip, const Vec2& delta) const;
 
     std::vector<UiNode> nodes_;
     int width_ = 1, height_ = 1;

@@ -44,6 +44,8 @@ class Placer {
                 childClip = clip.Intersect(ToPixels(parent));
             }
             UiNode node{&o, r, ToPixels(frame), childClip, look.opacity};
+            if (auto* s = o.GetComponent<ScrollContent>())
+                node.scrolled = Vec2(s->anchoredX, s->anchoredY);
             out_.push_back(node);
         }
         if (auto* group = o.GetComponent<TouchLayout>(); group && group->enabled()) {
@@ -94,6 +96,11 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
     float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
     float x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+float ClampScroll(float offset, float lo, float hi, float viewLo, float viewHi) {
+    if (hi - lo <= viewHi - viewLo) return std::clamp(offset, viewLo - lo, viewHi - hi);
+    return std::clamp(offset, viewHi - hi, viewLo - lo);
 }
 
 float UiScale(int windowHeight) {
