@@ -1,5 +1,7 @@
 #include "flow/MainMenuUI.h"
 
+#include <array>
+
 #include "ads/MainGameManager.h"
 #include "ads/MonetizationManager.h"
 #include "flow/GameManager.h"
@@ -179,14 +181,16 @@ void MainMenuUI::OffPannel() {
     ADSNotAvailable->SetActive(false);
 }
 
-void MainMenuUI::ShowFirstSet(int shown) {
-    platform::ObjectRef* set[] = {&Character1, &Character2, &Character3, &Character4, &Character5};
-    for (int n = 1; n <= 5; ++n) (*set[n - 1])->SetActive(n == shown);
+std::array<platform::ObjectRef*, 5> MainMenuUI::FirstSet() {
+    return {&Character1, &Character2, &Character3, &Character4, &Character5};
 }
 
-void MainMenuUI::ShowSecondSet(int shown) {
-    platform::ObjectRef* set[] = {&Character_1, &Character_2, &Character_3, &Character_4,
-                                  &Character_5};
+std::array<platform::ObjectRef*, 5> MainMenuUI::SecondSet() {
+    return {&Character_1, &Character_2, &Character_3, &Character_4, &Character_5};
+}
+
+// Character `shown` (1 to 5) of the set on, the other four off.
+void MainMenuUI::ShowOnly(const std::array<platform::ObjectRef*, 5>& set, int shown) {
     for (int n = 1; n <= 5; ++n) (*set[n - 1])->SetActive(n == shown);
 }
 
@@ -198,8 +202,7 @@ void MainMenuUI::Choose(int character) {
 void MainMenuUI::SelectCharacter() {
     platform::PreferenceStore& store = world().prefs();
     if (store.GetInt("UnlockAllNeighbors_6_99", 0) == 1) {
-        platform::ObjectRef* set[] = {&Character1, &Character2, &Character3, &Character4,
-                                      &Character5};
+        auto set = FirstSet();
         for (int n = 1; n <= 5; ++n) {
             if ((*set[n - 1])->activeInHierarchy()) {
                 Choose(n);

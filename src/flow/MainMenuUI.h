@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/Scene.h"
@@ -61,19 +62,20 @@ class MainMenuUI : public platform::Behaviour<MainMenuUI> {
     void InternetnotAVAIL();
     void adnotavailable();
     void OffPannel();
-    void Charact_1() { ShowFirstSet(1); }
-    void Charact_2() { ShowFirstSet(2); }
-    void Charact_3() { ShowFirstSet(3); }
-    void Charact_4() { ShowFirstSet(4); }
-    void Charact_5() { ShowFirstSet(5); }
-    void Charact4() { ShowSecondSet(4); }
-    void Charact5() { ShowSecondSet(5); }
+    void Charact_1() { ShowOnly(FirstSet(), 1); }
+    void Charact_2() { ShowOnly(FirstSet(), 2); }
+    void Charact_3() { ShowOnly(FirstSet(), 3); }
+    void Charact_4() { ShowOnly(FirstSet(), 4); }
+    void Charact_5() { ShowOnly(FirstSet(), 5); }
+    void Charact4() { ShowOnly(SecondSet(), 4); }
+    void Charact5() { ShowOnly(SecondSet(), 5); }
     void SelectCharacter();
     void SettingButton();
 
   private:
-    void ShowFirstSet(int shown);
-    void ShowSecondSet(int shown);
+    std::array<platform::ObjectRef*, 5> FirstSet();
+    std::array<platform::ObjectRef*, 5> SecondSet();
+    static void ShowOnly(const std::array<platform::ObjectRef*, 5>& set, int shown);
     void Choose(int character);
     void ShowScore();
     void OpenStorePage(const std::string& url);

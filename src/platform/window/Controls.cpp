@@ -175,6 +175,7 @@ void Controls::PointerMove(World& world, long id, const Vec2& at) {
     p.last = at;
     p.travelled = std::max(p.travelled, glm::length(at - p.start));
     float scale = UiScale(height_);
+    if (p.role == Role::Button && p.travelled > kClickSlop) DragStripUnder(p);
     switch (p.role) {
         case Role::Stick: {
             Vec2 offset = at - stickCentre_;
@@ -237,6 +238,26 @@ void Controls::Wheel(World&, const Vec2& at, float steps) {
             ScrollBy(*s, Vec2(steps * kWheelStep, 0));
         else
             ScrollBy(*s, Vec2(0, -steps * kWheelStep));
+        return;
+    }
+}
+
+// A finger that lands on a button in a strip and then slides is scrolling the strip, not
+// pressing the button: a strip of buttons can be dragged anywhere on it.
+void Controls::DragStripUnder(Pointer& p) const {
+    Button* b = p.button.get();
+    for (SceneObject* o = b ? b->object().parent() : nullptr; o; o = o->parent()) {
+        auto* strip = o->GetComponent<ScrollContent>();
+        if (!strip) continue;
+        const UiNode* node = nullptr;
+        for (const UiNode& n : nodes_) {
+            if (n.object == o) node = &n;
+        }
+        if (!node) return;
+        p.role = Role::Scroll;
+        p.scroll = Ref<ScrollContent>(strip);
+        p.horizontal = node->rect.width > node->rect.height;
+        p.button = Ref<Button>();
         return;
     }
 }

@@ -125,6 +125,7 @@ class Controls {
     void Escape(World& world);
     float StickRadius() const;
     void ReadTouchLayout(World& world);
+    void DragStripUnder(Pointer& pointer) const;
     // Moves a strip by `delta` reference pixels, no further than its ends allow.
     void ScrollBy(ScrollContent& strip, const Vec2& delta) const;
 
