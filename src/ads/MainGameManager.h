@@ -8,7 +8,7 @@
 class MainGameManager : public platform::Behaviour<MainGameManager> {
   public:
     static constexpr const char* kClassName = "MainGameManager";
-    static inline MainGameManager* instance = nullptr;
+    static inline platform::Published<MainGameManager> instance;
     static void Describe(platform::ClassBuilder<MainGameManager>& c);
 
     MonetizationData MData;

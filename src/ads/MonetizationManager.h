@@ -14,7 +14,7 @@ namespace QuolbMonetization {
 class MonetizationManager : public platform::Behaviour<MonetizationManager> {
   public:
     static constexpr const char* kClassName = "MonetizationManager";
-    static inline MonetizationManager* instance = nullptr;
+    static inline platform::Published<MonetizationManager> instance;
     static void Describe(platform::ClassBuilder<MonetizationManager>& c);
 
     GameData Gdata;

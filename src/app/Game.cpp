@@ -119,6 +119,11 @@ int RunFrames(World& world, const Options& o, Backend* backend, std::ostream& er
 
 }  // namespace
 
+void StoreStartLevel(World& world, const Options& o) {
+    if (o.level) world.prefs().SetInt("level", *o.level);
+    if (o.autoplay) world.prefs().SetInt("level", *o.autoplay);
+}
+
 int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     WorldConfig config;
     config.dataDir = o.dataDir;
@@ -138,8 +143,7 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
         err << "prankhouse: there is no scene named \"" << first << "\"\n";
         return 2;
     }
-    if (o.level) world.prefs().SetInt("level", *o.level);
-    if (o.autoplay) world.prefs().SetInt("level", *o.autoplay);
+    StoreStartLevel(world, o);
 
     std::unique_ptr<Backend> backend;
     if (windowed) {

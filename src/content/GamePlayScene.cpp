@@ -21,28 +21,6 @@ constexpr Vec2 kTopLeft{0, 0};
 constexpr Vec2 kTopRight{1, 0};
 constexpr Color kPanel{0.08f, 0.1f, 0.16f, 0.88f};
 
-// The classes whose prompt-1 close button also starts the level.
-const char* Dialog1CloseClass(int level) {
-    switch (level) {
-        case 1:
-            return "Level1_Cutscene1";
-        case 2:
-            return "Level2_CutScene1";
-        case 3:
-            return "Level3_CutScene1";
-        case 4:
-            return "Level4_CutScene1";
-        case 5:
-            return "Level5_CutScene1";
-        case 6:
-            return "Level6_CutScene1";
-        case 14:
-            return "Level7_CutScene1";
-        default:
-            return nullptr;
-    }
-}
-
 SceneObject& Panel(World& world, const std::string& name, SceneObject& canvas,
                    const std::string& title, bool active) {
     SceneObject& p = UiObject(world, name, canvas, kCentre, 0, 0, 640, 420, kPanel);
@@ -129,7 +107,7 @@ void BuildPanels(World& world, GameManager& manager, SceneObject& gm, SceneObjec
     manager.loading = loading;
 }
 
-void BuildPrompts(World& world, SceneObject& canvas, int level, GamePlayRefs& refs) {
+void BuildPrompts(World& world, SceneObject& canvas, GamePlayRefs& refs) {
     SceneObject& holder = world.CreateObject("Dialogs", &canvas);
     auto& prompts = holder.AddComponent<dialoges>();
     ObjectRef* slots[] = {&prompts.Dialouge1, &prompts.Dialouge2, &prompts.Dialouge3,
@@ -143,19 +121,22 @@ void BuildPrompts(World& world, SceneObject& canvas, int level, GamePlayRefs& re
         auto& words = panel.AddComponent<DialogueText>();
         words.label = text.GetComponent<TextLabel>();
         words.texts.assign(kLevelCount, "");
-        SceneObject& close = UiButton(world, "Dialogesoff", panel, "OK", holder, "dialoges",
-                                      "Dialogesoff", kCentre, 330, 55, 160, 56);
-        if (i == 0) {
-            if (const char* cls = Dialog1CloseClass(level)) {
-                SceneObject& root = *world.Find("Level" + std::to_string(level));
-                close.GetComponent<Button>()->Bind(root, cls, "Dialog1Close");
-            }
-        }
+        UiButton(world, "Dialogesoff", panel, "OK", holder, "dialoges", "Dialogesoff", kCentre, 330,
+                 55, 160, 56);
         panel.SetActive(false);
         *slots[i] = panel;
         refs.prompts[i] = &panel;
     }
     refs.dialogs = &holder;
+}
+
+// A level whose scenario brings the player in when prompt 1 is closed has the prompt's close
+// button call it as well.
+void BindPromptOneClose(SceneObject& levelRoot, const GamePlayRefs& refs) {
+    const Component& scenario = *levelRoot.components().front();
+    if (!scenario.Info().Operation("Dialog1Close")) return;
+    SceneObject& close = *refs.prompts[0]->FindChild("Dialogesoff");
+    close.GetComponent<Button>()->Bind(levelRoot, scenario.Info().name, "Dialog1Close");
 }
 
 int LevelToBuild(const LevelManager& lm) {
@@ -218,11 +199,12 @@ void BuildGamePlayScene(World& world) {
         levels.playerSpawns.push_back(spawn);
     }
     BuildPanels(world, manager, gm, *hud.canvas);
-    BuildPrompts(world, *hud.canvas, LevelToBuild(levels), refs);
+    BuildPrompts(world, *hud.canvas, refs);
     for (int n = 1; n <= kLevelCount; ++n) {
         refs.spawn = levels.playerSpawns[n - 1].get();
         BuildLevel(world, n, *levels.Levels[n - 1], refs);
     }
+    BindPromptOneClose(*levels.Levels[LevelToBuild(levels) - 1], refs);
 }
 
 }  // namespace content

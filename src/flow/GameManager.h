@@ -9,7 +9,7 @@ class LevelManager;
 class GameManager : public platform::Behaviour<GameManager> {
   public:
     static constexpr const char* kClassName = "GameManager";
-    static inline GameManager* instance = nullptr;
+    static inline platform::Published<GameManager> instance;
     static inline bool isGamePlay = false;
     static void Describe(platform::ClassBuilder<GameManager>& c);
 

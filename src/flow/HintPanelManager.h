@@ -13,7 +13,7 @@ struct LevelHints {
 class HintPanelManager : public platform::Behaviour<HintPanelManager> {
   public:
     static constexpr const char* kClassName = "HintPanelManager";
-    static inline HintPanelManager* Instance = nullptr;
+    static inline platform::Published<HintPanelManager> Instance;
     static void Describe(platform::ClassBuilder<HintPanelManager>&) {}
 
     std::vector<LevelHints> Hints;  // element n - 1 is level n's

@@ -7,7 +7,7 @@
 class HintsManager : public platform::Behaviour<HintsManager> {
   public:
     static constexpr const char* kClassName = "HintsManager";
-    static inline HintsManager* Instance = nullptr;
+    static inline platform::Published<HintsManager> Instance;
     static void Describe(platform::ClassBuilder<HintsManager>& c);
 
     platform::ObjectRef WrongKeyMsg;

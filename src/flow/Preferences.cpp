@@ -39,7 +39,11 @@ void Preferences::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void Preferences::Load() {
+void Preferences::Sync() const {
+    if (world().prefs().version() != seenVersion_) Load();
+}
+
+void Preferences::Load() const {
     auto& s = world().prefs();
     _level = Get(s, "level", 1);
     _levelUnlock = Get(s, "levelUnlock", 1);
@@ -49,21 +53,11 @@ void Preferences::Load() {
     _SwordSelected = Get(s, "swordSelected", 1);
     _Sword1Unlock = Get(s, "sword1Unlock", 0);
     _Sword2Unlock = Get(s, "sword2Unlock", 0);
-    scoreWritten_ = _score;
-}
-
-void Preferences::SetScore(int32_t v) {
-    _score = v;
-    scoreWritten_ = v;
-    Save();
+    seenVersion_ = s.version();
 }
 
 void Preferences::Save() {
     auto& s = world().prefs();
-    // The latest balance: ours if nobody wrote "score" after us, else the stored one.
-    int32_t stored = s.GetInt("score", 0);
-    if (s.HasKey("score") && stored != scoreWritten_) _score = stored;
-    scoreWritten_ = _score;
     s.SetInt("level", _level);
     s.SetInt("levelUnlock", _levelUnlock);
     s.SetInt("score", _score);
@@ -72,6 +66,7 @@ void Preferences::Save() {
     s.SetInt("swordSelected", _SwordSelected);
     s.SetInt("sword1Unlock", _Sword1Unlock);
     s.SetInt("sword2Unlock", _Sword2Unlock);
+    seenVersion_ = s.version();
     s.Flush();
 }
 

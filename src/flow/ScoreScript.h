@@ -8,7 +8,7 @@
 class ScoreScript : public platform::Behaviour<ScoreScript> {
   public:
     static constexpr const char* kClassName = "ScoreScript";
-    static inline ScoreScript* instance = nullptr;
+    static inline platform::Published<ScoreScript> instance;
     static void Describe(platform::ClassBuilder<ScoreScript>& c);
 
     std::vector<platform::ObjectRef> scoreobjects;

@@ -1,9 +1,9 @@
 #include "levels/DialogueText.h"
 
-#include "flow/Preferences.h"
+#include "levels/LevelList.h"
 
 void DialogueText::OnEnable() {
-    int level = Preferences::Instance ? Preferences::Instance->Level() : 1;
+    int level = levels::CurrentLevel();
     if (!label || level < 1 || level > static_cast<int>(texts.size())) return;
     label->text = texts[level - 1];
 }

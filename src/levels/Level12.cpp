@@ -9,3 +9,12 @@ void Level12::Describe(platform::ClassBuilder<Level12>& c) {
     c.Field("LevelUnlockInputField", &Level12::LevelUnlockInputField);
     c.Field("Cutscene1Offtime", &Level12::Cutscene1Offtime);
 }
+
+void Level12::TorchTaken() {
+    LevelCompleteMagicEura->SetActive(true);
+}
+
+void Level12::BatteriesCollected() {
+    LevelCompleteMagicEura->SetActive(true);
+    Prompt(3);
+}

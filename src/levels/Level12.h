@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 12. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level12 : public platform::Behaviour<Level12> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level12 : public Scenario<Level12> {
   public:
     static constexpr const char* kClassName = "Level12";
-    static inline Level12* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level12>& c);
 
     platform::ObjectRef Player;
@@ -18,9 +18,7 @@ class Level12 : public platform::Behaviour<Level12> {
     platform::ObjectRef LevelUnlockInputField;
     float Cutscene1Offtime = 3;  // seconds
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    // What this level does differently.
+    void TorchTaken() override;
+    void BatteriesCollected() override;
 };

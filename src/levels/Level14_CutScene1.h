@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 7. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level14_CutScene1 : public platform::Behaviour<Level14_CutScene1> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level14_CutScene1 : public Scenario<Level14_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level14_CutScene1";
-    static inline Level14_CutScene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level14_CutScene1>& c);
 
     platform::ObjectRef Player;
@@ -17,11 +17,11 @@ class Level14_CutScene1 : public platform::Behaviour<Level14_CutScene1> {
     platform::ObjectRef MagicEuraLight;
     float Cutscene1Offtime = 3;  // seconds
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     void CutScene2On() {}
     void CutScene3() {}
+
+    // What this level does differently.
+    void MedicineTaken() override;
+    void GoalReached(LevelCompletePlayer& goal) override;
+    void ZoneEntered(CheckPlayerInMagicEura& zone) override;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 16. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level16 : public platform::Behaviour<Level16> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level16 : public Scenario<Level16> {
   public:
     static constexpr const char* kClassName = "Level16";
-    static inline Level16* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level16>& c);
 
     platform::ObjectRef Player;
@@ -16,10 +16,4 @@ class Level16 : public platform::Behaviour<Level16> {
     platform::ObjectRef Cutscene1;
     float Cutscene1Offtime = 3;  // seconds
     int num = 0;
-
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 };

@@ -11,3 +11,11 @@ void Level17::Describe(platform::ClassBuilder<Level17>& c) {
     c.Field("num", &Level17::num);
     c.Op("CutScene2", &Level17::CutScene2);
 }
+
+void Level17::SwitchPressed() {
+    FryPan->SetActive(true);
+}
+
+void Level17::GoalReached(LevelCompletePlayer& /*goal*/) {
+    CutScene2();
+}

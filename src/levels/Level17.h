@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 17. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level17 : public platform::Behaviour<Level17> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level17 : public Scenario<Level17> {
   public:
     static constexpr const char* kClassName = "Level17";
-    static inline Level17* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level17>& c);
 
     platform::ObjectRef Player;
@@ -19,10 +19,9 @@ class Level17 : public platform::Behaviour<Level17> {
     float Cutscene1Offtime = 3;  // seconds
     int num = 0;
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     void CutScene2() {}
+
+    // What this level does differently.
+    void SwitchPressed() override;
+    void GoalReached(LevelCompletePlayer& goal) override;
 };

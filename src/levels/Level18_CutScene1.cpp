@@ -11,3 +11,8 @@ void Level18_CutScene1::Describe(platform::ClassBuilder<Level18_CutScene1>& c) {
     c.Field("num", &Level18_CutScene1::num);
     c.Op("CutScene2", &Level18_CutScene1::CutScene2);
 }
+
+void Level18_CutScene1::OilPumpTaken() {
+    Prompt(2);
+    MagicEuraForOil->SetActive(true);
+}

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 18. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level18_CutScene1 : public platform::Behaviour<Level18_CutScene1> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level18_CutScene1 : public Scenario<Level18_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level18_CutScene1";
-    static inline Level18_CutScene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level18_CutScene1>& c);
 
     platform::ObjectRef Player;
@@ -19,10 +19,8 @@ class Level18_CutScene1 : public platform::Behaviour<Level18_CutScene1> {
     float Cutscene1Offtime = 3;  // seconds
     int num = 0;
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     void CutScene2() {}
+
+    // What this level does differently.
+    void OilPumpTaken() override;
 };

@@ -8,3 +8,7 @@ void Level19_CutScene1::Describe(platform::ClassBuilder<Level19_CutScene1>& c) {
     c.Field("MagicEuraForPowder", &Level19_CutScene1::MagicEuraForPowder);
     c.Field("Cutscene1Offtime", &Level19_CutScene1::Cutscene1Offtime);
 }
+
+void Level19_CutScene1::PowderTaken() {
+    MagicEuraForPowder->SetActive(true);
+}

@@ -1,6 +1,5 @@
 #include "levels/Level1_Cutscene1.h"
 
-#include "levels/dialoges.h"
 #include "neighbour/NeighbourAi.h"
 
 using namespace platform;
@@ -45,7 +44,7 @@ void Level1_Cutscene1::Start() {
 
 TimedSequence Level1_Cutscene1::Cutscene1Off() {
     co_await Wait{Cutscene1Offtime};
-    dialoges::instance->Dialoge1On();
+    Prompt(1);
     Cutscene1->SetActive(false);
 }
 
@@ -71,7 +70,7 @@ void Level1_Cutscene1::CutScene2On() {
     Enemy->SetActive(false);
     StoreRoomDoor->SetActive(false);
     Cutscene2->SetActive(true);
-    Enemy->SetPosition(EnemyTransFormPosition->position());
+    MoveTo(*Enemy, *EnemyTransFormPosition);
     StartSequence(Cutscene2Off());
 }
 
@@ -91,5 +90,14 @@ TimedSequence Level1_Cutscene1::Cutscene2Off() {
     LevelCompleteMagicEuraParticle->SetActive(true);
     escape_FootStep->SetActive(true);
     ClosedMainDoor->SetActive(true);
-    dialoges::instance->Dialoge3On();
+    Prompt(3);
+}
+
+void Level1_Cutscene1::FireAlarmPressed() {
+    fireAlarm_FootStep->SetActive(false);
+    CutScene2On();
+}
+
+void Level1_Cutscene1::WhiteKeyInHand() {
+    lockDoor->GetComponent<OutlineHighlight>()->SetEnabled(true);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 1: take the white store key, open the locked door, press the fire alarm,
 // and escape into the aura while the alarm draws the neighbour away.
-class Level1_Cutscene1 : public platform::Behaviour<Level1_Cutscene1> {
+class Level1_Cutscene1 : public Scenario<Level1_Cutscene1> {
   public:
     static constexpr const char* kClassName = "Level1_Cutscene1";
-    static inline Level1_Cutscene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level1_Cutscene1>& c);
 
     platform::ObjectRef Player;
@@ -29,11 +28,7 @@ class Level1_Cutscene1 : public platform::Behaviour<Level1_Cutscene1> {
     platform::ObjectRef panel;
     platform::ObjectRef HintKey;
 
-    void Awake() override { instance = this; }
     void Start() override;
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     void Dialog1Close();
     void KeyHintReward();
     void CutScene2On();
@@ -41,4 +36,8 @@ class Level1_Cutscene1 : public platform::Behaviour<Level1_Cutscene1> {
   private:
     platform::TimedSequence Cutscene1Off();
     platform::TimedSequence Cutscene2Off();
+
+    // What this level does differently.
+    void FireAlarmPressed() override;
+    void WhiteKeyInHand() override;
 };

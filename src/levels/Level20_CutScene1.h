@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 20. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level20_CutScene1 : public platform::Behaviour<Level20_CutScene1> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level20_CutScene1 : public Scenario<Level20_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level20_CutScene1";
-    static inline Level20_CutScene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level20_CutScene1>& c);
 
     platform::ObjectRef Player;
@@ -16,10 +16,4 @@ class Level20_CutScene1 : public platform::Behaviour<Level20_CutScene1> {
     platform::ObjectRef Cutscene1;
     platform::ObjectRef LevelCompleteMagicEura;
     float Cutscene1Offtime = 3;  // seconds
-
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 21. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level21 : public platform::Behaviour<Level21> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level21 : public Scenario<Level21> {
   public:
     static constexpr const char* kClassName = "Level21";
-    static inline Level21* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level21>& c);
 
     platform::ObjectRef Player;
@@ -16,10 +16,4 @@ class Level21 : public platform::Behaviour<Level21> {
     platform::ObjectRef Cutscene1;
     float Cutscene1Offtime = 3;  // seconds
     int num = 0;
-
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 22. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level22 : public platform::Behaviour<Level22> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level22 : public Scenario<Level22> {
   public:
     static constexpr const char* kClassName = "Level22";
-    static inline Level22* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level22>& c);
 
     platform::ObjectRef Player;
@@ -16,10 +16,4 @@ class Level22 : public platform::Behaviour<Level22> {
     platform::ObjectRef Cutscene1;
     float Cutscene1Offtime = 3;  // seconds
     int num = 0;
-
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 23. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level23 : public platform::Behaviour<Level23> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level23 : public Scenario<Level23> {
   public:
     static constexpr const char* kClassName = "Level23";
-    static inline Level23* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level23>& c);
 
     platform::ObjectRef Player;
@@ -18,11 +18,11 @@ class Level23 : public platform::Behaviour<Level23> {
     platform::ObjectRef MagicEura;
     float Cutscene1Offtime = 3;  // seconds
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     void CutScene2() {}
     void CutScene3() {}
+
+    // What this level does differently.
+    void FireAlarmPressed() override;
+    void LowerDoorOpened() override;
+    void GoalReached(LevelCompletePlayer& goal) override;
 };

@@ -9,3 +9,12 @@ void Level24_CutScene1::Describe(platform::ClassBuilder<Level24_CutScene1>& c) {
     c.Field("LevelUnlockInputField", &Level24_CutScene1::LevelUnlockInputField);
     c.Field("Cutscene1Offtime", &Level24_CutScene1::Cutscene1Offtime);
 }
+
+void Level24_CutScene1::TorchTaken() {
+    LevelCompleteMagicEura->SetActive(true);
+}
+
+void Level24_CutScene1::BatteriesCollected() {
+    LevelCompleteMagicEura->SetActive(true);
+    Prompt(3);
+}

@@ -1,4 +1,5 @@
 #include "levels/Level3_CutScene1.h"
+#include "player/PlayerInteractions.h"
 
 void Level3_CutScene1::Describe(platform::ClassBuilder<Level3_CutScene1>& c) {
     c.Field("Player", &Level3_CutScene1::Player);
@@ -16,4 +17,18 @@ void Level3_CutScene1::Describe(platform::ClassBuilder<Level3_CutScene1>& c) {
     c.Op("Dialog1Close", &Level3_CutScene1::Dialog1Close);
     c.Op("CutScene2", &Level3_CutScene1::CutScene2);
     c.Op("OpenDoorsMain", &Level3_CutScene1::OpenDoorsMain);
+}
+
+void Level3_CutScene1::NapkinTaken() {
+    napkin_FootStep->SetActive(false);
+    napkin->GetComponent<platform::OutlineHighlight>()->SetEnabled(false);
+    CutScene2();
+}
+
+void Level3_CutScene1::WaterBottleTaken() {
+    // The second bottle, after a miss, has no trail or outline of its own to put away.
+    if (PlayerInteractions::instance->SecondChanceLvl3) return;
+    water_FootStep->SetActive(false);
+    throwWater_FootStep->SetActive(false);
+    WaterBottle->GetComponent<platform::OutlineHighlight>()->SetEnabled(false);
 }

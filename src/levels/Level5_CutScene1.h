@@ -1,28 +1,33 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
-// The scenario of level 5. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level5_CutScene1 : public platform::Behaviour<Level5_CutScene1> {
+// Level 5: in the dark house, take the torch, collect the two batteries that make it shine, and
+// walk into the completion aura that the second battery reveals.
+class Level5_CutScene1 : public Scenario<Level5_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level5_CutScene1";
-    static inline Level5_CutScene1* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level5_CutScene1>& c);
 
     platform::ObjectRef Player;
     platform::ObjectRef Playerthings;
     platform::ObjectRef Enemy;
     platform::ObjectRef Cutscene1;
-    platform::ObjectRef torch_FootStep;
-    platform::ObjectRef LevelCompleteMagicEura;
-    platform::ObjectRef footStep;
     float Cutscene1Offtime = 3;  // seconds
+    platform::ObjectRef LevelCompleteMagicEura;
+    platform::ObjectRef DirectionalLight;
+    platform::ObjectRef ClosedUpperRoomWithStairs;
+    platform::ObjectRef torch_FootStep;  // shown by the torch hint
+    platform::ObjectRef footStep;        // to the completion aura
+    platform::ObjectRef Cell1;
+    platform::ObjectRef Cell2;
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
-    void Dialog1Close() {}
+    void Start() override;
+    void Dialog1Close();
+
+    void TorchTaken() override;
+    void BatteriesCollected() override;
+
+  private:
+    platform::TimedSequence Cutscene1Off();
 };

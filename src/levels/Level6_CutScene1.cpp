@@ -12,3 +12,9 @@ void Level6_CutScene1::Describe(platform::ClassBuilder<Level6_CutScene1>& c) {
     c.Op("Dialog1Close", &Level6_CutScene1::Dialog1Close);
     c.Op("CutScene2", &Level6_CutScene1::CutScene2);
 }
+
+void Level6_CutScene1::OilPumpTaken() {
+    MagicEuraForOil->SetActive(true);
+    OilSteps->SetActive(false);
+    Prompt(2);
+}

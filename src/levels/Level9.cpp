@@ -10,3 +10,7 @@ void Level9::Describe(platform::ClassBuilder<Level9>& c) {
     c.Field("TimeEnemyHit", &Level9::TimeEnemyHit);
     c.Op("MissedPan", &Level9::MissedPan);
 }
+
+void Level9::MissedPanMessageClosed() {
+    MissedPan();
+}

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "levels/Scenario.h"
 
 // The scenario of level 9. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance.
-class Level9 : public platform::Behaviour<Level9> {
+// carries what the player, the neighbour and the triggers reach through its instance, and
+// what its level does differently when they tell it.
+class Level9 : public Scenario<Level9> {
   public:
     static constexpr const char* kClassName = "Level9";
-    static inline Level9* instance = nullptr;
     static void Describe(platform::ClassBuilder<Level9>& c);
 
     platform::ObjectRef Player;
@@ -18,10 +18,8 @@ class Level9 : public platform::Behaviour<Level9> {
     float Cutscene1Offtime = 3;  // seconds
     int TimeEnemyHit = 0;
 
-    void Awake() override { instance = this; }
-    void Start() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
     void MissedPan() {}
+
+    // What this level does differently.
+    void MissedPanMessageClosed() override;
 };

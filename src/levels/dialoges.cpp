@@ -1,7 +1,7 @@
 #include "levels/dialoges.h"
 
 #include "flow/GameManager.h"
-#include "flow/Preferences.h"
+#include "levels/LevelList.h"
 
 void dialoges::Describe(platform::ClassBuilder<dialoges>& c) {
     c.Field("Dialouge1", &dialoges::Dialouge1);
@@ -21,7 +21,7 @@ void dialoges::ShowOnly(int slot, bool hidePlayerControls) {
     Dialouge2->SetActive(slot == 2);
     Dialouge3->SetActive(slot == 3);
     // Prompt 4 is level 6's fourth slot; elsewhere prompts 1 to 3 leave it as it is.
-    if (slot == 4 || Preferences::Instance->Level() == 6) Dialouge4->SetActive(slot == 4);
+    if (slot == 4 || levels::CurrentTraits().promptFourWithOthers) Dialouge4->SetActive(slot == 4);
 }
 
 // Prompt 1 comes up over the play; the controls stay as they are.
@@ -43,7 +43,6 @@ void dialoges::Dialogesoff() {
     Dialouge1->SetActive(false);
     Dialouge2->SetActive(false);
     Dialouge3->SetActive(false);
-    int level = Preferences::Instance->Level();
-    if (level == 3 || level == 6 || level == 18) Dialouge4->SetActive(false);
+    if (levels::CurrentTraits().closeHidesPromptFour) Dialouge4->SetActive(false);
     GameManager::instance->playerControls->SetActive(true);
 }

@@ -6,7 +6,7 @@
 class dialoges : public platform::Behaviour<dialoges> {
   public:
     static constexpr const char* kClassName = "dialoges";
-    static inline dialoges* instance = nullptr;
+    static inline platform::Published<dialoges> instance;
     static void Describe(platform::ClassBuilder<dialoges>& c);
 
     platform::ObjectRef Dialouge1;

@@ -1,10 +1,6 @@
 #include "neighbour/CheckPlayerInMagicEura.h"
 
-#include "flow/Preferences.h"
-#include "levels/Level11.h"
-#include "levels/Level14_CutScene1.h"
-#include "player/PlayerInteractions.h"
-#include "player/SC_FPSController.h"
+#include "levels/LevelList.h"
 
 void CheckPlayerInMagicEura::Describe(platform::ClassBuilder<CheckPlayerInMagicEura>& c) {
     c.Field("CameraLockTextBox", &CheckPlayerInMagicEura::CameraLockTextBox);
@@ -14,26 +10,9 @@ void CheckPlayerInMagicEura::Describe(platform::ClassBuilder<CheckPlayerInMagicE
 
 void CheckPlayerInMagicEura::OnTriggerEnter(platform::SceneObject& other) {
     if (!other.CompareTag("Player")) return;
-    switch (Preferences::Instance->Level()) {
-        case 11:
-            Level11::instance->PasswordText->SetActive(true);
-            CameraLockTextBox->SetActive(true);
-            break;
-        case 7: {
-            MedicineForLevel14->SetActive(true);
-            // Empty hands hold no model to put away.
-            platform::ObjectRef& hand = PlayerInteractions::instance->HandObject;
-            if (hand) hand->SetActive(false);
-            SC_FPSController::instance->NoItemPose = true;
-            Level14_CutScene1::instance->CutScene2On();
-            break;
-        }
-        default:
-            object().SetActive(false);
-            break;
-    }
+    levels::Tell(&LevelScenario::ZoneEntered, *this);
 }
 
 void CheckPlayerInMagicEura::OnTriggerExit(platform::SceneObject&) {
-    if (Preferences::Instance->Level() == 11) CameraLockTextBox->SetActive(false);
+    levels::Tell(&LevelScenario::ZoneLeft, *this);
 }

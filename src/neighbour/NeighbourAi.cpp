@@ -1,8 +1,7 @@
 #include "neighbour/NeighbourAi.h"
 
 #include "flow/GameManager.h"
-#include "flow/Preferences.h"
-#include "neighbour/AttackTrigger.h"
+#include "levels/LevelList.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
 
@@ -65,7 +64,7 @@ void NeighbourAi::Update() {
     if (enemyState == NeighbourAii::ATTACK && IsEnemy) Attack();
 
     // Level 10 catches only on first contact, never from a lingering touch.
-    if (Preferences::Instance->Level() == 10) return;
+    if (levels::CurrentTraits().catchesOnFirstContactOnly) return;
     if (!AttackCamera->activeInHierarchy()) return;
     BeginCatch();
 }
@@ -177,7 +176,7 @@ void NeighbourAi::Attack() {
 }
 
 void NeighbourAi::SetLevelAttackTrigger() {
-    if (const char* trigger = AttackTriggerForLevel(Preferences::Instance->Level())) {
+    if (const char* trigger = levels::CurrentTraits().attackTrigger) {
         anim->SetTrigger(trigger);
     }
 }

@@ -20,7 +20,7 @@ class NeighbourAi : public platform::Behaviour<NeighbourAi> {
   public:
     static constexpr const char* kClassName = "NeighbourAi";
     // The most recently created character.
-    static inline NeighbourAi* instance = nullptr;
+    static inline platform::Published<NeighbourAi> instance;
     static void Describe(platform::ClassBuilder<NeighbourAi>& c);
 
   private:

@@ -1,7 +1,6 @@
 #include "neighbour/OnDisableFunc.h"
 
-#include "flow/Preferences.h"
-#include "levels/Level9.h"
+#include "levels/LevelList.h"
 
 void OnDisableFunc::Describe(platform::ClassBuilder<OnDisableFunc>&) {}
 
@@ -9,6 +8,5 @@ void OnDisableFunc::OnDisable() {
     // Going away with the scene (replay, next, menu) is no missed throw: by then the
     // neighbour the level would send chasing may already be gone.
     if (object().destroyPending()) return;
-    if (Preferences::Instance->Level() != 9 || !Level9::instance) return;
-    Level9::instance->MissedPan();
+    levels::Tell(&LevelScenario::MissedPanMessageClosed);
 }

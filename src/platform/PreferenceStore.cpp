@@ -143,6 +143,7 @@ bool PreferenceStore::SetInt(std::string_view key, int32_t value) {
         it->second = value;
     }
     dirty_ = true;
+    ++version_;
     return true;
 }
 
@@ -151,11 +152,13 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     if (it == values_.end()) return;
     values_.erase(it);
     dirty_ = true;
+    ++version_;
 }
 
 void PreferenceStore::DeleteAll() {
     values_.clear();
     dirty_ = true;
+    ++version_;
 }
 
 void PreferenceStore::Flush() {

@@ -31,6 +31,8 @@ class PreferenceStore {
     void EndOfFrame() { Flush(); }
 
     bool dirty() const { return dirty_; }
+    // Grows with every change of a value, so a component that keeps copies can tell they are stale.
+    uint64_t version() const { return version_; }
     const std::filesystem::path& file() const { return file_; }
     const std::map<std::string, int32_t, std::less<>>& values() const { return values_; }
 
@@ -47,6 +49,7 @@ class PreferenceStore {
     ErrorLog& log_;
     std::map<std::string, int32_t, std::less<>> values_;
     bool dirty_ = false;
+    uint64_t version_ = 0;
     bool lastWriteFailed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -12,10 +13,19 @@ class SceneObject;
 // so a reference held past that point reads as missing instead of reaching freed memory.
 struct ObjectCell {
     SceneObject* object = nullptr;
+    // What a reference that finds no object here tells: the field that was never set, or the
+    // object that was destroyed.
+    std::string missing;
 };
 
-[[noreturn]] inline void MissingReference(const char* what) {
-    std::fprintf(stderr, "fatal: a required %s reference is missing or was destroyed\n", what);
+// Stops the game where a required reference finds nothing, saying what it was.
+[[noreturn]] inline void MissingReference(const ObjectCell* cell, const char* what) {
+    if (cell && !cell->missing.empty()) {
+        std::fprintf(stderr, "fatal: a required %s reference is missing: %s\n", what,
+                     cell->missing.c_str());
+    } else {
+        std::fprintf(stderr, "fatal: a required %s reference is missing or was destroyed\n", what);
+    }
     std::abort();
 }
 
@@ -26,17 +36,24 @@ class ObjectRef {
     ObjectRef(std::nullptr_t) {}
     ObjectRef(SceneObject* object);
     ObjectRef(SceneObject& object) : ObjectRef(&object) {}
+    // A reference to nothing that says, when it is followed, what should have been there.
+    static ObjectRef Unset(std::string what) {
+        ObjectRef r;
+        r.cell_ = std::make_shared<ObjectCell>(ObjectCell{nullptr, std::move(what)});
+        return r;
+    }
 
     SceneObject* get() const { return cell_ ? cell_->object : nullptr; }
     SceneObject* operator->() const { return &**this; }
     SceneObject& operator*() const {
         SceneObject* o = get();
-        if (!o) MissingReference("scene object");
+        if (!o) MissingReference(cell_.get(), "scene object");
         return *o;
     }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const ObjectRef& other) const { return get() == other.get(); }
     bool operator==(const SceneObject* other) const { return get() == other; }
+    const ObjectCell* cell() const { return cell_.get(); }
 
   private:
     std::shared_ptr<ObjectCell> cell_;
@@ -52,12 +69,17 @@ class Ref {
     Ref(T& component) : Ref(&component) {}
     template <class U>
     Ref(const Ref<U>& other) : owner_(other.owner()), component_(other.get()) {}
+    static Ref Unset(std::string what) {
+        Ref r;
+        r.owner_ = ObjectRef::Unset(std::move(what));
+        return r;
+    }
 
     T* get() const { return owner_ ? component_ : nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {
         T* c = get();
-        if (!c) MissingReference("component");
+        if (!c) MissingReference(owner_.cell(), "component");
         return *c;
     }
     explicit operator bool() const { return get() != nullptr; }
@@ -67,6 +89,35 @@ class Ref {
   private:
     ObjectRef owner_;
     T* component_ = nullptr;
+};
+
+[[noreturn]] inline void MissingInstance(const char* className) {
+    std::fprintf(stderr,
+                 "fatal: %s was reached through its published instance while none is live in the "
+                 "scene\n",
+                 className);
+    std::abort();
+}
+
+// The published instance of a component class that exists once. Following it while no such
+// component is live stops the game naming the class, instead of following a null pointer.
+template <class T>
+class Published {
+  public:
+    Published() = default;
+    Published& operator=(T* live) {
+        live_ = live;
+        return *this;
+    }
+    operator T*() const { return live_; }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        if (!live_) MissingInstance(T::kClassName);
+        return *live_;
+    }
+
+  private:
+    T* live_ = nullptr;
 };
 
 }  // namespace platform

@@ -27,6 +27,8 @@ struct FieldInfo {
     // For Object and ComponentRef fields: the object referred to, so copies can re-point it.
     std::function<SceneObject*(const Component&)> target;
     std::function<void(Component&, SceneObject*)> retarget;
+    // For Object and ComponentRef fields that were never set: make them say so if followed.
+    std::function<void(Component&)> nameUnset;
 };
 
 struct OperationInfo {
@@ -77,6 +79,9 @@ class ClassBuilder {
             f.set = [](Component&, const FieldValue&) { return false; };
             f.target = [member](const Component& c) { return (Self(c).*member).get(); };
             f.retarget = [member](Component& c, SceneObject* o) { Self(c).*member = ObjectRef(o); };
+            f.nameUnset = [member, name = f.name](Component& c) {
+                if (!(Self(c).*member).cell()) Self(c).*member = ObjectRef::Unset(Unset(c, name));
+            };
         } else if constexpr (IsComponentRef<V>::value) {
             f.get = [member](const Component& c) -> FieldValue {
                 return std::string(NameOf((Self(c).*member).owner()));
@@ -85,6 +90,9 @@ class ClassBuilder {
             f.target = [member](const Component& c) { return (Self(c).*member).owner().get(); };
             f.retarget = [member](Component& c, SceneObject* o) {
                 Self(c).*member = RetargetRef(Self(c).*member, o);
+            };
+            f.nameUnset = [member, name = f.name](Component& c) {
+                if (!(Self(c).*member).owner().cell()) Self(c).*member = V::Unset(Unset(c, name));
             };
         } else {
             f.get = [member](const Component& c) -> FieldValue { return Self(c).*member; };
@@ -152,6 +160,7 @@ class ClassBuilder {
     static T& Self(Component& c) { return static_cast<T&>(c); }
     static const T& Self(const Component& c) { return static_cast<const T&>(c); }
     static std::string_view NameOf(const ObjectRef& ref);
+    static std::string Unset(const Component& c, const std::string& field);
     template <class U>
     static Ref<U> RetargetRef(const Ref<U>& old, SceneObject* object);
 

@@ -157,6 +157,12 @@ std::string_view ClassBuilder<T>::NameOf(const ObjectRef& ref) {
 }
 
 template <class T>
+std::string ClassBuilder<T>::Unset(const Component& c, const std::string& field) {
+    return std::string(T::kClassName) + "." + field + " on \"" + c.object().name() +
+           "\" was never set";
+}
+
+template <class T>
 template <class U>
 Ref<U> ClassBuilder<T>::RetargetRef(const Ref<U>& old, SceneObject* object) {
     if (!object) return Ref<U>();

@@ -133,6 +133,15 @@ void World::MarkSurvivor(SceneObject& object) {
 
 // ---- lifecycle -------------------------------------------------------------------------------
 
+namespace {
+// A scene field that the scene left empty says which it is, should anything ever follow it.
+void NameUnsetFields(Component& c) {
+    for (const FieldInfo& f : c.Info().fields) {
+        if (f.nameUnset) f.nameUnset(c);
+    }
+}
+}  // namespace
+
 void World::SyncComponent(Component& c) {
     if (building_ || c.destroyed_) return;
     SceneObject& o = *c.object_;
@@ -143,6 +152,7 @@ void World::SyncComponent(Component& c) {
         if (steps & Component::kLateUpdate) lateUpdaters_.push_back(&c);
         if (steps & Component::kFixedUpdate) fixedUpdaters_.push_back(&c);
         pendingStart_.push_back(&c);
+        NameUnsetFields(c);
         c.Awake();
         if (c.destroyed_) return;
     }
@@ -370,6 +380,8 @@ void World::DestroyTree(SceneObject& o) {
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->ObjectDestroyed(o);
     o.cell_->object = nullptr;
+    if (o.cell_.use_count() > 1)
+        o.cell_->missing = "the scene object \"" + o.name_ + "\" was destroyed";
     objectsRemoved_ = true;
 }
 

@@ -3,14 +3,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "levels/Level12.h"
-#include "levels/Level24_CutScene1.h"
-#include "levels/Level5_CutScene1.h"
+#include "levels/LevelList.h"
 #include "player/Door.h"
 #include "player/GameHooks.h"
 
 using namespace platform;
-using gamehooks::ScenarioAt;
 
 namespace {
 using Handler = void (PlayerInteractions::*)(SceneObject&);
@@ -88,17 +85,7 @@ void PlayerInteractions::Update() {
 
 void PlayerInteractions::BatteryRule() {
     if (batterycount != 2) return;
-    if (auto* l5 = ScenarioAt<Level5_CutScene1>(5)) {
-        l5->LevelCompleteMagicEura->SetActive(true);
-        l5->footStep->SetActive(true);
-        gamehooks::Prompt3();
-    } else if (auto* l12 = ScenarioAt<Level12>(12)) {
-        l12->LevelCompleteMagicEura->SetActive(true);
-        gamehooks::Prompt3();
-    } else if (auto* l24 = ScenarioAt<Level24_CutScene1>(24)) {
-        l24->LevelCompleteMagicEura->SetActive(true);
-        gamehooks::Prompt3();
-    }
+    levels::Tell(&LevelScenario::BatteriesCollected);
     TorchLight->SetActive(true);
     batterycount = 0;
 }

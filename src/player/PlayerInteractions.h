@@ -10,7 +10,7 @@
 class PlayerInteractions : public platform::Behaviour<PlayerInteractions> {
   public:
     static constexpr const char* kClassName = "PlayerInteractions";
-    static inline PlayerInteractions* instance = nullptr;
+    static inline platform::Published<PlayerInteractions> instance;
     static void Describe(platform::ClassBuilder<PlayerInteractions>& c);
 
     platform::RaycastHit hit;
@@ -146,7 +146,6 @@ class PlayerInteractions : public platform::Behaviour<PlayerInteractions> {
     platform::TimedSequence OilPumpOn();
     platform::TimedSequence LevelComp();
     platform::TimedSequence WaitForOpenDoor();
-    platform::TimedSequence OpentoClosedDoor();
 
     // Hint entries 0 and 1 of the current level's hint list: the first hides, the second shows.
     void AdvanceLevelHint();

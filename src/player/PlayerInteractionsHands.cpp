@@ -2,7 +2,7 @@
 // item's model into the hand, the throw hand-over and the delayed completion after a drink or
 // an apple.
 #include "flow/HintPanelManager.h"
-#include "levels/Level1_Cutscene1.h"
+#include "levels/LevelList.h"
 #include "player/Firing.h"
 #include "player/GameHooks.h"
 #include "player/PlayerInteractions.h"
@@ -10,7 +10,6 @@
 #include "player/ThrowEventCall.h"
 
 using namespace platform;
-using gamehooks::ScenarioAt;
 
 namespace {
 constexpr float kItemDelay = 1.0f;        // seconds from the pick-up to the model in the hand
@@ -30,10 +29,6 @@ void SetPose(const PoseFlags& p) {
     c.GunPose = p.gun;
     c.TorchPose = p.torch;
     c.OilSprayPose = p.oil;
-}
-
-bool LevelEndsWithAppleOrCola(int level) {
-    return level == 6 || level == 8 || level == 16 || level == 21 || level == 22;
 }
 }  // namespace
 
@@ -76,7 +71,7 @@ void PlayerInteractions::ArmGun(const ObjectRef& gun, bool armed) {
 
 void PlayerInteractions::AdvanceLevelHint() {
     HintPanelManager* panel = HintPanelManager::Instance;
-    int level = gamehooks::CurrentLevel();
+    int level = levels::CurrentLevel();
     if (!panel || level < 1 || level > static_cast<int>(panel->Hints.size())) return;
     // A level whose hint list is shorter than two steps has nothing to advance to.
     auto& steps = panel->Hints[level - 1].LevelHint;
@@ -160,9 +155,7 @@ TimedSequence PlayerInteractions::WhiteKeyOn() {
     co_await Wait{kKeyDelay};
     IsWhiteKeyinHand = true;
     ShowModel(HandStoreKeyWhite, true);
-    if (auto* l1 = ScenarioAt<Level1_Cutscene1>(1)) {
-        l1->lockDoor->GetComponent<OutlineHighlight>()->SetEnabled(true);
-    }
+    levels::Tell(&LevelScenario::WhiteKeyInHand);
 }
 
 TimedSequence PlayerInteractions::RedKeyOn() {
@@ -209,7 +202,7 @@ TimedSequence PlayerInteractions::OilPumpOn() {
 
 TimedSequence PlayerInteractions::LevelComp() {
     co_await Wait{kCompletionDelay};
-    if (LevelEndsWithAppleOrCola(gamehooks::CurrentLevel())) gamehooks::CompleteLevel();
+    if (levels::CurrentTraits().endsWithAppleOrCola) gamehooks::CompleteLevel();
 }
 
 void PlayerInteractions::ThrowObject() {

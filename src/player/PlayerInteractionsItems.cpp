@@ -1,20 +1,11 @@
 // The item handlers of the interaction ray: what taking each item does, in its order.
-#include "levels/Level12.h"
-#include "levels/Level14_CutScene1.h"
-#include "levels/Level18_CutScene1.h"
-#include "levels/Level19_CutScene1.h"
-#include "levels/Level24_CutScene1.h"
-#include "levels/Level2_CutScene1.h"
-#include "levels/Level3_CutScene1.h"
-#include "levels/Level4_CutScene1.h"
-#include "levels/Level5_CutScene1.h"
-#include "levels/Level6_CutScene1.h"
+#include "levels/LevelList.h"
 #include "player/GameHooks.h"
 #include "player/PlayerInteractions.h"
 #include "player/ThrowEventCall.h"
 
 using namespace platform;
-using gamehooks::ScenarioAt;
+using levels::Tell;
 
 namespace {
 constexpr float kWorldItemLinger = 0.5f;  // seconds the taken item stays, playing its sound
@@ -79,7 +70,7 @@ void PlayerInteractions::TakePowder(SceneObject& target) {
     ShowItemButtons(ItemButtons::Throw);
     TorchPoseTrue();
     PickupFrontTrue();
-    if (auto* l19 = ScenarioAt<Level19_CutScene1>(19)) l19->MagicEuraForPowder->SetActive(true);
+    Tell(&LevelScenario::PowderTaken);
     gamehooks::Prompt2();
     StartSequence(PowderOn());
     RemoveFromWorld(target);
@@ -99,14 +90,7 @@ void PlayerInteractions::TakePlates(SceneObject& target) {
 void PlayerInteractions::TakeTorch(SceneObject& target) {
     if (!InReachAndPressed(target)) return;
     HandOver();
-    if (auto* l5 = ScenarioAt<Level5_CutScene1>(5)) l5->torch_FootStep->SetActive(false);
-    if (gamehooks::CurrentLevel() == 12) {
-        if (auto* l12 = Level12::instance) l12->LevelCompleteMagicEura->SetActive(true);
-    } else if (gamehooks::CurrentLevel() == 24) {
-        if (auto* l24 = Level24_CutScene1::instance) l24->LevelCompleteMagicEura->SetActive(true);
-    } else {
-        gamehooks::Prompt2();
-    }
+    Tell(&LevelScenario::TorchTaken);
     IsTorchInHand = true;
     PlayItemSound(target);
     ShowItemButtons(ItemButtons::Throw);
@@ -147,10 +131,7 @@ void PlayerInteractions::TakeMedicine(SceneObject& target) {
     // The pick-up button stays and no throw button comes up.
     FryPanTrue();
     PickupFrontTrue();
-    int level = gamehooks::CurrentLevel();
-    if ((level == 7 || level == 14) && Level14_CutScene1::instance) {
-        Level14_CutScene1::instance->MagicEuraLight->SetActive(true);
-    }
+    Tell(&LevelScenario::MedicineTaken);
     StartSequence(MedicineOn());
     gamehooks::Prompt2();
     RemoveFromWorld(target);
@@ -182,15 +163,7 @@ void PlayerInteractions::TakeLaserGun(SceneObject& target) {
 void PlayerInteractions::TakeOilPump(SceneObject& target) {
     if (!InReachAndPressed(target)) return;
     HandOver();
-    if (auto* l6 = ScenarioAt<Level6_CutScene1>(6)) {
-        l6->MagicEuraForOil->SetActive(true);
-        l6->OilSteps->SetActive(false);
-        gamehooks::Prompt2();
-    }
-    if (auto* l18 = ScenarioAt<Level18_CutScene1>(18)) {
-        gamehooks::Prompt2();
-        l18->MagicEuraForOil->SetActive(true);
-    }
+    Tell(&LevelScenario::OilPumpTaken);
     PlayItemSound(target);
     ShowItemButtons(ItemButtons::ThrowAndFire);
     OilSprayPose();
@@ -202,10 +175,7 @@ void PlayerInteractions::TakeOilPump(SceneObject& target) {
 void PlayerInteractions::TakeWaterGun(SceneObject& target) {
     if (!InReachAndPressed(target)) return;
     HandOver();
-    if (auto* l2 = ScenarioAt<Level2_CutScene1>(2)) {
-        l2->waterGun_FootStep->SetActive(false);
-        l2->waterGun->GetComponent<OutlineHighlight>()->SetEnabled(false);
-    }
+    Tell(&LevelScenario::WaterGunTaken);
     PlayItemSound(target);
     ShowItemButtons(ItemButtons::ThrowAndFire);
     GunPoseTrue();
@@ -241,16 +211,11 @@ void PlayerInteractions::TakeNapkin(SceneObject& target) {
     if (!InReachAndPressed(target)) return;
     // No hand-over and no sound: the napkin joins whatever is in the hand.
     ShowItemButtons(ItemButtons::None);
-    Level3_CutScene1* l3 = Level3_CutScene1::instance;
-    if (l3) {
-        l3->napkin_FootStep->SetActive(false);
-        l3->napkin->GetComponent<OutlineHighlight>()->SetEnabled(false);
-    }
     ObjectsPoseTrue();
     PickupFrontTrue();
     StartSequence(NapkinOn());
     AdvanceLevelHint();
-    if (l3) l3->CutScene2();
+    Tell(&LevelScenario::NapkinTaken);
     RemoveFromWorld(target);
 }
 
@@ -258,10 +223,7 @@ void PlayerInteractions::TakeMap(SceneObject& target) {
     if (!InReachAndPressed(target)) return;
     HandOver();
     PlayItemSound(target);
-    if (auto* l4 = Level4_CutScene1::instance) {
-        l4->LightMagicEura->SetActive(true);
-        l4->map_FootStep->SetActive(false);
-    }
+    Tell(&LevelScenario::MapTaken);
     ShowItemButtons(ItemButtons::Throw);
     ObjectsPoseTrue();
     PickupFrontTrue();
@@ -273,12 +235,7 @@ void PlayerInteractions::TakeMap(SceneObject& target) {
 void PlayerInteractions::TakeWaterBottle(SceneObject& target) {
     if (!InReachAndPressed(target)) return;
     HandOver();
-    if (gamehooks::RunningLevel() == 3 && !SecondChanceLvl3 && Level3_CutScene1::instance) {
-        Level3_CutScene1& l3 = *Level3_CutScene1::instance;
-        l3.water_FootStep->SetActive(false);
-        l3.throwWater_FootStep->SetActive(false);
-        l3.WaterBottle->GetComponent<OutlineHighlight>()->SetEnabled(false);
-    }
+    Tell(&LevelScenario::WaterBottleTaken);
     PlayItemSound(target);
     ShowItemButtons(ItemButtons::Throw);
     ObjectsPoseTrue();

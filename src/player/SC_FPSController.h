@@ -9,7 +9,7 @@
 class SC_FPSController : public platform::Behaviour<SC_FPSController> {
   public:
     static constexpr const char* kClassName = "SC_FPSController";
-    static inline SC_FPSController* instance = nullptr;
+    static inline platform::Published<SC_FPSController> instance;
     static void Describe(platform::ClassBuilder<SC_FPSController>& c);
 
     float walkingSpeed = 7.5f;   // metres per second

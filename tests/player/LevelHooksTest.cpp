@@ -117,6 +117,7 @@ TEST_F(GamePlayHands, the_level_2_door_keeps_the_item_and_starts_the_second_cut_
 TEST_F(GamePlayHands, in_level_5_every_second_battery_shows_the_goal_and_prompt_3) {
     Play(5);
     Level5_CutScene1& scenario = *Level5_CutScene1::instance;
+    scenario.Dialog1Close();  // the player comes in
     SceneObject& aura = world.CreateObject("TestAura");
     SceneObject& steps = world.CreateObject("TestSteps");
     aura.SetActive(false);

@@ -1,17 +1,10 @@
 #include "content/levels/LevelBuilders.h"
-#include "content/levels/Placeholders.h"
 #include "levels/Level2_CutScene1.h"
 
 namespace content {
 
-using namespace platform;
-
-void BuildLevel02(World& world, SceneObject& root, const GamePlayRefs& refs) {
-    auto& scenario = root.AddComponent<Level2_CutScene1>();
-    scenario.Player = refs.player;
-    scenario.Playerthings = refs.playerthings;
-    scenario.Enemy = refs.enemy;
-    FillEmptySceneFields(world, root, scenario);
+void BuildLevel02(level::LevelSet& set) {
+    set.Scenario<Level2_CutScene1>();
 }
 
 }  // namespace content

@@ -1,17 +1,89 @@
 #include "content/levels/LevelBuilders.h"
-#include "content/levels/Placeholders.h"
 #include "levels/Level5_CutScene1.h"
+#include "levels/LightsOut.h"
 
+// Level 5: a power cut. In the dark house take the torch from the hall, find its two batteries
+// (one on the living-room table, one on the desk in the study upstairs), and once it shines
+// follow the footprints out of the back door into the glowing circle in the yard.
 namespace content {
 
 using namespace platform;
+using namespace level;
 
-void BuildLevel05(World& world, SceneObject& root, const GamePlayRefs& refs) {
-    auto& scenario = root.AddComponent<Level5_CutScene1>();
-    scenario.Player = refs.player;
-    scenario.Playerthings = refs.playerthings;
-    scenario.Enemy = refs.enemy;
-    FillEmptySceneFields(world, root, scenario);
+namespace {
+
+constexpr float kFloor = house::kGroundFloorTop;
+constexpr float kUpper = house::kStoreyHeight;
+constexpr Vec3 kHallCabinet{-1.55f, kFloor, -4.8f};
+constexpr Vec3 kBesideCabinet{-0.8f, kFloor, -4.4f};
+constexpr Vec3 kStudyDesk{8.5f, kUpper + 0.76f, 5.3f};
+constexpr Vec3 kInStudy{8.5f, kUpper, 4.3f};
+const Vec3 kKitchen = In(Room::Kitchen, 0.5f, 0.5f);
+constexpr Vec3 kYardGate{-0.5f, 0, 11.5f};
+constexpr Vec3 kGoal{-0.5f, 0, 9};
+
+// The dark house from the yard; through the back door the camera finds the torch on the hall
+// cabinet while the neighbour shuffles off into the kitchen.
+const level::CutScene kOpening{
+    {{0.0f, {-0.5f, 3.5f, 15}, {0, 2, 6}},
+     {2.0f, {-0.5f, 1.8f, 7.5f}, {-0.5f, 1.2f, 0}},
+     {4.0f, {-0.4f, 1.7f, 1}, kHallCabinet + Vec3(0, 0.9f, 0)},
+     {5.0f, {0.2f, 1.7f, 0}, {3, 1.1f, -3}}},
+    {{Cast::Neighbour,
+      {{0.0f, {0, kFloor, 2}},
+       {2.5f, {1.5f, kFloor, -2.5f}},
+       {4.0f, {3.5f, kFloor, -3}},
+       {5.0f, kKitchen}}}},
+};
+
+// The house's own lamps, all out for the power cut.
+std::vector<ObjectRef> HouseLamps(const LevelSet& set) {
+    std::vector<ObjectRef> lamps;
+    for (const house::RoomPlan& room : house::kRooms) {
+        lamps.push_back(set.House("Rooms/" + std::string(room.name) + "/Light"));
+    }
+    return lamps;
+}
+
+}  // namespace
+
+void BuildLevel05(LevelSet& set) {
+    auto& s = set.Scenario<Level5_CutScene1>();
+    s.Cutscene1Offtime = 5;
+    s.DirectionalLight = set.world.Find("Sun");
+    s.ClosedUpperRoomWithStairs = set.House("Doors/ClosedUpperRoomWithStairs");
+    set.root.AddComponent<LightsOut>().lamps = HouseLamps(set);
+
+    SceneObject& torch = set.Item("Torch", "Torch", On(kHallCabinet, 0.9f));
+    torch.SetRotation(Euler(0, 90, 0));
+    s.Cell1 = set.Item("Cell1", "Battery", On(house::kCoffeeTableAt, house::kCoffeeTableHeight));
+    s.Cell2 = set.Item("Cell2", "Battery", kStudyDesk);
+    s.Cell1->SetActive(false);
+    s.Cell2->SetActive(false);
+    s.torch_FootStep = set.Trail("torch_FootStep",
+                                 {Door("BackDoorway"), In(Room::Hall, 0.4f, 0.5f), kBesideCabinet});
+    s.LevelCompleteMagicEura = set.Goal("LevelCompleteMagicEura", kGoal);
+    s.footStep = set.Trail("footStep", {kInStudy,
+                                        Door("UpperRoomWithStairsDoorway"),
+                                        {2, kUpper, 5.5f},
+                                        {2, kFloor, -1.5f},
+                                        In(Room::Hall, 0.3f, 0.6f),
+                                        Door("BackDoorway"),
+                                        kGoal});
+
+    s.Cutscene1 = set.CutScene("Cutscene1", kOpening);
+    // In the dark he has to bump into the player to notice.
+    set.Neighbour(
+        {.start = kKitchen, .heading = 90, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 3});
+    set.Spawn(kYardGate, 180);
+    set.RestingView(kYardGate + Vec3(0, 1.6f, 0), Vec3(-0.5f, 1.5f, house::kHouseMaxZ));
+    set.Prompts({
+        "A power cut! Slip in at the back door and find the torch on the hall cabinet. The "
+        "neighbour is feeling his way round the kitchen.",
+        "Got the torch, but it has no batteries. One is on the living-room table, the other on "
+        "the desk in the study upstairs.",
+        "The torch shines! Follow the footprints out of the back door to the glowing circle.",
+    });
 }
 
 }  // namespace content

@@ -1,17 +1,10 @@
 #include "content/levels/LevelBuilders.h"
-#include "content/levels/Placeholders.h"
 #include "levels/Level9.h"
 
 namespace content {
 
-using namespace platform;
-
-void BuildLevel09(World& world, SceneObject& root, const GamePlayRefs& refs) {
-    auto& scenario = root.AddComponent<Level9>();
-    scenario.Player = refs.player;
-    scenario.Playerthings = refs.playerthings;
-    scenario.Enemy = refs.enemy;
-    FillEmptySceneFields(world, root, scenario);
+void BuildLevel09(level::LevelSet& set) {
+    set.Scenario<Level9>();
 }
 
 }  // namespace content

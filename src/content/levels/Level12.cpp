@@ -1,17 +1,10 @@
 #include "levels/Level12.h"
 #include "content/levels/LevelBuilders.h"
-#include "content/levels/Placeholders.h"
 
 namespace content {
 
-using namespace platform;
-
-void BuildLevel12(World& world, SceneObject& root, const GamePlayRefs& refs) {
-    auto& scenario = root.AddComponent<Level12>();
-    scenario.Player = refs.player;
-    scenario.Playerthings = refs.playerthings;
-    scenario.Enemy = refs.enemy;
-    FillEmptySceneFields(world, root, scenario);
+void BuildLevel12(level::LevelSet& set) {
+    set.Scenario<Level12>();
 }
 
 }  // namespace content

@@ -1,17 +1,10 @@
 #include "levels/Level17.h"
 #include "content/levels/LevelBuilders.h"
-#include "content/levels/Placeholders.h"
 
 namespace content {
 
-using namespace platform;
-
-void BuildLevel17(World& world, SceneObject& root, const GamePlayRefs& refs) {
-    auto& scenario = root.AddComponent<Level17>();
-    scenario.Player = refs.player;
-    scenario.Playerthings = refs.playerthings;
-    scenario.Enemy = refs.enemy;
-    FillEmptySceneFields(world, root, scenario);
+void BuildLevel17(level::LevelSet& set) {
+    set.Scenario<Level17>();
 }
 
 }  // namespace content

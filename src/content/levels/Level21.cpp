@@ -1,17 +1,10 @@
 #include "levels/Level21.h"
 #include "content/levels/LevelBuilders.h"
-#include "content/levels/Placeholders.h"
 
 namespace content {
 
-using namespace platform;
-
-void BuildLevel21(World& world, SceneObject& root, const GamePlayRefs& refs) {
-    auto& scenario = root.AddComponent<Level21>();
-    scenario.Player = refs.player;
-    scenario.Playerthings = refs.playerthings;
-    scenario.Enemy = refs.enemy;
-    FillEmptySceneFields(world, root, scenario);
+void BuildLevel21(level::LevelSet& set) {
+    set.Scenario<Level21>();
 }
 
 }  // namespace content

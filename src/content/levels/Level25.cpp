@@ -1,17 +1,10 @@
 #include "levels/Level25.h"
 #include "content/levels/LevelBuilders.h"
-#include "content/levels/Placeholders.h"
 
 namespace content {
 
-using namespace platform;
-
-void BuildLevel25(World& world, SceneObject& root, const GamePlayRefs& refs) {
-    auto& scenario = root.AddComponent<Level25>();
-    scenario.Player = refs.player;
-    scenario.Playerthings = refs.playerthings;
-    scenario.Enemy = refs.enemy;
-    FillEmptySceneFields(world, root, scenario);
+void BuildLevel25(level::LevelSet& set) {
+    set.Scenario<Level25>();
 }
 
 }  // namespace content

@@ -1,34 +1,34 @@
 #pragma once
 
-#include "content/GamePlayParts.h"
+#include "content/levels/LevelKit.h"
 
 namespace content {
 
-// One builder per level, each in its own file.
-void BuildLevel01(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel02(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel03(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel04(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel05(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel06(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel07(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel08(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel09(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel10(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel11(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel12(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel13(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel14(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel15(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel16(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel17(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel18(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel19(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel20(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel21(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel22(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel23(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel24(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
-void BuildLevel25(platform::World& world, platform::SceneObject& root, const GamePlayRefs& refs);
+// One builder per level, each in its own file, describing that level's content.
+void BuildLevel01(level::LevelSet& set);
+void BuildLevel02(level::LevelSet& set);
+void BuildLevel03(level::LevelSet& set);
+void BuildLevel04(level::LevelSet& set);
+void BuildLevel05(level::LevelSet& set);
+void BuildLevel06(level::LevelSet& set);
+void BuildLevel07(level::LevelSet& set);
+void BuildLevel08(level::LevelSet& set);
+void BuildLevel09(level::LevelSet& set);
+void BuildLevel10(level::LevelSet& set);
+void BuildLevel11(level::LevelSet& set);
+void BuildLevel12(level::LevelSet& set);
+void BuildLevel13(level::LevelSet& set);
+void BuildLevel14(level::LevelSet& set);
+void BuildLevel15(level::LevelSet& set);
+void BuildLevel16(level::LevelSet& set);
+void BuildLevel17(level::LevelSet& set);
+void BuildLevel18(level::LevelSet& set);
+void BuildLevel19(level::LevelSet& set);
+void BuildLevel20(level::LevelSet& set);
+void BuildLevel21(level::LevelSet& set);
+void BuildLevel22(level::LevelSet& set);
+void BuildLevel23(level::LevelSet& set);
+void BuildLevel24(level::LevelSet& set);
+void BuildLevel25(level::LevelSet& set);
 
 }  // namespace content

@@ -1,0 +1,155 @@
+#include "content/levels/LevelKit.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "content/house/Actors.h"
+#include "content/house/HouseParts.h"
+#include "content/house/Markers.h"
+#include "content/player/Items.h"
+#include "levels/DialogueText.h"
+#include "levels/NeighbourSetUp.h"
+#include "neighbour/LevelCompletePlayer.h"
+#include "platform/Physics.h"
+
+namespace content::level {
+
+using namespace platform;
+
+namespace {
+constexpr float kCutSceneCameraDepth = 5;  // above the player's camera, which it replaces
+constexpr float kRestingViewDepth = -1;    // below it: the player's camera takes over
+}  // namespace
+
+Vec3 In(Room room, float u, float v, float above) {
+    return house::RoomPoint(room, u, v, above);
+}
+
+Vec3 Door(std::string_view doorway) {
+    for (const house::DoorPlan& d : house::kDoors) {
+        if (d.doorwayName == doorway) return house::DoorwayCentre(d);
+    }
+    std::fprintf(stderr, "house plan has no doorway named \"%.*s\"\n",
+                 static_cast<int>(doorway.size()), doorway.data());
+    std::abort();
+}
+
+Vec3 On(Vec3 furniture, float height) {
+    return furniture + Vec3(0, height, 0);
+}
+
+void LevelSet::WireCast(Component& scenario) {
+    for (const FieldInfo& field : scenario.Info().fields) {
+        if (field.kind != FieldKind::Object) continue;
+        if (field.name == "Player") field.retarget(scenario, refs.player);
+        if (field.name == "Playerthings") field.retarget(scenario, refs.playerthings);
+        if (field.name == "Enemy") field.retarget(scenario, refs.enemy);
+    }
+}
+
+SceneObject& LevelSet::House(std::string_view path) const {
+    std::string full = "House/" + std::string(path);
+    if (SceneObject* o = world.Find(full)) return *o;
+    std::fprintf(stderr, "%s: the house has no object \"%s\"\n", root.name().c_str(), full.c_str());
+    std::abort();
+}
+
+SceneObject& LevelSet::Item(const std::string& name, const std::string& tag, Vec3 at) {
+    SceneObject& item = BuildWorldItem(world, tag, &root);
+    item.SetName(name);
+    item.SetPosition(at);
+    item.AddComponent<OutlineHighlight>().SetEnabled(false);
+    look::Emit(item, look::kItemSparkle);
+    return item;
+}
+
+SceneObject& LevelSet::FireAlarm(const std::string& name, Vec3 at) {
+    SceneObject& panel = house::Block(world, root, name, at, Vec3(0.35f, 0.45f, 0.06f),
+                                      Color(0.85f, 0.1f, 0.08f, 1), house::Solid::None);
+    panel.SetTag("FireAlaram");
+    panel.AddComponent<BoxCollider>();
+    auto& bell = panel.AddComponent<AudioSource>();
+    bell.clip = "fire_alarm";
+    bell.loop = true;
+    panel.AddComponent<OutlineHighlight>();
+    house::Block(world, panel, "Button", at + Vec3(0, -0.05f, -0.04f), Vec3(0.12f, 0.12f, 0.03f),
+                 house::palette::kWhite, house::Solid::None);
+    return panel;
+}
+
+SceneObject& LevelSet::Effect(const std::string& name, Vec3 at, const look::Particles& look) {
+    SceneObject& effect = Marker(name, at);
+    look::Emit(effect, look);
+    return effect;
+}
+
+SceneObject& LevelSet::Trail(const std::string& name, std::initializer_list<Vec3> points) {
+    return house::FootTrail(world, root, name, points);
+}
+
+SceneObject& LevelSet::Aura(const std::string& name, Vec3 at, float radius, Color colour) {
+    return house::Aura(world, root, name, at, radius, colour);
+}
+
+SceneObject& LevelSet::Goal(const std::string& name, Vec3 at, float radius) {
+    return Zone<LevelCompletePlayer>(name, at, radius);
+}
+
+SceneObject& LevelSet::Marker(const std::string& name, Vec3 at) {
+    SceneObject& marker = world.CreateObject(name, &root);
+    marker.SetPosition(at);
+    return marker;
+}
+
+SceneObject& LevelSet::CutScene(const std::string& name, const level::CutScene& script) {
+    SceneObject& scene = world.CreateObject(name, &root);
+    SceneObject& camera = world.CreateObject("CutSceneCamera", &scene);
+    camera.AddComponent<Camera>().depth = kCutSceneCameraDepth;
+    auto& play = scene.AddComponent<CutScenePlayer>();
+    play.cameraObject = camera;
+    play.cameraPath = script.camera;
+    for (const Walk& walk : script.cast) {
+        SceneObject& actor = walk.who == Cast::Neighbour ? house::NeighbourStandIn(world, scene)
+                                                         : house::PlayerStandIn(world, scene);
+        if (walk.path.size() == 1) {
+            actor.SetPosition(walk.path.front().position);
+        } else {
+            play.actors.push_back({actor, walk.path, true});
+        }
+    }
+    scene.SetActive(false);
+    return scene;
+}
+
+void LevelSet::Prompts(std::initializer_list<const char*> texts) {
+    int slot = 0;
+    for (const char* text : texts) {
+        auto* words = refs.prompts[slot++]->GetComponent<DialogueText>();
+        words->texts[level - 1] = text;
+    }
+}
+
+void LevelSet::Neighbour(const NeighbourPlan& plan) {
+    SceneObject& start = Marker("NeighbourStart", plan.start);
+    start.SetRotation(Euler(0, plan.heading, 0));
+    auto& setUp = root.AddComponent<NeighbourSetUp>();
+    setUp.Enemy = refs.enemy;
+    setUp.startPoint = start;
+    setUp.chaseDistance = plan.chaseDistance;
+    setUp.patrolRadiusMin = plan.patrolMin;
+    setUp.patrolRadiusMax = plan.patrolMax;
+    setUp.walkSpeed = plan.walkSpeed;
+}
+
+void LevelSet::Spawn(Vec3 at, float heading) {
+    refs.spawn->SetPosition(at);
+    refs.spawn->SetRotation(Euler(0, heading, 0));
+}
+
+void LevelSet::RestingView(Vec3 eye, Vec3 lookAt) {
+    SceneObject& view = Marker("RestingView", eye);
+    view.LookAt(lookAt);
+    view.AddComponent<Camera>().depth = kRestingViewDepth;
+}
+
+}  // namespace content::level

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/GamePlayParts.h"
+#include "content/Looks.h"
+#include "content/house/HousePlan.h"
+#include "levels/CutScenePlayer.h"
+
+// How a level's builder describes its level: where things are, in the words of the house plan,
+// and what is there, in short tables. A level file then reads as a description of the level:
+//
+//     void BuildLevel01(LevelSet& set) {
+//         auto& s = set.Scenario<Level1_Cutscene1>();
+//         s.HintKey = set.Item("HintKey", "StoreKeyWhite", On(house::kCoffeeTableAt, 0.45f));
+//         s.fireAlarm_FootStep = set.Trail("fireAlarm_FootStep", {Door("MainDoorway"), ...});
+//
+// Whatever scene field of the scenario a level leaves empty is filled with a logged stand-in
+// after the builder has run.
+namespace content::level {
+
+using house::Room;
+
+// A point on a room's floor: u from its left wall (0) to its right wall (1), v from its front
+// wall (0) to its back wall (1); `above` metres over the floor.
+platform::Vec3 In(Room room, float u, float v, float above = 0);
+// The middle of a doorway (by its name in the house plan), on its floor.
+platform::Vec3 Door(std::string_view doorway);
+// On top of a piece of furniture of the house plan that is `height` metres tall.
+platform::Vec3 On(platform::Vec3 furniture, float height);
+
+// Who acts in a cut scene, and where they are how many seconds into it.
+enum class Cast { Neighbour, Player };
+struct Walk {
+    Cast who;
+    std::vector<CutScenePlayer::ActorKey> path;  // one key: the actor stands there
+};
+struct CutScene {
+    std::vector<CutScenePlayer::CameraKey> camera;  // seconds, eye, what it looks at
+    std::vector<Walk> cast;
+};
+
+// Where the neighbour starts the level and how watchful he is there.
+struct NeighbourPlan {
+    platform::Vec3 start;
+    float heading = 0;         // degrees about the vertical; 0 faces the back of the house
+    float chaseDistance = 10;  // metres at which he notices the player
+    float patrolMin = 20;      // metres, nearest patrol point
+    float patrolMax = 60;      // metres, farthest patrol point
+    float walkSpeed = 0.5f;    // metres per second
+};
+
+inline constexpr platform::Color kGoalColour{0.35f, 1.0f, 0.55f, 1};
+
+// One level's content under its root, as the level's builder puts it there.
+class LevelSet {
+  public:
+    LevelSet(platform::World& world, int level, platform::SceneObject& root,
+             const GamePlayRefs& refs)
+        : world(world), level(level), root(root), refs(refs) {}
+
+    // The level's scenario on its root, with its player, accompanying group and neighbour set.
+    template <class S>
+    S& Scenario() {
+        auto& s = root.AddComponent<S>();
+        WireCast(s);
+        return s;
+    }
+
+    // An object of the shared house by its path under "House" (for example
+    // "Doors/ClosedMainDoor"); a path the house does not have stops the build, naming it.
+    platform::SceneObject& House(std::string_view path) const;
+    // An item the player can take, tagged `tag`, lying at `at`, with its outline switched off
+    // and a glint so it can be spotted.
+    platform::SceneObject& Item(const std::string& name, const std::string& tag, platform::Vec3 at);
+    // A fire alarm on a wall, tagged for the player to press: a red panel with a white button, a
+    // bell that rings on and an outline (switched on: it is meant to be found).
+    platform::SceneObject& FireAlarm(const std::string& name, platform::Vec3 at);
+    // A particle effect of a named look standing at `at`, for example the glow at a panel.
+    platform::SceneObject& Effect(const std::string& name, platform::Vec3 at,
+                                  const look::Particles& look);
+    // A trail of footprints through the points, switched off until the scenario shows it.
+    platform::SceneObject& Trail(const std::string& name,
+                                 std::initializer_list<platform::Vec3> points);
+    // A glowing ring on the floor with a trigger volume in it ("Trigger"), switched off.
+    platform::SceneObject& Aura(const std::string& name, platform::Vec3 at, float radius = 1,
+                                platform::Color colour = kGoalColour);
+    // An aura whose trigger reacts, by `Reaction`, when someone walks in.
+    template <class Reaction>
+    platform::SceneObject& Zone(const std::string& name, platform::Vec3 at, float radius = 1,
+                                platform::Color colour = kGoalColour) {
+        platform::SceneObject& aura = Aura(name, at, radius, colour);
+        aura.FindChild("Trigger")->AddComponent<Reaction>();
+        return aura;
+    }
+    // An aura whose trigger completes the level when the player walks in.
+    platform::SceneObject& Goal(const std::string& name, platform::Vec3 at, float radius = 1);
+    // An empty object that marks a place (where the neighbour is sent, for example).
+    platform::SceneObject& Marker(const std::string& name, platform::Vec3 at);
+    // A cut scene with its own camera and cast, switched off until the scenario plays it.
+    platform::SceneObject& CutScene(const std::string& name, const level::CutScene& script);
+    // The level's words for the prompt slots 1 to 4, in order.
+    void Prompts(std::initializer_list<const char*> texts);
+    void Neighbour(const NeighbourPlan& plan);
+    // Where the player comes in, facing `heading` degrees (0 faces the house from the gate).
+    void Spawn(platform::Vec3 at, float heading = 0);
+    // What the view shows between the opening cut scene and the player's entrance.
+    void RestingView(platform::Vec3 eye, platform::Vec3 lookAt);
+
+    platform::World& world;
+    const int level;
+    platform::SceneObject& root;  // "LevelN"
+    const GamePlayRefs& refs;
+
+  private:
+    void WireCast(platform::Component& scenario);
+};
+
+}  // namespace content::level

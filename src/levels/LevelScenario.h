@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+class CheckPlayerInMagicEura;
+class LevelCompletePlayer;
+
+// What the shared components ask of the level being played. Each level's scenario derives from
+// this and overrides the events its level reacts to; an event it leaves alone keeps the plain
+// reaction below, which for most events is none. The shared components reach the current
+// level's scenario through `levels::CurrentScenario()` and nothing else, so everything one
+// level does differently lives in its own scenario class (and its row of the level list).
+class LevelScenario : public platform::Component {
+  public:
+    // Items taken through the interaction ray.
+    virtual void WaterGunTaken() {}
+    virtual void NapkinTaken() {}
+    virtual void WaterBottleTaken() {}
+    virtual void MapTaken() {}
+    virtual void TorchTaken();  // plain: prompt 2
+    virtual void BatteriesCollected() {}
+    virtual void OilPumpTaken() {}
+    virtual void MedicineTaken() {}
+    virtual void PowderTaken() {}
+    virtual void WhiteKeyInHand() {}
+
+    // Fixtures used through the interaction ray.
+    virtual void FireAlarmPressed() {}
+    virtual void SwitchPressed() {}
+    virtual void SimpleDoorOpened() {}
+    virtual void StoreRoomDoorOpened() {}
+    virtual void LowerDoorOpened() {}
+
+    // Trigger volumes and messages.
+    virtual void GoalReached(LevelCompletePlayer& goal);     // plain: the level is complete
+    virtual void ZoneEntered(CheckPlayerInMagicEura& zone);  // plain: the zone switches off
+    virtual void ZoneLeft(CheckPlayerInMagicEura& /*zone*/) {}
+    virtual void MissedPanMessageClosed() {}
+
+  protected:
+    LevelScenario() = default;
+    LevelScenario(const LevelScenario&) = default;
+
+    // The steps the scenarios share.
+    // Shows prompt `slot` (1 to 4).
+    static void Prompt(int slot);
+    // The level is won; a second report changes nothing.
+    static void Complete();
+    // Puts away what the player holds: the hand model goes and the hands take the empty pose.
+    static void EmptyHands();
+    // Moves `who` to where `marker` stands, leaving the way `who` faces as it was.
+    static void MoveTo(platform::SceneObject& who, const platform::SceneObject& marker);
+    // Opens a door of a closed/open pair: the closed one goes, the open one comes.
+    static void Swap(platform::SceneObject& closed, platform::SceneObject& open);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Scene.h"
+
+// Marks an object that only takes the place of level content not built yet, so the level's
+// scenario never reaches an empty scene field. A level that can be played through has none.
+class StandIn : public platform::Behaviour<StandIn> {
+  public:
+    static constexpr const char* kClassName = "StandIn";
+    static void Describe(platform::ClassBuilder<StandIn>& c) { c.Field("field", &StandIn::field); }
+
+    std::string field;  // the scenario field it stands in for, as Class.field
+};
