@@ -9,7 +9,7 @@
 class DataManager : public platform::Behaviour<DataManager, Singleton<DataManager>> {
   public:
     static constexpr const char* kClassName = "DataManager";
-    static inline DataManager* instance = nullptr;
+    static inline platform::Published<DataManager> instance;
     static void Describe(platform::ClassBuilder<DataManager>& c);
 
     int score = 0;         // the balance as last written by CoinsPacks

@@ -10,7 +10,7 @@
 class MainMenuUI : public platform::Behaviour<MainMenuUI> {
   public:
     static constexpr const char* kClassName = "MainMenuUI";
-    static inline MainMenuUI* instance = nullptr;
+    static inline platform::Published<MainMenuUI> instance;
     static inline bool isMainMenu = false;
     static inline bool firstLoad = false;
     static void Describe(platform::ClassBuilder<MainMenuUI>& c);

@@ -133,7 +133,7 @@ TEST(ClampScroll, a_strip_covers_its_viewport_and_a_short_one_stays_inside_it) {
 TEST_F(Screens, a_finger_that_slides_on_a_level_card_scrolls_the_strip_and_presses_nothing) {
     world.prefs().SetInt("levelUnlock", 25);
     Open("LevelSelection");
-    Vec2 card = Centre("btnSelectLevel(2)");
+    Vec2 card = Centre("btnSelectLevel(10)");  // in view with the strip at -2700
     controls.PointerDown(world, 5, card);
     controls.PointerMove(world, 5, card + Vec2(-3, 0));  // still a press
     EXPECT_FLOAT_EQ(StripX(), -2700);
