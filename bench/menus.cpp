@@ -37,17 +37,21 @@ void BM_LoadScreen(benchmark::State& state, const char* scene) {
 BENCHMARK_CAPTURE(BM_LoadScreen, MainMenu, "MainMenu")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LoadScreen, LevelSelection, "LevelSelection")->Unit(benchmark::kMicrosecond);
 
-// One frame of a screen standing still: the shop's marks and the coin displays follow the
-// preferences every frame.
-void BM_ScreenFrame(benchmark::State& state, const char* scene) {
+// One frame of a screen standing still, after the button named has been pressed: the coin
+// displays follow the balance, the open shop its offers' flags, every frame.
+void BM_ScreenFrame(benchmark::State& state, const char* scene, const char* pressed) {
     World world(Quiet());
     Boot(world);
     world.LoadSceneNow(scene);
     world.Step(kFrame);
+    if (pressed) world.FindActive(pressed)->GetComponent<Button>()->Press();
+    world.Step(kFrame);
     for (auto _ : state) world.Step(kFrame);
 }
-BENCHMARK_CAPTURE(BM_ScreenFrame, MainMenu, "MainMenu")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ScreenFrame, LevelSelection, "LevelSelection")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScreenFrame, MainMenu, "MainMenu", nullptr)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScreenFrame, Shop, "MainMenu", "Shop_Pan")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScreenFrame, LevelSelection, "LevelSelection", nullptr)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
