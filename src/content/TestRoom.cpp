@@ -1,5 +1,6 @@
 #include "content/GamePlayParts.h"
 #include "content/Scenes.h"
+#include "content/TestRoomParts.h"
 #include "content/player/Fixtures.h"
 #include "content/player/Items.h"
 #include "flow/HintPanelManager.h"
@@ -124,6 +125,7 @@ void BuildTestRoom(World& world) {
 
     BuildItems(world);
     BuildFixtures(world);
+    BuildLocksAndFollowers(world, player, canvas);
 }
 
 }  // namespace content

@@ -2,9 +2,8 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 10. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 10: open the store room to free the kids shut in there, then reach the completion
+// trigger; the main door opens, two cut scenes follow and the level ends.
 class Level10 : public Scenario<Level10> {
   public:
     static constexpr const char* kClassName = "Level10";
@@ -12,14 +11,28 @@ class Level10 : public Scenario<Level10> {
 
     platform::ObjectRef Player;
     platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
     platform::ObjectRef Cutscene1;
-    platform::ObjectRef Kids;
     float Cutscene1Offtime = 3;  // seconds
+    platform::ObjectRef Cutscene2;
+    float Cutscene2Offtime = 3;  // seconds
+    platform::ObjectRef Cutscene3;
+    float Cutscene3Offtime = 3;  // seconds
+    platform::ObjectRef ClosedMainDoor;
+    platform::ObjectRef OpenMainDoor;
+    platform::ObjectRef Kids;  // shown when the store-room door is first opened
 
-    void CutScene2() {}
+    void Start() override;
+    void CutScene2();
+    void OpenDoorsMain();
 
-    // What this level does differently.
     void StoreRoomDoorOpened() override;
     void GoalReached(LevelCompletePlayer& goal) override;
+
+  private:
+    static constexpr float kBeforeCutScene2 = 2.5f;  // seconds
+
+    platform::TimedSequence Cutscene1Off();
+    platform::TimedSequence CutScene2On();
+    platform::TimedSequence CutScene2off();
+    platform::TimedSequence CutScene3off();
 };

@@ -19,6 +19,7 @@ class Level12 : public Scenario<Level12> {
     float Cutscene1Offtime = 3;  // seconds
 
     // What this level does differently.
+    void LockTriggerEntered() override { LevelUnlockInputField->SetActive(true); }
     void TorchTaken() override;
     void BatteriesCollected() override;
 };

@@ -16,4 +16,7 @@ class Level16 : public Scenario<Level16> {
     platform::ObjectRef Cutscene1;
     float Cutscene1Offtime = 3;  // seconds
     int num = 0;
+
+    // What this level does differently.
+    void CheckPointReached() override { ++num; }
 };

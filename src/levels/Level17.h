@@ -22,6 +22,7 @@ class Level17 : public Scenario<Level17> {
     void CutScene2() {}
 
     // What this level does differently.
+    void CheckPointReached() override { ++num; }
     void SwitchPressed() override;
     void GoalReached(LevelCompletePlayer& goal) override;
 };

@@ -22,5 +22,6 @@ class Level18_CutScene1 : public Scenario<Level18_CutScene1> {
     void CutScene2() {}
 
     // What this level does differently.
+    void CheckPointReached() override { ++num; }
     void OilPumpTaken() override;
 };

@@ -19,6 +19,7 @@ class Level24_CutScene1 : public Scenario<Level24_CutScene1> {
     float Cutscene1Offtime = 3;  // seconds
 
     // What this level does differently.
+    void LockTriggerEntered() override { LevelUnlockInputField->SetActive(true); }
     void TorchTaken() override;
     void BatteriesCollected() override;
 };

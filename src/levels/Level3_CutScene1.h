@@ -2,9 +2,8 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 3. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 3: take the napkin (cut scene 2 follows), take the water bottle it reveals, and hit the
+// neighbour with it; a first miss gives a second bottle, a second miss fails the level.
 class Level3_CutScene1 : public Scenario<Level3_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level3_CutScene1";
@@ -13,21 +12,38 @@ class Level3_CutScene1 : public Scenario<Level3_CutScene1> {
     platform::ObjectRef Player;
     platform::ObjectRef Playerthings;
     platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    platform::ObjectRef napkin_FootStep;
+    platform::ObjectRef EnemyTransFormPosition;
     platform::ObjectRef napkin;
+    platform::ObjectRef WaterBottle;
+    platform::ObjectRef WaterBottle2;  // shown after the first throw misses
+    platform::ObjectRef ClosedMainDoor;
+    platform::ObjectRef OpenMainDoor;
+    platform::ObjectRef GotoFealFearPointEnemy;
+    platform::ObjectRef UpperRoomDoor;
+    platform::ObjectRef Cutscene1;
+    float Cutscene1Offtime = 3;  // seconds
+    platform::ObjectRef Cutscene2;
+    float Cutscene2Offtime = 3;  // seconds
+    platform::ObjectRef OpenUpperRoomMostRight;
+    platform::ObjectRef ClosedUpperRoomMostRight;
+    platform::ObjectRef OpenUpperRoomWithStairs;
+    platform::ObjectRef ClosedUpperRoomWithStairs;
+    platform::ObjectRef napkin_FootStep;
     platform::ObjectRef water_FootStep;
     platform::ObjectRef throwWater_FootStep;
-    platform::ObjectRef WaterBottle;
-    platform::ObjectRef WaterBottle2;
-    platform::ObjectRef GotoFealFearPointEnemy;
-    float Cutscene1Offtime = 3;  // seconds
 
-    void Dialog1Close() {}
-    void CutScene2() {}
-    void OpenDoorsMain() {}
+    void Start() override;
+    void Dialog1Close();
+    void CutScene2();
+    void OpenDoorsMain();
 
-    // What this level does differently.
     void NapkinTaken() override;
     void WaterBottleTaken() override;
+
+  private:
+    static constexpr float kBeforeCutScene2 = 2.5f;  // seconds: the cut scene's sound plays
+
+    platform::TimedSequence Cutscene1Off();
+    platform::TimedSequence CutScene2On();
+    platform::TimedSequence CutScene2off();
 };

@@ -2,9 +2,9 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 6. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 6: take the oil pump, pour oil on the marked spot, hide in the aura that then appears
+// (cut scene 2: the neighbour slips on the oil), and take the apple. The game stands still after
+// the cut scene until its prompt is closed.
 class Level6_CutScene1 : public Scenario<Level6_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level6_CutScene1";
@@ -14,14 +14,22 @@ class Level6_CutScene1 : public Scenario<Level6_CutScene1> {
     platform::ObjectRef Playerthings;
     platform::ObjectRef Enemy;
     platform::ObjectRef Cutscene1;
-    platform::ObjectRef MagicEuraForOil;
-    platform::ObjectRef OilSteps;
-    platform::ObjectRef PlayerHideMagicEura;
     float Cutscene1Offtime = 3;  // seconds
+    platform::ObjectRef OilSteps;
+    platform::ObjectRef Apple;
+    platform::ObjectRef Cutscene2;
+    float Cutscene2Offtime = 3;               // seconds
+    platform::ObjectRef MagicEuraForOil;      // where to pour the oil
+    platform::ObjectRef PlayerHideMagicEura;  // where to hide; holds the cut-scene trigger
+    platform::ObjectRef ClosedMainDoor;
 
-    void Dialog1Close() {}
-    void CutScene2() {}
+    void Start() override;
+    void Dialog1Close();
+    void CutScene2();
 
-    // What this level does differently.
     void OilPumpTaken() override;
+
+  private:
+    platform::TimedSequence Cutscene1Off();
+    platform::TimedSequence CutScene2off();
 };

@@ -2,9 +2,8 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 8. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 8: pass the save points; after the fifth the neighbour keeps a closer watch; take the
+// apple from the fridge to finish.
 class Level8 : public Scenario<Level8> {
   public:
     static constexpr const char* kClassName = "Level8";
@@ -15,5 +14,22 @@ class Level8 : public Scenario<Level8> {
     platform::ObjectRef Enemy;
     platform::ObjectRef Cutscene1;
     float Cutscene1Offtime = 3;  // seconds
-    int num = 0;
+    platform::ObjectRef OpenUpperRoomRight;
+    platform::ObjectRef ClosedUpperRoomRight;
+    platform::ObjectRef UpperRoomDoorWithStairs;
+    int num = 0;  // save points passed
+
+    void Start() override;
+    void Update();
+
+    void CheckPointReached() override { ++num; }
+
+  private:
+    static constexpr int kWatchfulAfter = 5;       // save points
+    static constexpr float kWatchfulChase = 2.5f;  // metres
+    static constexpr float kWatchfulCurrent = 2;   // metres
+
+    int num1 = 1;  // 1 until the prompt of the fifth save point has shown
+
+    platform::TimedSequence Cutscene1Off();
 };

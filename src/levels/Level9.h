@@ -2,9 +2,8 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 9. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 9: hit the neighbour twice with thrown plates; after the second hit the main door opens
+// and he runs off frightened. A miss sets him chasing at once.
 class Level9 : public Scenario<Level9> {
   public:
     static constexpr const char* kClassName = "Level9";
@@ -14,12 +13,24 @@ class Level9 : public Scenario<Level9> {
     platform::ObjectRef Playerthings;
     platform::ObjectRef Enemy;
     platform::ObjectRef Cutscene1;
-    platform::ObjectRef GotoFealFearPointEnemy;
     float Cutscene1Offtime = 3;  // seconds
-    int TimeEnemyHit = 0;
+    platform::ObjectRef ClosedMainDoor;
+    platform::ObjectRef OpenMainDoor;
+    platform::ObjectRef Plate;
+    platform::ObjectRef GotoFealFearPointEnemy;
+    int TimeEnemyHit = 0;  // hits so far
 
-    void MissedPan() {}
+    void Start() override;
+    void Update();
+    void MissedPan();
+    void OpenDoorsMain();
 
-    // What this level does differently.
     void MissedPanMessageClosed() override;
+
+  private:
+    static constexpr int kHitsToFrighten = 2;
+    static constexpr float kChaseAfterMiss = 40;  // metres
+    static constexpr float kRunAfterMiss = 3;     // metres per second
+
+    platform::TimedSequence Cutscene1Off();
 };

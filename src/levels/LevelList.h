@@ -19,6 +19,7 @@ struct LevelTraits {
     bool catchesOnFirstContactOnly;  // a touch that lingers does not catch
     bool promptFourWithOthers;       // showing any prompt hides prompt 4 too
     bool closeHidesPromptFour;       // closing the prompts hides prompt 4 too
+    bool silentCheckPoints;          // the save points make no sound
 };
 
 // The level being played: the stored level, which the level manager keeps in range and equal

@@ -32,6 +32,8 @@ class LevelScenario : public platform::Component {
     virtual void LowerDoorOpened() {}
 
     // Trigger volumes and messages.
+    virtual void LockTriggerEntered() {}  // the player took the door's lock into the hands
+    virtual void CheckPointReached() {}   // the player reached a save point
     virtual void GoalReached(LevelCompletePlayer& goal);     // plain: the level is complete
     virtual void ZoneEntered(CheckPlayerInMagicEura& zone);  // plain: the zone switches off
     virtual void ZoneLeft(CheckPlayerInMagicEura& /*zone*/) {}

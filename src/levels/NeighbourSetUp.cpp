@@ -10,10 +10,15 @@ void NeighbourSetUp::Describe(platform::ClassBuilder<NeighbourSetUp>& c) {
     c.Field("patrolRadiusMin", &NeighbourSetUp::patrolRadiusMin);
     c.Field("patrolRadiusMax", &NeighbourSetUp::patrolRadiusMax);
     c.Field("walkSpeed", &NeighbourSetUp::walkSpeed);
+    c.Field("absent", &NeighbourSetUp::absent);
 }
 
 void NeighbourSetUp::Awake() {
     if (!Enemy) return;
+    if (absent) {
+        Enemy->SetActive(false);
+        return;
+    }
     if (startPoint) {
         Enemy->SetPosition(startPoint->position());
         Enemy->SetRotation(startPoint->rotation());

@@ -16,6 +16,7 @@ class NeighbourSetUp : public platform::Behaviour<NeighbourSetUp> {
     float patrolRadiusMin = 20;      // metres
     float patrolRadiusMax = 60;      // metres
     float walkSpeed = 0.5f;          // metres per second
+    bool absent = false;             // a level he stays out of: he is hidden all through it
 
     void Awake() override;
 };

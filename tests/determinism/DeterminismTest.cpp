@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -58,8 +59,14 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
-TEST(Determinism, the_same_walkthrough_with_the_same_seed_ends_in_the_same_state) {
-    std::string script = ReadFile(PRANKHOUSE_SOURCE_DIR "/walkthroughs/level01.txt");
-    ASSERT_FALSE(script.empty());
-    EXPECT_EQ(PlayAndHash(script), PlayAndHash(script));
+// Every walkthrough, each played twice in fresh runs with the same seed.
+TEST(Determinism, every_walkthrough_with_the_same_seed_ends_in_the_same_state) {
+    std::filesystem::path dir = PRANKHOUSE_SOURCE_DIR "/walkthroughs";
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".txt") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::string script = ReadFile(entry.path().string());
+        ASSERT_FALSE(script.empty());
+        EXPECT_EQ(PlayAndHash(script), PlayAndHash(script));
+    }
 }

@@ -42,6 +42,10 @@ struct GamePlayHands : ::testing::Test {
         ground.SetLocalScale(Vec3(60, 0.2f, 60));
         ground.AddComponent<BoxCollider>();
         Frames(2);
+        // The player's hands are under test, not the level's opening: the player comes in at
+        // once, as after the opening cut scene.
+        Player().SetActive(true);
+        Frames(1);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
@@ -117,7 +121,6 @@ TEST_F(GamePlayHands, the_level_2_door_keeps_the_item_and_starts_the_second_cut_
 TEST_F(GamePlayHands, in_level_5_every_second_battery_shows_the_goal_and_prompt_3) {
     Play(5);
     Level5_CutScene1& scenario = *Level5_CutScene1::instance;
-    scenario.Dialog1Close();  // the player comes in
     SceneObject& aura = world.CreateObject("TestAura");
     SceneObject& steps = world.CreateObject("TestSteps");
     aura.SetActive(false);

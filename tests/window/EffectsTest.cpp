@@ -115,7 +115,9 @@ TEST_F(SceneFixture, an_animators_parameters_pick_the_motion_its_parts_are_drawn
                           {{"walk"}, Motion::Walk},
                           {{"TorchRunning"}, Motion::Run},
                           {{"Walk", "ThrowObjects"}, Motion::Swing},
-                          {{"FryPanPoseHitting"}, Motion::Swing}};
+                          {{"FryPanPoseHitting"}, Motion::Swing},
+                          {{"run", "bye"}, Motion::Rock},
+                          {{"UnlockLocker"}, Motion::Rock}};
     for (const Case& c : cases) {
         for (auto& [name, on] : std::map<std::string, bool>(hands->bools()))
             hands->SetBool(name, false);

@@ -45,8 +45,9 @@ struct SoundFixture : SceneFixture {
 
 TEST(SoundBankTest, every_clip_the_scenes_name_is_there_and_not_silent) {
     SoundBank bank;
-    for (const char* name : {"footstep", "door_open", "door_close", "pickup", "alarm", "tv",
-                             "earthquake", "throw", "splash", "caught", "click", "music"}) {
+    for (const char* name :
+         {"footstep", "door_open", "door_close", "pickup", "alarm", "tv", "earthquake", "throw",
+          "splash", "caught", "click", "music", "checkpoint"}) {
         const SoundClip* c = bank.Find(name);
         ASSERT_NE(c, nullptr) << name;
         float peak = 0;

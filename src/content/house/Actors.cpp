@@ -52,4 +52,8 @@ SceneObject& PlayerStandIn(World& world, SceneObject& parent) {
     return p;
 }
 
+SceneObject& ChildStandIn(World& world, SceneObject& parent, Color shirt) {
+    return Figure(world, parent, "ChildActor", 0.6f, shirt, kTrousers);
+}
+
 }  // namespace content::house

@@ -8,5 +8,8 @@ namespace content::house {
 
 platform::SceneObject& NeighbourStandIn(platform::World& world, platform::SceneObject& parent);
 platform::SceneObject& PlayerStandIn(platform::World& world, platform::SceneObject& parent);
+// A child of the street, about two thirds of a grown-up's height, in a shirt of `shirt`.
+platform::SceneObject& ChildStandIn(platform::World& world, platform::SceneObject& parent,
+                                    platform::Color shirt);
 
 }  // namespace content::house

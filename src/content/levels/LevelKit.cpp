@@ -21,6 +21,9 @@ constexpr float kCutSceneCameraDepth = 5;  // above the player's camera, which i
 constexpr float kRestingViewDepth = -1;    // below it: the player's camera takes over
 }  // namespace
 
+// Children in cut scenes take turns in these shirts, so two of them can be told apart.
+constexpr Color kChildShirts[] = {{0.95f, 0.75f, 0.15f, 1}, {0.30f, 0.55f, 0.95f, 1}};
+
 Vec3 In(Room room, float u, float v, float above) {
     return house::RoomPoint(room, u, v, above);
 }
@@ -101,6 +104,18 @@ SceneObject& LevelSet::Marker(const std::string& name, Vec3 at) {
     return marker;
 }
 
+SceneObject& LevelSet::Actor(Cast who, SceneObject& parent) {
+    switch (who) {
+        case Cast::Neighbour:
+            return house::NeighbourStandIn(world, parent);
+        case Cast::Player:
+            return house::PlayerStandIn(world, parent);
+        case Cast::Child:
+            return house::ChildStandIn(world, parent, kChildShirts[children_++ % 2]);
+    }
+    return house::PlayerStandIn(world, parent);
+}
+
 SceneObject& LevelSet::CutScene(const std::string& name, const level::CutScene& script) {
     SceneObject& scene = world.CreateObject(name, &root);
     SceneObject& camera = world.CreateObject("CutSceneCamera", &scene);
@@ -109,8 +124,7 @@ SceneObject& LevelSet::CutScene(const std::string& name, const level::CutScene& 
     play.cameraObject = camera;
     play.cameraPath = script.camera;
     for (const Walk& walk : script.cast) {
-        SceneObject& actor = walk.who == Cast::Neighbour ? house::NeighbourStandIn(world, scene)
-                                                         : house::PlayerStandIn(world, scene);
+        SceneObject& actor = Actor(walk.who, scene);
         if (walk.path.size() == 1) {
             actor.SetPosition(walk.path.front().position);
         } else {
@@ -139,6 +153,12 @@ void LevelSet::Neighbour(const NeighbourPlan& plan) {
     setUp.patrolRadiusMin = plan.patrolMin;
     setUp.patrolRadiusMax = plan.patrolMax;
     setUp.walkSpeed = plan.walkSpeed;
+}
+
+void LevelSet::NoNeighbour() {
+    auto& setUp = root.AddComponent<NeighbourSetUp>();
+    setUp.Enemy = refs.enemy;
+    setUp.absent = true;
 }
 
 void LevelSet::Spawn(Vec3 at, float heading) {

@@ -33,7 +33,7 @@ platform::Vec3 Door(std::string_view doorway);
 platform::Vec3 On(platform::Vec3 furniture, float height);
 
 // Who acts in a cut scene, and where they are how many seconds into it.
-enum class Cast { Neighbour, Player };
+enum class Cast { Neighbour, Player, Child };
 struct Walk {
     Cast who;
     std::vector<CutScenePlayer::ActorKey> path;  // one key: the actor stands there
@@ -100,11 +100,15 @@ class LevelSet {
     platform::SceneObject& Goal(const std::string& name, platform::Vec3 at, float radius = 1);
     // An empty object that marks a place (where the neighbour is sent, for example).
     platform::SceneObject& Marker(const std::string& name, platform::Vec3 at);
+    // One of the cast, standing under `parent` (a cut scene, or a group the scenario shows).
+    platform::SceneObject& Actor(Cast who, platform::SceneObject& parent);
     // A cut scene with its own camera and cast, switched off until the scenario plays it.
     platform::SceneObject& CutScene(const std::string& name, const level::CutScene& script);
     // The level's words for the prompt slots 1 to 4, in order.
     void Prompts(std::initializer_list<const char*> texts);
     void Neighbour(const NeighbourPlan& plan);
+    // A level without the neighbour: he stays hidden all through it.
+    void NoNeighbour();
     // Where the player comes in, facing `heading` degrees (0 faces the house from the gate).
     void Spawn(platform::Vec3 at, float heading = 0);
     // What the view shows between the opening cut scene and the player's entrance.
@@ -117,6 +121,7 @@ class LevelSet {
 
   private:
     void WireCast(platform::Component& scenario);
+    int children_ = 0;
 };
 
 }  // namespace content::level

@@ -24,6 +24,7 @@ Motion FromName(const std::string& name) {
         return Motion::Swing;
     if (Contains(name, "attack")) return Motion::Lunge;
     if (Contains(name, "fall")) return Motion::Fall;
+    if (Contains(name, "bye") || Contains(name, "unlock")) return Motion::Rock;
     if (Contains(name, "run")) return Motion::Run;
     if (Contains(name, "walk")) return Motion::Walk;
     return Motion::Still;
@@ -39,7 +40,8 @@ Motion MotionOf(const Animator& animator) {
     for (auto& [name, on] : animator.bools()) {
         if (!on) continue;
         Motion b = FromName(name);
-        if (b == Motion::Swing || b == Motion::Lunge || b == Motion::Fall) return b;
+        if (b == Motion::Swing || b == Motion::Lunge || b == Motion::Fall || b == Motion::Rock)
+            return b;
         if (static_cast<int>(b) > static_cast<int>(best)) best = b;
     }
     return best;
@@ -72,6 +74,11 @@ Mat4 PoseOffset(Motion motion, float clipTime, double time) {
             return glm::translate(Mat4(1), Vec3(0, 0, reach)) *
                    glm::rotate(Mat4(1), glm::radians(15.0f * std::sin(u * kTau * 0.5f)),
                                Vec3(1, 0, 0));
+        }
+        case Motion::Rock: {
+            // Side to side about the forward axis: a wave goodbye, a key worked in a lock.
+            float angle = 12.0f * std::sin(t * 1.8f * kTau);
+            return glm::rotate(Mat4(1), glm::radians(angle), Vec3(0, 0, 1));
         }
         case Motion::Fall: {
             float u = std::clamp(clipTime, 0.0f, 1.0f);

@@ -6,7 +6,7 @@
 namespace platform::window {
 
 // What an animator's parameters say the body is doing, as far as the drawing cares.
-enum class Motion { Still, Walk, Run, Swing, Lunge, Fall };
+enum class Motion { Still, Walk, Run, Swing, Lunge, Fall, Rock };
 
 Motion MotionOf(const Animator& animator);
 

@@ -104,6 +104,13 @@ SoundBank::SoundBank() {
         float f = 520 * std::pow(0.5f, u * 1.5f);  // a falling sting
         return (Square(f * t) * 0.12f + std::sin(kTau * f * 0.5f * t) * 0.2f) * (1 - u);
     });
+    clips_["checkpoint"] = Render(0.45f, [](float t, float) {
+        // Two bright notes, the second a fifth above: something reached.
+        float f = t < 0.12f ? 784.0f : 1174.7f;
+        float inNote = t < 0.12f ? t : t - 0.12f;
+        return (std::sin(kTau * f * t) + 0.3f * std::sin(kTau * 2 * f * t)) * 0.25f *
+               std::exp(-inNote * 9);
+    });
     clips_["click"] =
         Render(0.02f, [](float t, float u) { return std::sin(kTau * 2000 * t) * 0.4f * (1 - u); });
     clips_["music"] = Music();
