@@ -18,6 +18,10 @@ void SelectNeighborGamePlay::Describe(platform::ClassBuilder<SelectNeighborGameP
 void SelectNeighborGamePlay::Apply() {
     static const char* const kKeys[] = {"Character1", "Character2", "Character3", "Character4",
                                         "Character5"};
+    uint64_t version = world().prefs().version();
+    if (applied_ && version == seenVersion_) return;
+    applied_ = true;
+    seenVersion_ = version;
     for (int n = 1; n <= 5; ++n) {
         if (world().prefs().GetInt(kKeys[n - 1], 0) == 1) {
             Show(n);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Scene.h"
 
 // Shows the neighbour the player chose in the main menu: the first of "Character1" ..
@@ -24,4 +26,9 @@ class SelectNeighborGamePlay : public platform::Behaviour<SelectNeighborGamePlay
   private:
     void Apply();
     void Show(int character);
+
+    // The choice is read again only when the store has changed since it was last read: the
+    // five keys stay as they are through a level.
+    uint64_t seenVersion_ = 0;
+    bool applied_ = false;
 };
