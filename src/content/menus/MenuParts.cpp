@@ -104,7 +104,10 @@ SceneObject& FullPanel(World& world, const std::string& name, SceneObject& paren
 
 SceneObject& MessageBox(World& world, const std::string& name, SceneObject& parent,
                         const std::string& title, const std::string& message) {
-    SceneObject& box = UiObject(world, name, parent, kCentre, 0, 0, 620, 300, kCardColor);
+    // Lighter than the cards and panels it comes up over, with a gold edge along its top.
+    SceneObject& box =
+        UiObject(world, name, parent, kCentre, 0, 0, 620, 300, Color(0.24f, 0.3f, 0.45f, 1));
+    UiObject(world, name + "Edge", box, kTop, 0, 0, 620, 6, kGold);
     UiText(world, name + "Title", box, title, kTop, 0, 30, 580, 60, 38);
     UiText(world, name + "Text", box, message, kCentre, 0, -10, 560, 90, 24);
     box.SetActive(false);
