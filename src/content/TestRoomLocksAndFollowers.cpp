@@ -5,6 +5,7 @@
 
 #include "content/GamePlayParts.h"
 #include "content/house/HouseParts.h"
+#include "content/house/Markers.h"
 #include "neighbour/PlayerFollower.h"
 #include "neighbour/WheelMover.h"
 #include "platform/Physics.h"
@@ -17,10 +18,6 @@ using namespace platform;
 
 namespace {
 
-constexpr float kFloorLift = 0.02f;  // metres: markers lie just above the floor
-constexpr Color kMarker{0.25f, 0.85f, 1.0f, 1};
-constexpr Color kBeam{0.55f, 0.95f, 1.0f, 0.45f};
-constexpr Color kGem{0.85f, 1.0f, 1.0f, 1};
 constexpr Color kBrass{0.85f, 0.65f, 0.2f, 1};
 constexpr Color kSkin{0.96f, 0.78f, 0.62f, 1};
 
@@ -28,8 +25,6 @@ constexpr Color kSkin{0.96f, 0.78f, 0.62f, 1};
 constexpr Vec3 kSavePoints[] = {
     {2, 0, -8}, {5, 0, -10.5f}, {8, 0, -8}, {11, 0, -10.5f}, {12, 0, -13.5f},
 };
-constexpr float kSavePointRadius = 0.6f;  // metres: half the trigger's width
-constexpr float kBeamHeight = 2.2f;       // metres
 
 constexpr float kLockedDoorX = -10;  // metres along the south wall
 constexpr float kSouthWall = -15;    // metres: where the test room's south wall stands
@@ -54,44 +49,10 @@ SceneObject& Part(World& world, SceneObject& parent, const std::string& name, Pr
     return p;
 }
 
-// A ring on the floor under a column of light with a glowing stone in it, and a lamp, so it is
-// seen from across the room; the trigger fills the column. Switched off but the first.
-SceneObject& SavePoint(World& world, SceneObject& chain, int number, const Vec3& at) {
-    SceneObject& point = world.CreateObject("CheckPoint" + std::to_string(number), &chain);
-    point.SetPosition(at);
-    Part(world, point, "Ring", Primitive::Cylinder, Vec3(0, kFloorLift, 0),
-         Vec3(kSavePointRadius * 2, 0.02f, kSavePointRadius * 2), kMarker);
-    Part(world, point, "Beam", Primitive::Cylinder, Vec3(0, kBeamHeight / 2, 0),
-         Vec3(kSavePointRadius * 1.4f, kBeamHeight, kSavePointRadius * 1.4f), kBeam);
-    Part(world, point, "Gem", Primitive::Sphere, Vec3(0, 1.4f, 0), Vec3(0.22f, 0.3f, 0.22f), kGem);
-    for (auto* look : point.GetComponentsInChildren<MeshRenderer>(true)) {
-        look->emissive = true;
-        look->castShadows = false;
-    }
-    auto& lamp = point.AddComponent<Light>();
-    lamp.kind = LightKind::Point;
-    lamp.color = kMarker;
-    lamp.intensity = 0.7f;
-    lamp.range = 3;
-    auto& volume = point.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.center = Vec3(0, 1, 0);
-    volume.size = Vec3(kSavePointRadius * 2, 2, kSavePointRadius * 2);
-    point.AddComponent<AudioSource>().clip = "checkpoint";
-    point.AddComponent<CheckPoint>();
-    point.SetActive(number == 1);
-    return point;
-}
-
 void BuildSavePoints(World& world) {
-    SceneObject& chain = world.CreateObject("CheckPoints");
-    CheckPoint* previous = nullptr;
-    int number = 1;
-    for (const Vec3& at : kSavePoints) {
-        SceneObject& point = SavePoint(world, chain, number++, at);
-        if (previous) previous->NextCheckPoint = point;
-        previous = point.GetComponent<CheckPoint>();
-    }
+    house::SavePoints(
+        world, nullptr, "CheckPoints",
+        {kSavePoints[0], kSavePoints[1], kSavePoints[2], kSavePoints[3], kSavePoints[4]});
 }
 
 // A brass padlock, `scale` times life size, its parts named after what the renderer poses.

@@ -28,13 +28,7 @@ void Level4_CutScene1::Start() {
     Playerthings->SetActive(false);
     Enemy->SetActive(false);
     Cutscene1->SetActive(true);
-    StartSequence(Cutscene1Off());
-}
-
-TimedSequence Level4_CutScene1::Cutscene1Off() {
-    co_await Wait{Cutscene1Offtime};
-    Cutscene1->SetActive(false);
-    Prompt(1);
+    StartSequence(EndOpening(Cutscene1, Cutscene1Offtime));
 }
 
 void Level4_CutScene1::Dialog1Close() {

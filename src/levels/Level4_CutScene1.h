@@ -34,7 +34,6 @@ class Level4_CutScene1 : public Scenario<Level4_CutScene1> {
   private:
     static constexpr float kBeforeCutScene2 = 1;  // seconds
 
-    platform::TimedSequence Cutscene1Off();
     platform::TimedSequence CutScene2On();
     platform::TimedSequence CutScene2off();
 };

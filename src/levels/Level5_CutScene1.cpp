@@ -31,15 +31,9 @@ void Level5_CutScene1::Start() {
     Enemy->SetActive(false);
     Cutscene1->SetActive(true);
     ClosedUpperRoomWithStairs->SetActive(false);
-    StartSequence(Cutscene1Off());
+    StartSequence(EndOpening(Cutscene1, Cutscene1Offtime));
     Cell1->SetActive(true);
     Cell2->SetActive(true);
-}
-
-TimedSequence Level5_CutScene1::Cutscene1Off() {
-    co_await Wait{Cutscene1Offtime};
-    Cutscene1->SetActive(false);
-    Prompt(1);
 }
 
 void Level5_CutScene1::Dialog1Close() {

@@ -27,7 +27,4 @@ class Level5_CutScene1 : public Scenario<Level5_CutScene1> {
 
     void TorchTaken() override;
     void BatteriesCollected() override;
-
-  private:
-    platform::TimedSequence Cutscene1Off();
 };

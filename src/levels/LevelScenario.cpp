@@ -26,6 +26,12 @@ void LevelScenario::Prompt(int slot) {
     }
 }
 
+platform::TimedSequence LevelScenario::EndOpening(platform::ObjectRef cutscene, float seconds) {
+    co_await platform::Wait{seconds};
+    cutscene->SetActive(false);
+    Prompt(1);
+}
+
 void LevelScenario::Complete() {
     GameManager::instance->LevelComplete();
 }

@@ -44,6 +44,9 @@ class LevelScenario : public platform::Component {
     LevelScenario(const LevelScenario&) = default;
 
     // The steps the scenarios share.
+    // The plain end of a level's opening: `seconds` after it starts, the cut scene goes and
+    // prompt 1 shows.
+    platform::TimedSequence EndOpening(platform::ObjectRef cutscene, float seconds);
     // Shows prompt `slot` (1 to 4).
     static void Prompt(int slot);
     // The level is won; a second report changes nothing.

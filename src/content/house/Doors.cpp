@@ -32,10 +32,15 @@ void DoorPair(World& world, SceneObject& doors, const DoorPlan& d) {
     Vec3 along = alongX ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
     Vec3 centre = DoorwayCentre(d) + Vec3(0, kDoorHeight / 2, 0);
     Color colour = d.closedName == "ClosedMainDoor" ? palette::kMainDoor : palette::kDoor;
-    Vec3 closedSize =
-        alongX ? Vec3(kDoorWidth, kDoorHeight, 0.1f) : Vec3(0.1f, kDoorHeight, kDoorWidth);
+    constexpr float closedThickness = 0.1f;
+    Vec3 closedSize = alongX ? Vec3(kDoorWidth, kDoorHeight, closedThickness)
+                             : Vec3(closedThickness, kDoorHeight, kDoorWidth);
 
-    SceneObject& closed = Leaf(world, doors, std::string(d.closedName), centre, closedSize,
+    // A closed door stands in the half of the wall on its room's side, so it leaves the
+    // doorway's other side clear: the study door at the top of the stairs must not catch a
+    // player coming up along the wall.
+    Vec3 inset = OpenSide(d) * ((kWall - closedThickness) / 2);
+    SceneObject& closed = Leaf(world, doors, std::string(d.closedName), centre + inset, closedSize,
                                along * (kDoorWidth * 0.38f) - Vec3(0, 0.1f, 0), colour);
     // A closed door stops people but is not part of the navigation mesh: levels open and close
     // it while the mesh stays as built.

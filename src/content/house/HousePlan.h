@@ -29,7 +29,7 @@ inline constexpr float kGateWidth = 3;
 
 // The stairs rise along +z in the hall, from the bottom step to the upper landing.
 inline constexpr float kStairsMinX = 1, kStairsMaxX = 3;
-inline constexpr float kStairsBottomZ = -1, kStairsTopZ = 5;
+inline constexpr float kStairsBottomZ = -1, kStairsTopZ = 4.5f;
 
 enum class Room {
     LowerRoom,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Physics.h"
+#include "player/CheckPoint.h"
 
 namespace content::house {
 
@@ -13,6 +14,40 @@ namespace {
 constexpr float kStride = 0.65f;  // metres between prints
 constexpr float kGait = 0.13f;    // metres either side of the walking line
 constexpr Color kPrint{0.12f, 0.09f, 0.07f, 1};
+
+constexpr Color kMarker{0.25f, 0.85f, 1.0f, 1};
+constexpr Color kBeam{0.55f, 0.95f, 1.0f, 0.45f};
+constexpr Color kGem{0.85f, 1.0f, 1.0f, 1};
+constexpr float kSavePointRadius = 0.6f;  // metres: half the trigger's width
+constexpr float kBeamHeight = 2.2f;       // metres
+
+SceneObject& SavePoint(World& world, SceneObject& chain, int number, Vec3 at) {
+    SceneObject& point = world.CreateObject("CheckPoint" + std::to_string(number), &chain);
+    point.SetPosition(at);
+    float width = kSavePointRadius * 2;
+    Shape(world, point, "Ring", Primitive::Cylinder, at + Vec3(0, 0.02f, 0),
+          Vec3(width, 0.02f, width), kMarker, Solid::None);
+    Shape(world, point, "Beam", Primitive::Cylinder, at + Vec3(0, kBeamHeight / 2, 0),
+          Vec3(width * 0.7f, kBeamHeight, width * 0.7f), kBeam, Solid::None);
+    Shape(world, point, "Gem", Primitive::Sphere, at + Vec3(0, 1.4f, 0), Vec3(0.22f, 0.3f, 0.22f),
+          kGem, Solid::None);
+    for (auto* look : point.GetComponentsInChildren<MeshRenderer>(true)) {
+        look->emissive = true;
+        look->castShadows = false;
+    }
+    auto& lamp = point.AddComponent<Light>();
+    lamp.color = kMarker;
+    lamp.intensity = 0.7f;
+    lamp.range = 3;
+    auto& volume = point.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.center = Vec3(0, 1, 0);
+    volume.size = Vec3(width, 2, width);
+    point.AddComponent<AudioSource>().clip = "checkpoint";
+    point.AddComponent<CheckPoint>();
+    point.SetActive(number == 1);
+    return point;
+}
 }  // namespace
 
 SceneObject& FootTrail(World& world, SceneObject& parent, const std::string& name,
@@ -72,6 +107,19 @@ SceneObject& Aura(World& world, SceneObject& parent, const std::string& name, Ve
     volume.size = Vec3(radius * 2, 2, radius * 2);
     aura.SetActive(false);
     return aura;
+}
+
+SceneObject& SavePoints(World& world, SceneObject* parent, const std::string& name,
+                        std::initializer_list<Vec3> points) {
+    SceneObject& chain = world.CreateObject(name, parent);
+    CheckPoint* previous = nullptr;
+    int number = 1;
+    for (const Vec3& at : points) {
+        SceneObject& point = SavePoint(world, chain, number++, at);
+        if (previous) previous->NextCheckPoint = point;
+        previous = point.GetComponent<CheckPoint>();
+    }
+    return chain;
 }
 
 }  // namespace content::house

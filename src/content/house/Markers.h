@@ -20,4 +20,12 @@ platform::SceneObject& Aura(platform::World& world, platform::SceneObject& paren
                             const std::string& name, platform::Vec3 at, float radius,
                             platform::Color color);
 
+// A chain of save points along the points, under an object named `name`: each a ring on the
+// floor under a column of light with a glowing stone and a lamp, seen from across a room, whose
+// trigger fills the column. Named `CheckPoint1`, `CheckPoint2`, ...; each shows the next when
+// reached, and all but the first start switched off.
+platform::SceneObject& SavePoints(platform::World& world, platform::SceneObject* parent,
+                                  const std::string& name,
+                                  std::initializer_list<platform::Vec3> points);
+
 }  // namespace content::house

@@ -1,10 +1,61 @@
 #include "content/levels/LevelBuilders.h"
 #include "levels/Level8.h"
 
+// Level 8: the neighbour keeps his prize apple on the kitchen counter by the fridge. Follow the
+// five glowing save points through the house (the yard, the hall, the landing, the upstairs bedroom
+// he opened, the kitchen); after the last he is on his guard, and the apple must be grabbed
+// quickly.
 namespace content {
 
-void BuildLevel08(level::LevelSet& set) {
-    set.Scenario<Level8>();
+using namespace platform;
+using namespace level;
+
+namespace {
+
+constexpr float kFloor = house::kGroundFloorTop;
+constexpr float kUpper = house::kStoreyHeight;
+constexpr Vec3 kSofa{-5, kFloor, -1};
+constexpr Vec3 kYardGate{-0.5f, 0, 11.5f};
+
+// The neighbour settles in front of the television; out in the yard the first save point glows.
+const level::CutScene kOpening{
+    {{0.0f, {-0.5f, 1.8f, 8}, {0, 1.2f, 0}},
+     {2.5f, {-0.3f, 1.8f, 2}, {-4, 1, -1.5f}},
+     {4.5f, {-0.5f, 2.8f, 13}, {-0.5f, 0.5f, 8.5f}}},
+    {{Cast::Neighbour,
+      {{0.0f, {0, kFloor, 2}},
+       {1.8f, {0, kFloor, -2.5f}},
+       {2.8f, {-2, kFloor, -2.5f}},
+       {4.0f, kSofa}}}},
+};
+
+}  // namespace
+
+void BuildLevel08(LevelSet& set) {
+    auto& s = set.Scenario<Level8>();
+    s.Cutscene1Offtime = 4.5f;
+    s.OpenUpperRoomRight = set.House("Doors/OpenUpperRightRoomDoor");
+    s.ClosedUpperRoomRight = set.House("Doors/ClosedUpperRightRoomDoor");
+    s.UpperRoomDoorWithStairs = set.House("Doors/ClosedUpperRoomWithStairs");
+
+    set.SavePoints("CheckPoints", {{-0.5f, 0, 8.5f},
+                                   {-0.5f, kFloor, -2},
+                                   {0, kUpper, 3},
+                                   In(Room::UpperRightRoom, 0.5f, 0.6f),
+                                   {10.3f, kFloor, -2.2f}});
+    set.Item("Apple", "Apple", On({10.6f, kFloor, -5.35f}, 1.0f));
+
+    s.Cutscene1 = set.CutScene("Cutscene1", kOpening);
+    set.Neighbour(
+        {.start = kSofa, .heading = 180, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 2});
+    set.Spawn(kYardGate, 180);
+    set.RestingView(kYardGate + Vec3(0, 1.6f, 0), Vec3(-0.5f, 1.5f, house::kHouseMaxZ));
+    set.Prompts({
+        "The neighbour keeps his prize apple on the kitchen counter by the fridge. Follow the "
+        "glowing save points through the house to reach it.",
+        "That was the last save point, and he is on his guard now! Grab the apple from the "
+        "counter by the fridge.",
+    });
 }
 
 }  // namespace content

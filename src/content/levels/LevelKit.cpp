@@ -90,6 +90,10 @@ SceneObject& LevelSet::Trail(const std::string& name, std::initializer_list<Vec3
     return house::FootTrail(world, root, name, points);
 }
 
+SceneObject& LevelSet::SavePoints(const std::string& name, std::initializer_list<Vec3> points) {
+    return house::SavePoints(world, &root, name, points);
+}
+
 SceneObject& LevelSet::Aura(const std::string& name, Vec3 at, float radius, Color colour) {
     return house::Aura(world, root, name, at, radius, colour);
 }

@@ -82,6 +82,9 @@ class LevelSet {
     // A particle effect of a named look standing at `at`, for example the glow at a panel.
     platform::SceneObject& Effect(const std::string& name, platform::Vec3 at,
                                   const look::Particles& look);
+    // A chain of save points through the points, the first one lit (`CheckPoint1`, ...).
+    platform::SceneObject& SavePoints(const std::string& name,
+                                      std::initializer_list<platform::Vec3> points);
     // A trail of footprints through the points, switched off until the scenario shows it.
     platform::SceneObject& Trail(const std::string& name,
                                  std::initializer_list<platform::Vec3> points);
