@@ -1,9 +1,8 @@
 #include "ads/MainGameManager.h"
 #include "content/GamePlayParts.h"
 #include "content/Scenes.h"
+#include "content/help/LevelHelp.h"
 #include "flow/GameManager.h"
-#include "flow/HintPanelManager.h"
-#include "flow/HintsManager.h"
 #include "flow/LevelManager.h"
 #include "flow/Preferences.h"
 #include "flow/ScoreScript.h"
@@ -169,20 +168,7 @@ void BuildGamePlayScene(World& world) {
     manager.playerControls = hud.playerControls;
     score.textScore = world.Find("textScore")->GetComponent<TextLabel>();
 
-    SceneObject& hints = world.CreateObject("HintsManager");
-    auto& messages = hints.AddComponent<HintsManager>();
-    // The messages the fixtures switch on: a door tried without its key must find one.
-    auto message = [&](const std::string& name, const std::string& text) {
-        SceneObject& m =
-            UiText(world, name, *hud.canvas, text, Vec2(0.5f, 0.2f), 0, 0, 700, 60, 30);
-        m.SetActive(false);
-        return ObjectRef(m);
-    };
-    messages.WrongKeyMsg = message("WrongKeyMsg", "That is the wrong key.");
-    messages.PickKeyMsg = message("PickKeyMsg", "Find the key first.");
-    messages.YouMissedPan = message("YouMissedPan", "You missed!");
-    hints.AddComponent<HintPanelManager>().Hints.resize(kLevelCount);
-    refs.hints = &hints;
+    BuildLevelHelp(world, *hud.canvas, *hud.pnGamePlay, LevelToBuild(levels), refs);
 
     refs.house = &BuildHouse(world);
     refs.player = &BuildPlayer(world, *hud.playerControls);
