@@ -14,11 +14,13 @@ namespace {
 // Reach of the catch: a player whose body comes this close to the neighbour's middle is caught.
 constexpr float kCatchRadius = 0.9f;  // metres
 
+// Falling comes first of the looping clips: held in a bubble, he falls whatever his walk
+// parameters were when his behaviour was switched off. A hit staggers him for a second.
 std::vector<AnimationClip> NeighbourClips() {
     return {
-        {"Idle", 2.0f, "idle", "", {}},     {"Walk", 1.2f, "walk", "", {}},
-        {"Run", 0.7f, "run", "", {}},       {"Falling", 1.0f, "Falling", "", {}},
-        {"Attack", 1.5f, "", "Attack", {}}, {"Attack1", 1.5f, "", "Attack1", {}},
+        {"Falling", 1.0f, "Falling", "", {}}, {"Idle", 2.0f, "idle", "", {}},
+        {"Walk", 1.2f, "walk", "", {}},       {"Run", 0.7f, "run", "", {}},
+        {"Attack", 1.5f, "", "Attack", {}},   {"Attack1", 1.5f, "", "Attack1", {}},
         {"Hit", 1.0f, "", "Hit", {}},
     };
 }

@@ -26,6 +26,8 @@ void BuildLevelSelection(platform::World& world);
 void BuildLoadingScene(platform::World& world);
 void BuildGamePlayScene(platform::World& world);
 void BuildTestRoom(platform::World& world);
+// The test room's targets for the hit reactions.
+void BuildTestRoomTargets(platform::World& world);
 
 constexpr int kLevelCount = 25;
 

@@ -125,6 +125,7 @@ void BuildTestRoom(World& world) {
     BuildItems(world);
     BuildFixtures(world);
     BuildLocksAndFollowers(world, player, canvas);
+    BuildTestRoomTargets(world);
 }
 
 }  // namespace content

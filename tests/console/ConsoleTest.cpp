@@ -95,7 +95,7 @@ TEST(Console, expressions_read_the_game) {
         "exists.Spawn25\n"
         "print active.Nothing\nprint field.LevelManager.curLevel\nprint "
         "field.GameManager:GameManager.isOver\n"
-        "print timescale\nprint pos.Spawn2\n");
+        "print timescale\nprint pos.Spawn2\nprint enabled.GameManager:LevelManager\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("pref.level = 2\n"), std::string::npos);
     EXPECT_NE(r.out.find("active.Level2 = 1\n"), std::string::npos);
@@ -105,6 +105,7 @@ TEST(Console, expressions_read_the_game) {
     EXPECT_NE(r.out.find("field.GameManager:GameManager.isOver = 0\n"), std::string::npos);
     EXPECT_NE(r.out.find("timescale = 1\n"), std::string::npos);
     EXPECT_NE(r.out.find("pos.Spawn2 = 0.00,0.00,-12.00\n"), std::string::npos);
+    EXPECT_NE(r.out.find("enabled.GameManager:LevelManager = 1\n"), std::string::npos);
 }
 
 TEST(Console, a_value_may_be_another_expression) {

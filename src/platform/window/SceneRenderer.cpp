@@ -240,7 +240,8 @@ void SceneRenderer::Abandon() {
     created_ = false;
 }
 
-// The parts an animator moves: the hands as a whole, or a figure's main meshes.
+// The parts an animator moves: the hands as a whole, or a figure's main meshes, each moved in
+// the animator's own space so that a figure leans and falls as one body.
 void SceneRenderer::PoseAnimatedParts(const World& world) {
     posed_.clear();
     for (const Animator* a : world.FindComponents<Animator>()) {
@@ -248,16 +249,14 @@ void SceneRenderer::PoseAnimatedParts(const World& world) {
         const SceneObject& o = a->object();
         Motion motion = MotionOf(*a);
         Mat4 offset = PoseOffset(motion, a->clipTime(), world.time().time);
-        auto pose = [&](const SceneObject& part) {
-            Mat4 placed = part.localToWorld();
-            posed_.emplace_back(&part, placed * offset * glm::inverse(placed));
-        };
+        Mat4 placed = o.localToWorld();
+        Mat4 adjust = placed * offset * glm::inverse(placed);
         if (o.name() == "Hands") {
-            pose(o);
+            posed_.emplace_back(&o, adjust);
             continue;
         }
         for (const SceneObject* child : o.children()) {
-            if (child->name().rfind("MainMesh", 0) == 0) pose(*child);
+            if (child->name().rfind("MainMesh", 0) == 0) posed_.emplace_back(child, adjust);
         }
     }
 }
