@@ -127,6 +127,9 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
         {{"--network", "maybe"}, "--network takes auto, on or off"},
         {{"--wat"}, "unknown option \"--wat\""},
         {{"--script", "a", "--autoplay", "1"}, "cannot be used together"},
+        {{"--window-size", "800"}, "--window-size takes WIDTHxHEIGHT"},
+        {{"--window-size", "10x720"}, "--window-size takes WIDTHxHEIGHT"},
+        {{"--window-size", "960x"}, "--window-size takes WIDTHxHEIGHT"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -140,4 +143,9 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
     EXPECT_EQ(*o->level, 7);
     EXPECT_EQ(*o->seed, 3u);
     EXPECT_EQ(o->network, NetworkMode::Off);
+    EXPECT_FALSE(o->timeKeys);  // a player's run has no time-scale keys
+    o = app::ParseOptions({"--time-keys", "--window-size", "960x720"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->timeKeys);
+    EXPECT_EQ(o->windowSize, std::pair(960, 720));
 }
