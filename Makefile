@@ -32,11 +32,11 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-# The frame-time benchmark draws, so it runs on a virtual display with software GL on two threads.
+# The benchmarks that draw run on a virtual display with software GL on two threads.
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; \
 	  case $$b in \
-	    *render_frame) LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" $$b || exit 1 ;; \
+	    *render_frame|*guns_drawn) LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" $$b || exit 1 ;; \
 	    *) $$b $(BENCH_ARGS) || exit 1 ;; \
 	  esac; done
 

@@ -324,6 +324,18 @@ std::optional<std::string> Console::Evaluate(const std::string& e, std::string& 
         }
         return Number(a->ParameterValue(param));
     }
+    if (StartsWith(e, "enabled.")) {
+        std::string query = e.substr(8);
+        size_t colon = query.find(':');
+        SceneObject* o = colon == std::string::npos ? nullptr : world_.Find(query.substr(0, colon));
+        Component* c = o ? o->FindComponentByClass(query.substr(colon + 1)) : nullptr;
+        if (!c) {
+            error = colon == std::string::npos ? "enabled takes NAME:CLASS"
+                                               : "no component for \"" + query + "\"";
+            return std::nullopt;
+        }
+        return std::string(c->enabled() ? "1" : "0");
+    }
     if (StartsWith(e, "field.")) {
         std::string query = e.substr(6);
         Component* c = nullptr;

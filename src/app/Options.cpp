@@ -24,7 +24,10 @@ const char* UsageText() {
            "  --quit-after SECONDS   end the run after that much frame time\n"
            "  --network auto|on|off  what the device reports as its network connection\n"
            "  --screenshot FILE      write a PNG of the last frame\n"
-           "  --fullscreen           open the window full screen\n";
+           "  --fullscreen           open the window full screen\n"
+           "  --window-size WxH      open the window at that size in pixels (default 1280x720)\n"
+           "  --time-keys            testing aid: keys 7, 8, 9 and 0 set the time scale to\n"
+           "                         0, 0.05, 0.3 and 1\n";
 }
 
 namespace {
@@ -130,6 +133,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--network takes auto, on or off, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--time-keys") {
+            o.timeKeys = true;
+        } else if (a == "--window-size") {
+            if (!value(v)) return std::nullopt;
+            size_t x = v.find('x');
+            int w = 0, h = 0;
+            bool ok = x != std::string::npos && ParseWhole(v.substr(0, x), w) &&
+                      ParseWhole(v.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 &&
+                      h <= 16384;
+            if (!ok) {
+                error = "--window-size takes WIDTHxHEIGHT in pixels, each 64 to 16384, not \"" + v +
+                        "\"";
+                return std::nullopt;
+            }
+            o.windowSize = std::pair{w, h};
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = v;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Device.h"
@@ -27,6 +28,8 @@ struct Options {
     platform::NetworkMode network = platform::NetworkMode::Auto;
     std::optional<std::filesystem::path> screenshot;
     bool fullscreen = false;
+    std::optional<std::pair<int, int>> windowSize;  // pixels, width and height
+    bool timeKeys = false;  // testers: keys 7, 8, 9, 0 set the time scale to 0, 0.05, 0.3, 1
 };
 
 // Parses argv; on a bad flag returns nullopt and says what was wrong in `error`.

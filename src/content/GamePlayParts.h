@@ -15,6 +15,7 @@ struct GamePlayRefs {
     platform::SceneObject* canvas = nullptr;          // root of the gameplay user interface
     platform::SceneObject* dialogs = nullptr;         // the object carrying `dialoges`
     platform::SceneObject* hints = nullptr;           // the object carrying `HintsManager`
+    platform::SceneObject* hintPanel = nullptr;       // the hint panel, with `HintPanelManager`
     platform::SceneObject* spawn = nullptr;           // the level being built: `SpawnN`
     platform::SceneObject* prompts[4] = {};           // `Dialouge1` .. `Dialouge4`
 };

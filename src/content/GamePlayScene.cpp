@@ -1,9 +1,8 @@
 #include "ads/MainGameManager.h"
 #include "content/GamePlayParts.h"
 #include "content/Scenes.h"
+#include "content/help/LevelHelp.h"
 #include "flow/GameManager.h"
-#include "flow/HintPanelManager.h"
-#include "flow/HintsManager.h"
 #include "flow/LevelManager.h"
 #include "flow/Preferences.h"
 #include "flow/ScoreScript.h"
@@ -44,6 +43,7 @@ Hud BuildHud(World& world, SceneObject& gm) {
     SceneObject& pnGamePlay = UiObject(world, "pnGamePlay", canvas, kTopLeft, 0, 0, 1280, 720);
     SceneObject& controls =
         UiObject(world, "playerControls", pnGamePlay, kTopLeft, 0, 0, 1280, 720);
+    controls.AddComponent<TouchLayout>();
     UiButton(world, "btn_pause", pnGamePlay, "II", gm, "GameManager", "btn_pause", kTopRight, -60,
              50, 72, 72);
     UiButton(world, "LevelSkip", pnGamePlay, "Skip level", gm, "GameManager", "LevelSkip",
@@ -116,6 +116,7 @@ void BuildPrompts(World& world, SceneObject& canvas, GamePlayRefs& refs) {
         SceneObject& panel =
             UiObject(world, name, holder, Vec2(0.5f, 0.8f), 0, -40, 900, 180, kPanel);
         SceneObject& text = UiText(world, "DialogText", panel, "", kCentre, 0, -20, 860, 110, 28);
+        text.GetComponent<TextLabel>()->followsTextSize = true;
         auto& words = panel.AddComponent<DialogueText>();
         words.label = text.GetComponent<TextLabel>();
         words.texts.assign(kLevelCount, "");
@@ -167,20 +168,7 @@ void BuildGamePlayScene(World& world) {
     manager.playerControls = hud.playerControls;
     score.textScore = world.Find("textScore")->GetComponent<TextLabel>();
 
-    SceneObject& hints = world.CreateObject("HintsManager");
-    auto& messages = hints.AddComponent<HintsManager>();
-    // The messages the fixtures switch on: a door tried without its key must find one.
-    auto message = [&](const std::string& name, const std::string& text) {
-        SceneObject& m =
-            UiText(world, name, *hud.canvas, text, Vec2(0.5f, 0.2f), 0, 0, 700, 60, 30);
-        m.SetActive(false);
-        return ObjectRef(m);
-    };
-    messages.WrongKeyMsg = message("WrongKeyMsg", "That is the wrong key.");
-    messages.PickKeyMsg = message("PickKeyMsg", "Find the key first.");
-    messages.YouMissedPan = message("YouMissedPan", "You missed!");
-    hints.AddComponent<HintPanelManager>().Hints.resize(kLevelCount);
-    refs.hints = &hints;
+    BuildLevelHelp(world, *hud.canvas, *hud.pnGamePlay, LevelToBuild(levels), refs);
 
     refs.house = &BuildHouse(world);
     refs.player = &BuildPlayer(world, *hud.playerControls);

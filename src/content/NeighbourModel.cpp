@@ -14,11 +14,13 @@ namespace {
 // Reach of the catch: a player whose body comes this close to the neighbour's middle is caught.
 constexpr float kCatchRadius = 0.9f;  // metres
 
+// Falling comes first of the looping clips: held in a bubble, he falls whatever his walk
+// parameters were when his behaviour was switched off. A hit staggers him for a second.
 std::vector<AnimationClip> NeighbourClips() {
     return {
-        {"Idle", 2.0f, "idle", "", {}},     {"Walk", 1.2f, "walk", "", {}},
-        {"Run", 0.7f, "run", "", {}},       {"Falling", 1.0f, "Falling", "", {}},
-        {"Attack", 1.5f, "", "Attack", {}}, {"Attack1", 1.5f, "", "Attack1", {}},
+        {"Falling", 1.0f, "Falling", "", {}}, {"Idle", 2.0f, "idle", "", {}},
+        {"Walk", 1.2f, "walk", "", {}},       {"Run", 0.7f, "run", "", {}},
+        {"Attack", 1.5f, "", "Attack", {}},   {"Attack1", 1.5f, "", "Attack1", {}},
         {"Hit", 1.0f, "", "Hit", {}},
     };
 }
@@ -39,7 +41,7 @@ SceneObject& BuildAttackCamera(World& world, SceneObject& enemy) {
 // camera has cut away, until the level is over.
 SceneObject& BuildCaughtAnim(World& world, SceneObject& enemy) {
     SceneObject& caught = world.CreateObject("CaughtAnim", &enemy);
-    BuildNeighbourFigure(world, caught, "CaughtMesh", NeighbourPose::Grabbing);
+    BuildNeighbourCharacters(world, caught, "CaughtCharacter", NeighbourPose::Grabbing);
     SceneObject& cam = world.CreateObject("CaughtCamera", &caught);
     cam.SetLocalPosition(Vec3(-0.4f, 1.55f, 1.3f));
     cam.LookAt(caught.TransformPoint(Vec3(0, 1.3f, 0.3f)));
@@ -75,8 +77,10 @@ SceneObject& BuildNeighbour(World& world) {
     agent.acceleration = 12;
     enemy.AddComponent<Animator>().clips = NeighbourClips();
 
-    std::vector<ObjectRef> parts =
-        BuildNeighbourFigure(world, enemy, "MainMesh", NeighbourPose::Standing);
+    // The five characters stand in one body that the catch hides as a whole; the one the player
+    // chose in the menu is the one that hunts.
+    SceneObject& figure = world.CreateObject("MainMesh", &enemy);
+    BuildNeighbourCharacters(world, figure, "Character", NeighbourPose::Standing);
     SceneObject& attackCamera = BuildAttackCamera(world, enemy);
     SceneObject& caught = BuildCaughtAnim(world, enemy);
 
@@ -89,7 +93,7 @@ SceneObject& BuildNeighbour(World& world) {
     links.SetActive(false);
 
     NeighbourAi& ai = enemy.AddComponent<NeighbourAi>();
-    ai.MainMesh = std::move(parts);
+    ai.MainMesh = {ObjectRef(figure)};
     ai.CaughtAnim = caught;
     ai.AttackCamera = attackCamera;
     ai.EnemyNewDestination = flight;

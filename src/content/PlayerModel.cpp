@@ -1,8 +1,8 @@
 #include "content/GamePlayParts.h"
+#include "content/player/Guns.h"
 #include "content/player/Items.h"
 #include "platform/Physics.h"
 #include "player/EmitKeyButton.h"
-#include "player/Firing.h"
 #include "player/PlayerInteractions.h"
 #include "player/SC_FPSController.h"
 #include "player/ThrowEventCall.h"
@@ -51,25 +51,6 @@ SceneObject& KeyButton(World& world, const std::string& name, SceneObject& contr
     return o;
 }
 
-void AddGun(World& world, SceneObject& model, const ItemKind& kind) {
-    auto& gun = model.AddComponent<Firing>();
-    gun.IsAutoGun = std::string(kind.tag) == "WaterGUn";
-    gun.IsBubbleoGun = std::string(kind.tag) == "BubbleGun";
-    SceneObject& muzzle = world.CreateObject("FirePoint", &model);
-    muzzle.SetLocalPosition(Vec3(0, 0.08f, 0.2f));
-    gun.FirePoint.push_back(muzzle);
-    for (int i = 1; i <= 2; ++i) {
-        SceneObject& flash = world.CreateObject("MuzzleFllash" + std::to_string(i), &muzzle);
-        flash.SetLocalScale(Vec3(0.05f));
-        auto& r = flash.AddComponent<MeshRenderer>();
-        r.primitive = Primitive::Sphere;
-        r.color = Color(1, 0.9f, 0.4f, 1);
-        r.emissive = true;
-        flash.SetActive(false);
-        (i == 1 ? gun.MuzzleFllash1 : gun.MuzzleFllash2) = flash;
-    }
-}
-
 // The thrown or dropped copy's template: the world item with a light body, kept out of play.
 SceneObject& ThrowTemplate(World& world, const ItemKind& kind, SceneObject& holder) {
     SceneObject& item = BuildWorldItem(world, kind.tag, &holder);
@@ -77,6 +58,9 @@ SceneObject& ThrowTemplate(World& world, const ItemKind& kind, SceneObject& hold
     auto& body = item.AddComponent<Rigidbody>();
     body.mass = kThrownItemMass;
     body.drag = 0.05f;
+    // The bottle and the plates are thrown at the neighbour: they know a hit from a miss.
+    std::string tag = kind.tag;
+    if (tag == "WaterBottle" || tag == "Plates") AddHitDetector(item);
     return item;
 }
 
@@ -113,7 +97,8 @@ void BuildHands(World& world, SceneObject& player, SceneObject& camera, PlayerIn
             thrower.MainPrefabObject = ThrowTemplate(world, kind, templates);
             thrower.PrefabPositionToThrow = release;
         }
-        if (kind.gun) AddGun(world, model, kind);
+        if (kind.gun) ArmGun(world, model, kind);
+        if (std::string(kind.tag) == "OilPump") FitOilPump(world, model);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/GamePlayParts.h"
 #include "content/Scenes.h"
 #include "content/TestRoomParts.h"
+#include "content/help/LevelHelp.h"
 #include "content/player/Fixtures.h"
 #include "content/player/Items.h"
 #include "flow/HintPanelManager.h"
@@ -54,19 +55,17 @@ void BuildShell(World& world) {
 void BuildHints(World& world, SceneObject& canvas) {
     SceneObject& holder = world.CreateObject("HintsManager");
     auto& messages = holder.AddComponent<HintsManager>();
-    auto message = [&](const std::string& name, const std::string& text) {
-        SceneObject& m = UiText(world, name, canvas, text, Vec2(0.5f, 0.2f), 0, 0, 700, 60, 30);
-        m.SetActive(false);
-        return ObjectRef(m);
-    };
-    messages.WrongKeyMsg = message("WrongKeyMsg", "That is the wrong key.");
-    messages.PickKeyMsg = message("PickKeyMsg", "Find the key first.");
-    messages.YouMissedPan = message("YouMissedPan", "You missed!");
+    BuildHintMessages(world, canvas, messages);
 
-    ObjectRef first = message("Hint1", "Take the torch.");
-    ObjectRef second = message("Hint2", "Now find two batteries.");
+    // No paid hints here: the hint button only stands in for the one the manager switches off.
+    messages.HintBtn = world.CreateObject("HintBtn", &canvas);
+    messages.Levels.resize(kLevelCount);
+
+    // The steps stay on the screen, not in a panel, so that a test can watch them switch.
+    ObjectRef first = HintMessage(world, canvas, "Hint1", "Take the torch.");
+    ObjectRef second = HintMessage(world, canvas, "Hint2", "Now find two batteries.");
     first->SetActive(true);
-    auto& panel = holder.AddComponent<HintPanelManager>();
+    auto& panel = world.CreateObject("HintPanel").AddComponent<HintPanelManager>();
     panel.Hints.resize(kLevelCount);
     for (auto& level : panel.Hints) level.LevelHint = {first, second};
 }
@@ -109,6 +108,7 @@ void BuildTestRoom(World& world) {
     frame.width = 1280;
     frame.height = 720;
     SceneObject& controls = UiObject(world, "playerControls", canvas, Vec2(0, 0), 0, 0, 1280, 720);
+    controls.AddComponent<TouchLayout>();
 
     BuildHints(world, canvas);
     SceneObject& player = BuildPlayer(world, controls);
@@ -125,6 +125,7 @@ void BuildTestRoom(World& world) {
     BuildItems(world);
     BuildFixtures(world);
     BuildLocksAndFollowers(world, player, canvas);
+    BuildTestRoomTargets(world);
 }
 
 }  // namespace content

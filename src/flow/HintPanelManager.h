@@ -4,22 +4,31 @@
 
 #include "platform/Scene.h"
 
-// One entry per level of hint objects shown on the hint panel, step by step.
-struct LevelHints {
-    std::vector<platform::ObjectRef> LevelHint;
-};
-
-// The hint panel of the gameplay scene. Its per-level lists exist now; the panel comes later.
+// The hint panel: the current level's step message, switched on as the player makes progress,
+// and the buttons of that level's paid hints. The panel object carries this component.
 class HintPanelManager : public platform::Behaviour<HintPanelManager> {
   public:
     static constexpr const char* kClassName = "HintPanelManager";
     static inline platform::Published<HintPanelManager> Instance;
-    static void Describe(platform::ClassBuilder<HintPanelManager>&) {}
+    static void Describe(platform::ClassBuilder<HintPanelManager>& c);
 
-    std::vector<LevelHints> Hints;  // element n - 1 is level n's
+    // The step messages of one level; element 0 is the first step.
+    struct LevelsHint {
+        std::vector<platform::ObjectRef> LevelHint;
+    };
 
-    void Awake() override { Instance = this; }
+    std::vector<LevelsHint> Hints;  // element n - 1 is level n's
+
+    void Start() override;
+    void OnEnable() override;
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }
+
+    // The hint button and the panel's close button.
+    void OpenHints() { object().SetActive(true); }
+    void CloseHints() { object().SetActive(false); }
+
+  private:
+    bool firstTime = false;  // false until the panel has started (and closed itself)
 };

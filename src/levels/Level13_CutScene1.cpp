@@ -8,3 +8,8 @@ void Level13_CutScene1::Describe(platform::ClassBuilder<Level13_CutScene1>& c) {
     c.Field("LevelCompleteMagicEura", &Level13_CutScene1::LevelCompleteMagicEura);
     c.Field("Cutscene1Offtime", &Level13_CutScene1::Cutscene1Offtime);
 }
+
+// The bubble has let him go: the way out of the level shows.
+void Level13_CutScene1::NeighbourDropped(DetectEnemy& /*bubble*/) {
+    LevelCompleteMagicEura->SetActive(true);
+}

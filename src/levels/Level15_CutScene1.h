@@ -15,7 +15,14 @@ class Level15_CutScene1 : public Scenario<Level15_CutScene1> {
     platform::ObjectRef Enemy;
     platform::ObjectRef Cutscene1;
     platform::ObjectRef GotoFealFearPointEnemy;
+    platform::ObjectRef ClosedMainDoor;
+    platform::ObjectRef OpenMainDoor;
     float Cutscene1Offtime = 3;  // seconds
 
-    void OpenDoorsMain() {}
+    // The main door opens and the neighbour's way out is marked.
+    void OpenDoorsMain();
+
+    // What this level does differently.
+    void NeighbourHit(DetectEnemy& by, platform::SceneObject& neighbour) override;
+    void NeighbourMissed(DetectEnemy& by) override;
 };

@@ -25,4 +25,5 @@ class Level17 : public Scenario<Level17> {
     void CheckPointReached() override { ++num; }
     void SwitchPressed() override;
     void GoalReached(LevelCompletePlayer& goal) override;
+    void NeighbourHit(DetectEnemy& by, platform::SceneObject& neighbour) override;
 };

@@ -1,5 +1,7 @@
 #include "levels/Level18_CutScene1.h"
 
+#include "player/OilCheckOnFloor.h"
+
 void Level18_CutScene1::Describe(platform::ClassBuilder<Level18_CutScene1>& c) {
     c.Field("Player", &Level18_CutScene1::Player);
     c.Field("Playerthings", &Level18_CutScene1::Playerthings);
@@ -15,4 +17,8 @@ void Level18_CutScene1::Describe(platform::ClassBuilder<Level18_CutScene1>& c) {
 void Level18_CutScene1::OilPumpTaken() {
     Prompt(2);
     MagicEuraForOil->SetActive(true);
+}
+
+void Level18_CutScene1::OilReachedFloor(OilCheckOnFloor& drops) {
+    drops.ShowHidingPlace(*MagicEuraForOil, *PlayerHideMagicEura);
 }

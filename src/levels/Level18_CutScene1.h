@@ -24,4 +24,5 @@ class Level18_CutScene1 : public Scenario<Level18_CutScene1> {
     // What this level does differently.
     void CheckPointReached() override { ++num; }
     void OilPumpTaken() override;
+    void OilReachedFloor(OilCheckOnFloor& drops) override;
 };

@@ -16,4 +16,7 @@ class Level20_CutScene1 : public Scenario<Level20_CutScene1> {
     platform::ObjectRef Cutscene1;
     platform::ObjectRef LevelCompleteMagicEura;
     float Cutscene1Offtime = 3;  // seconds
+
+    // What this level does differently.
+    void NeighbourDropped(DetectEnemy& bubble) override;
 };

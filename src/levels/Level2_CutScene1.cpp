@@ -1,5 +1,6 @@
 #include "levels/Level2_CutScene1.h"
 
+#include "neighbour/DetectEnemy.h"
 #include "neighbour/NeighbourAi.h"
 #include "player/PlayerInteractions.h"
 
@@ -103,3 +104,12 @@ void Level2_CutScene1::OpenDoorsMain() {
     Swap(*ClosedMainDoor, *OpenMainDoor);
     GotoFealFearPointEnemy->SetActive(true);
 }
+
+// The water wets him: the main door opens and he runs for it.
+void Level2_CutScene1::NeighbourHit(DetectEnemy& by, platform::SceneObject& neighbour) {
+    OpenDoorsMain();
+    by.FrightenOut(neighbour);
+}
+
+// The water that falls anywhere else does no harm.
+void Level2_CutScene1::NeighbourMissed(DetectEnemy& /*by*/) {}

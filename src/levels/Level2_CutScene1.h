@@ -34,6 +34,8 @@ class Level2_CutScene1 : public Scenario<Level2_CutScene1> {
 
     void WaterGunTaken() override;
     void SimpleDoorOpened() override;
+    void NeighbourHit(DetectEnemy& by, platform::SceneObject& neighbour) override;
+    void NeighbourMissed(DetectEnemy& by) override;
 
   private:
     static constexpr float kCutScene2AfterDoor = 1.5f;  // seconds from the door to CutScene2

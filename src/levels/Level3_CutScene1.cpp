@@ -1,5 +1,8 @@
 #include "levels/Level3_CutScene1.h"
 
+#include "neighbour/DetectEnemy.h"
+#include "neighbour/NeighbourAi.h"
+#include "platform/Physics.h"
 #include "player/PlayerInteractions.h"
 
 using namespace platform;
@@ -102,4 +105,40 @@ void Level3_CutScene1::WaterBottleTaken() {
 void Level3_CutScene1::OpenDoorsMain() {
     Swap(*ClosedMainDoor, *OpenMainDoor);
     GotoFealFearPointEnemy->SetActive(true);
+}
+
+// The bottle dazes him; when he comes round the main door is open and he runs for it.
+void Level3_CutScene1::NeighbourHit(DetectEnemy& by, SceneObject& neighbour) {
+    if (!by.Stun(neighbour)) return;
+    world().log().Write("Bottle hit");
+    StartSequence(AfterBottleHit());
+    if (auto* body = neighbour.GetComponent<CapsuleCollider>()) body->isTrigger = false;
+    by.HitOnce();
+    throwWater_FootStep->SetActive(false);
+}
+
+// The first bottle that misses brings a second one; the second miss loses the level.
+void Level3_CutScene1::NeighbourMissed(DetectEnemy& by) {
+    by.object().SetActive(false);
+    PlayerInteractions& hands = *PlayerInteractions::instance;
+    if (hands.SecondChanceLvl3) {
+        Fail();
+        return;
+    }
+    WaterBottle2->SetActive(true);
+    Prompt(4);
+    hands.SecondChanceLvl3 = true;
+}
+
+TimedSequence Level3_CutScene1::AfterBottleHit() {
+    world().log().Write("BeforeBottleHit");
+    co_await Wait{kDazed};
+    world().log().Write("AfterBottleHit");
+    OpenDoorsMain();
+    Enemy->GetComponent<NeighbourAi>()->GotHit = false;
+    NeighbourAi& ai = *NeighbourAi::instance;
+    ai.runSpeed = 2;
+    ai.current_Chase_Distance = 20;
+    ai.chase_Distance = 20;
+    ai.isEnemyFeelFear = true;
 }

@@ -1,5 +1,6 @@
 #include "levels/Level6_CutScene1.h"
 
+#include "player/OilCheckOnFloor.h"
 #include "player/PlayerInteractions.h"
 
 using platform::TimedSequence;
@@ -71,4 +72,8 @@ TimedSequence Level6_CutScene1::CutScene2off() {
     Prompt(4);
     // Nothing moves until the prompt is closed, which sets the time going again.
     world().SetTimeScale(0);
+}
+
+void Level6_CutScene1::OilReachedFloor(OilCheckOnFloor& drops) {
+    drops.ShowHidingPlace(*MagicEuraForOil, *PlayerHideMagicEura);
 }

@@ -28,6 +28,7 @@ class Level6_CutScene1 : public Scenario<Level6_CutScene1> {
     void CutScene2();
 
     void OilPumpTaken() override;
+    void OilReachedFloor(OilCheckOnFloor& drops) override;
 
   private:
     platform::TimedSequence Cutscene1Off();

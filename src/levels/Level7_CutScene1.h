@@ -15,8 +15,17 @@ class Level7_CutScene1 : public Scenario<Level7_CutScene1> {
     platform::ObjectRef Enemy;
     platform::ObjectRef Cutscene1;
     platform::ObjectRef GotoFealFearPointEnemy;
-    float Cutscene1Offtime = 3;  // seconds
+    platform::ObjectRef ClosedMainDoor;
+    platform::ObjectRef OpenMainDoor;
+    platform::ObjectRef MainCamera;  // the player's camera, with the shake
+    float Cutscene1Offtime = 3;      // seconds
 
     void Dialog1Close() {}
-    void OpenDoorsMain() {}
+    // The main door opens and the neighbour's way out is marked; a second later the house
+    // shakes for ten seconds.
+    void OpenDoorsMain();
+
+  private:
+    platform::TimedSequence EarthQuakeEffect();
+    platform::TimedSequence EarthQuakeEffectOff();
 };

@@ -1,5 +1,7 @@
 #include "levels/Level9.h"
 
+#include "flow/HintsManager.h"
+#include "neighbour/DetectEnemy.h"
 #include "neighbour/NeighbourAi.h"
 
 using platform::TimedSequence;
@@ -61,4 +63,31 @@ void Level9::MissedPan() {
     neighbour.enemyState = NeighbourAii::CHASE;
     neighbour.current_Chase_Distance = kChaseAfterMiss;
     neighbour.chase_Distance = kChaseAfterMiss;
+}
+
+// Every plate that hits counts and dazes him; at two the level sends him away.
+void Level9::NeighbourHit(DetectEnemy& by, platform::SceneObject& neighbour) {
+    if (!by.Stun(neighbour)) return;
+    by.HitOnce();
+    StartSequence(AfterPanHit());
+    TimeEnemyHit += 1;
+}
+
+// A missed plate: he stands frozen while the message shows, and comes running when it goes.
+void Level9::NeighbourMissed(DetectEnemy& by) {
+    by.object().SetActive(false);
+    world().log().Write("Missed");
+    HintsManager::Instance->YouMissedPan->SetActive(true);
+    Enemy->GetComponent<NeighbourAi>()->SetEnabled(false);
+}
+
+TimedSequence Level9::AfterPanHit() {
+    world().log().Write("BeforePanHit");
+    NeighbourAi::instance->runSpeed = 0;
+    NeighbourAi::instance->walkSpeed = 0;
+    co_await platform::Wait{kDazed};
+    world().log().Write("AfterAfterHit");
+    Enemy->GetComponent<NeighbourAi>()->GotHit = false;
+    NeighbourAi::instance->walkSpeed = 0.8f;
+    NeighbourAi::instance->runSpeed = 2;
 }

@@ -26,11 +26,15 @@ class Level9 : public Scenario<Level9> {
     void OpenDoorsMain();
 
     void MissedPanMessageClosed() override;
+    void NeighbourHit(DetectEnemy& by, platform::SceneObject& neighbour) override;
+    void NeighbourMissed(DetectEnemy& by) override;
 
   private:
     static constexpr int kHitsToFrighten = 2;
     static constexpr float kChaseAfterMiss = 40;  // metres
     static constexpr float kRunAfterMiss = 3;     // metres per second
+    static constexpr float kDazed = 2;            // seconds a plate leaves him standing
 
     platform::TimedSequence Cutscene1Off();
+    platform::TimedSequence AfterPanHit();
 };

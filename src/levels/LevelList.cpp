@@ -14,35 +14,36 @@ constexpr bool n = false;
 constexpr LevelTraits kLevels[kLevelCount] = {
     // scenario, attack trigger, then the flags in the order of LevelTraits: pose and item kept
     // at a simple door, apple or cola ends it, first contact only, prompt 4 with the others,
-    // closing hides prompt 4, silent save points.
-    {"Level1_Cutscene1", "Attack", n, n, n, n, n, n, n},
-    {"Level2_CutScene1", "Attack1", Y, Y, n, n, n, n, n},
-    {"Level3_CutScene1", "Attack1", n, n, n, n, n, Y, n},
-    {"Level4_CutScene1", "Attack1", Y, n, n, n, n, n, n},
-    {"Level5_CutScene1", "Attack", Y, n, n, n, n, n, n},
-    {"Level6_CutScene1", "Attack1", n, n, Y, n, Y, Y, n},
-    {"Level14_CutScene1", "Attack1", Y, Y, n, n, n, n, n},
-    {"Level8", "Attack1", n, n, Y, n, n, n, n},
-    {"Level9", "Attack", n, n, n, n, n, n, n},
-    {"Level10", "Attack1", n, n, n, Y, n, n, n},
-    {"Level11", "Attack1", n, n, n, n, n, n, n},
-    {"Level12", "Attack", Y, n, n, n, n, n, n},
-    {"Level13_CutScene1", "Attack1", Y, n, n, n, n, n, n},
-    {"Level7_CutScene1", "Attack", n, n, n, n, n, n, n},
-    {"Level15_CutScene1", "Attack1", n, n, n, n, n, n, n},
-    {"Level16", "Attack", n, n, Y, n, n, n, n},
-    {"Level17", "Attack1", n, n, n, n, n, n, n},
-    {"Level18_CutScene1", "Attack1", n, n, n, n, n, Y, n},
-    {"Level19_CutScene1", "Attack", n, n, n, n, n, n, n},
-    {"Level20_CutScene1", "Attack1", Y, n, n, n, n, n, n},
-    {"Level21", "Attack1", n, n, Y, n, n, n, n},
-    {"Level22", "Attack", n, n, Y, n, n, n, n},
-    {"Level23", "Attack1", n, n, n, n, n, n, n},
-    {"Level24_CutScene1", "Attack1", Y, n, n, n, n, n, n},
-    {"Level25", "Attack", n, n, n, n, n, n, Y},
+    // closing hides prompt 4, silent save points, the water stream wets, a bubble carries him
+    // off, he falls in it.
+    {"Level1_Cutscene1", "Attack", n, n, n, n, n, n, n, n, n, n},
+    {"Level2_CutScene1", "Attack1", Y, Y, n, n, n, n, n, Y, n, n},
+    {"Level3_CutScene1", "Attack1", n, n, n, n, n, Y, n, n, n, n},
+    {"Level4_CutScene1", "Attack1", Y, n, n, n, n, n, n, n, n, n},
+    {"Level5_CutScene1", "Attack", Y, n, n, n, n, n, n, n, n, n},
+    {"Level6_CutScene1", "Attack1", n, n, Y, n, Y, Y, n, n, n, n},
+    {"Level14_CutScene1", "Attack1", Y, Y, n, n, n, n, n, n, n, n},
+    {"Level8", "Attack1", n, n, Y, n, n, n, n, n, n, n},
+    {"Level9", "Attack", n, n, n, n, n, n, n, n, n, n},
+    {"Level10", "Attack1", n, n, n, Y, n, n, n, n, n, n},
+    {"Level11", "Attack1", n, n, n, n, n, n, n, n, n, n},
+    {"Level12", "Attack", Y, n, n, n, n, n, n, n, n, n},
+    {"Level13_CutScene1", "Attack1", Y, n, n, n, n, n, n, n, Y, n},
+    {"Level7_CutScene1", "Attack", n, n, n, n, n, n, n, n, n, n},
+    {"Level15_CutScene1", "Attack1", n, n, n, n, n, n, n, n, n, n},
+    {"Level16", "Attack", n, n, Y, n, n, n, n, n, n, n},
+    {"Level17", "Attack1", n, n, n, n, n, n, n, n, n, n},
+    {"Level18_CutScene1", "Attack1", n, n, n, n, n, Y, n, n, n, n},
+    {"Level19_CutScene1", "Attack", n, n, n, n, n, n, n, n, n, n},
+    {"Level20_CutScene1", "Attack1", Y, n, n, n, n, n, n, n, Y, Y},
+    {"Level21", "Attack1", n, n, Y, n, n, n, n, n, n, n},
+    {"Level22", "Attack", n, n, Y, n, n, n, n, n, n, n},
+    {"Level23", "Attack1", n, n, n, n, n, n, n, n, n, n},
+    {"Level24_CutScene1", "Attack1", Y, n, n, n, n, n, n, n, n, n},
+    {"Level25", "Attack", n, n, n, n, n, n, Y, n, n, n},
 };
 
-constexpr LevelTraits kNoLevel{"", nullptr, n, n, n, n, n, n, n};
+constexpr LevelTraits kNoLevel{"", nullptr, n, n, n, n, n, n, n, n, n, n};
 
 template <class Scenario>
 LevelScenario* Published() {

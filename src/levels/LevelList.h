@@ -20,6 +20,9 @@ struct LevelTraits {
     bool promptFourWithOthers;       // showing any prompt hides prompt 4 too
     bool closeHidesPromptFour;       // closing the prompts hides prompt 4 too
     bool silentCheckPoints;          // the save points make no sound
+    bool waterStreamWets;            // the water gun's stream meets what it sprays
+    bool bubbleCarriesOff;           // a bubble that meets the neighbour takes him up
+    bool fallsInBubble;              // ... and he falls over in it
 };
 
 // The level being played: the stored level, which the level manager keeps in range and equal

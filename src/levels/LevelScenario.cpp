@@ -3,6 +3,7 @@
 #include "flow/GameManager.h"
 #include "levels/dialoges.h"
 #include "neighbour/CheckPlayerInMagicEura.h"
+#include "neighbour/DetectEnemy.h"
 #include "player/PlayerInteractions.h"
 #include "player/SC_FPSController.h"
 
@@ -36,6 +37,10 @@ void LevelScenario::Complete() {
     GameManager::instance->LevelComplete();
 }
 
+void LevelScenario::Fail() {
+    GameManager::instance->GameOver();
+}
+
 void LevelScenario::EmptyHands() {
     // Empty hands hold no model to put away.
     if (platform::ObjectRef& hand = PlayerInteractions::instance->HandObject)
@@ -62,4 +67,9 @@ void LevelScenario::GoalReached(LevelCompletePlayer& /*goal*/) {
 
 void LevelScenario::ZoneEntered(CheckPlayerInMagicEura& zone) {
     zone.object().SetActive(false);
+}
+
+void LevelScenario::NeighbourMissed(DetectEnemy& by) {
+    by.object().SetActive(false);
+    Fail();
 }

@@ -3,7 +3,9 @@
 #include "platform/Scene.h"
 
 class CheckPlayerInMagicEura;
+class DetectEnemy;
 class LevelCompletePlayer;
+class OilCheckOnFloor;
 
 // What the shared components ask of the level being played. Each level's scenario derives from
 // this and overrides the events its level reacts to; an event it leaves alone keeps the plain
@@ -39,6 +41,14 @@ class LevelScenario : public platform::Component {
     virtual void ZoneLeft(CheckPlayerInMagicEura& /*zone*/) {}
     virtual void MissedPanMessageClosed() {}
 
+    // The oil pump's drops land on the floor (the puddle shows whatever the level).
+    virtual void OilReachedFloor(OilCheckOnFloor& /*drops*/) {}
+    // What the player threw, sprayed or blew met the neighbour, or met something else.
+    virtual void NeighbourHit(DetectEnemy& /*by*/, platform::SceneObject& /*neighbour*/) {}
+    virtual void NeighbourMissed(DetectEnemy& by);  // plain: `by` goes and the level is lost
+    // A bubble has let go of the neighbour it carried.
+    virtual void NeighbourDropped(DetectEnemy& /*bubble*/) {}
+
   protected:
     LevelScenario() = default;
     LevelScenario(const LevelScenario&) = default;
@@ -51,6 +61,8 @@ class LevelScenario : public platform::Component {
     static void Prompt(int slot);
     // The level is won; a second report changes nothing.
     static void Complete();
+    // The level is lost at once, without the neighbour's catch.
+    static void Fail();
     // Puts away what the player holds: the hand model goes and the hands take the empty pose.
     static void EmptyHands();
     // Moves `who` to where `marker` stands, leaving the way `who` faces as it was.

@@ -2,8 +2,8 @@
 
 #include "platform/Scene.h"
 
-// Sits on level 9's thrown plates: when they go away after a miss, the level gives the player
-// another go at the neighbour.
+// Sits on level 9's missed-pan message: when the message goes away after a missed plate, the
+// level lets the frozen neighbour loose again.
 class OnDisableFunc : public platform::Behaviour<OnDisableFunc> {
   public:
     static constexpr const char* kClassName = "OnDisableFunc";

@@ -72,12 +72,19 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == parent_ || parent == this) return;
     Vec3 p = position();
     Quat r = rotation();
+    Vec3 s = lossyScale();
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     if (parent_) parent_->AddChild(this);
     if (keepWorldPose) {
         SetPosition(p);
         SetRotation(r);
+        // A figure taken up by a small object keeps its size; an axis the new parent has
+        // flattened to nothing keeps the local scale it had.
+        Vec3 under = parent_ ? parent_->lossyScale() : Vec3(1);
+        for (int i = 0; i < 3; ++i) {
+            if (under[i] != 0) localScale_[i] = s[i] / under[i];
+        }
     }
     world_->SyncObject(*this);
 }

@@ -62,7 +62,7 @@ class SceneObject {
     void LookAt(const Vec3& target);
 
     SceneObject* parent() const { return parent_; }
-    // Keeps the world pose unless `keepWorldPose` is false.
+    // Keeps the world pose (position, rotation and scale) unless `keepWorldPose` is false.
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
     const std::vector<SceneObject*>& children() const { return children_; }
     SceneObject* FindChild(std::string_view pathOrName) const;

@@ -96,7 +96,7 @@ TEST(Console, expressions_read_the_game) {
         "exists.Spawn25\n"
         "print active.Nothing\nprint field.LevelManager.curLevel\nprint "
         "field.GameManager:GameManager.isOver\n"
-        "print timescale\nprint pos.Spawn2\n");
+        "print timescale\nprint pos.Spawn2\nprint enabled.GameManager:LevelManager\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("pref.level = 2\n"), std::string::npos);
     EXPECT_NE(r.out.find("active.Level2 = 1\n"), std::string::npos);
@@ -106,6 +106,7 @@ TEST(Console, expressions_read_the_game) {
     EXPECT_NE(r.out.find("field.GameManager:GameManager.isOver = 0\n"), std::string::npos);
     EXPECT_NE(r.out.find("timescale = 1\n"), std::string::npos);
     EXPECT_NE(r.out.find("pos.Spawn2 = 0.00,0.00,-12.00\n"), std::string::npos);
+    EXPECT_NE(r.out.find("enabled.GameManager:LevelManager = 1\n"), std::string::npos);
 }
 
 TEST(Console, a_value_may_be_another_expression) {
@@ -127,6 +128,9 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
         {{"--network", "maybe"}, "--network takes auto, on or off"},
         {{"--wat"}, "unknown option \"--wat\""},
         {{"--script", "a", "--autoplay", "1"}, "cannot be used together"},
+        {{"--window-size", "800"}, "--window-size takes WIDTHxHEIGHT"},
+        {{"--window-size", "10x720"}, "--window-size takes WIDTHxHEIGHT"},
+        {{"--window-size", "960x"}, "--window-size takes WIDTHxHEIGHT"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -140,6 +144,11 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
     EXPECT_EQ(*o->level, 7);
     EXPECT_EQ(*o->seed, 3u);
     EXPECT_EQ(o->network, NetworkMode::Off);
+    EXPECT_FALSE(o->timeKeys);  // a player's run has no time-scale keys
+    o = app::ParseOptions({"--time-keys", "--window-size", "960x720"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->timeKeys);
+    EXPECT_EQ(o->windowSize, std::pair(960, 720));
 }
 
 TEST(Options, the_cache_folder_follows_the_cache_home_unless_a_folder_is_given) {

@@ -218,6 +218,22 @@ TEST_F(Fixture, world_pose_follows_the_parent) {
     EXPECT_NEAR(child.forward().x, 1, 1e-5);
 }
 
+TEST_F(Fixture, a_new_parent_keeps_the_world_size_of_what_it_takes_up) {
+    SceneObject& bubble = world.CreateObject("Bubble");
+    bubble.SetLocalScale(Vec3(0.1f, 0.1f, 0.2f));
+    SceneObject& figure = world.CreateObject("Figure");
+    figure.SetParent(&bubble);
+    EXPECT_NEAR(figure.lossyScale().x, 1, 1e-5);
+    EXPECT_NEAR(figure.lossyScale().z, 1, 1e-5);
+    EXPECT_NEAR(figure.localScale().x, 10, 1e-4);
+    figure.SetParent(nullptr);
+    EXPECT_NEAR(figure.localScale().x, 1, 1e-5);
+    EXPECT_NEAR(figure.localScale().z, 1, 1e-5);
+    // Without the world pose the local scale is kept as it is.
+    figure.SetParent(&bubble, false);
+    EXPECT_NEAR(figure.lossyScale().x, 0.1f, 1e-5);
+}
+
 namespace {
 
 // Sequences that act on the scheduler from inside a step: stop themselves, start others, end.

@@ -6,7 +6,8 @@ using namespace physics_test;
 
 namespace {
 
-// A hose held by a player, spraying along +z at a target 5 m away.
+// A hose held by a player, spraying along +z at a target 5 m away (particles leave along the
+// system's up axis, so the hose is tipped forwards).
 struct SprayScene {
     World world{Quiet()};
     SceneObject& player = world.CreateObject("Player");
@@ -20,6 +21,7 @@ struct SprayScene {
     SprayScene() {
         player.AddComponent<CharacterController>();
         hose.SetLocalPosition(Vec3(0, 1, 0));
+        hose.SetLocalRotation(Euler(90, 0, 0));
         spray.collides = true;
         spray.rate = 20;
         spray.speed = 5;
@@ -49,7 +51,7 @@ TEST(physics_particles, NothingIsHitByASprayThatDoesNotCollideIsStoppedOrFallsSh
         {"stopped", [](SprayScene& s) { s.spray.Stop(); }},
         {"falls short", [](SprayScene& s) { s.spray.lifetime = 0.5f; }},
         {"switched off", [](SprayScene& s) { s.hose.SetActive(false); }},
-        {"aimed away", [](SprayScene& s) { s.hose.SetRotation(Euler(0, 180, 0)); }},
+        {"aimed away", [](SprayScene& s) { s.hose.SetRotation(Euler(-90, 0, 0)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,4 +61,27 @@ TEST(physics_particles, NothingIsHitByASprayThatDoesNotCollideIsStoppedOrFallsSh
         RunFor(s.world, 1);
         EXPECT_EQ(s.targetSeen.Count("Particle:Hose"), 0);
     }
+}
+
+TEST(physics_particles, AFallingStreamIsFollowedAlongItsArcAndTellsWhereAndWhenItLanded) {
+    SprayScene s;
+    Floor(s.world);
+    Recorder& floorSeen = s.world.Find("Floor")->AddComponent<Recorder>();
+    s.target.SetActive(false);
+    // Level from a metre up: a straight ray would pass over the floor; the falling drops land.
+    s.spray.speed = 2;
+    s.spray.lifetime = 1;
+    s.spray.radius = 0;
+    s.spray.gravity = 1;
+    RunFor(s.world, 1);
+    EXPECT_GE(floorSeen.Count("Particle:Hose"), 5);
+    // From 1 m up a drop falls for sqrt(2 / 9.81) s and lands 2 m/s times that ahead.
+    float fall = std::sqrt(2 / ParticleSystem::kGravity);
+    EXPECT_NEAR(s.spray.flightTime, fall, 0.01f);
+    EXPECT_NEAR(s.spray.lastHitPoint.z, 2 * fall, 0.02f);
+    EXPECT_NEAR(s.spray.lastHitPoint.y, 0, 0.01f);
+    // Nothing in the way: the drops fly their whole life.
+    s.world.Find("Floor")->SetActive(false);
+    RunFor(s.world, 1);
+    EXPECT_TRUE(std::isinf(s.spray.flightTime));
 }

@@ -131,3 +131,32 @@ TEST_F(SceneFixture, an_animators_parameters_pick_the_motion_its_parts_are_drawn
         EXPECT_LT(at.y, 0.05f);
     }
 }
+
+TEST_F(SceneFixture, a_struck_neighbour_staggers_and_one_held_in_a_bubble_lies_where_he_hangs) {
+    using platform::window::Motion;
+    Animator* neighbour = nullptr;
+    Build([&](World& w) {
+        neighbour = &w.CreateObject("Enemy").AddComponent<Animator>();
+        neighbour->clips = {{"Falling", 1, "Falling", "", {}},
+                            {"Walk", 1.2f, "walk", "", {}},
+                            {"Hit", 1, "", "Hit", {}}};
+    });
+    neighbour->SetBool("walk", true);
+    neighbour->SetTrigger("Hit");
+    world.Step(kFrame);
+    EXPECT_EQ(MotionOf(*neighbour), Motion::Stagger);
+    // The stagger leans him back and lets him stand straight again by the end of the clip.
+    Vec4 head(0, 1.8f, 0, 1);
+    EXPECT_LT((PoseOffset(Motion::Stagger, 0.3f, 0) * head).z, -0.1f);
+    EXPECT_NEAR((PoseOffset(Motion::Stagger, 1.0f, 0) * head).z, 0, 1e-4f);
+    for (int i = 0; i < 70; ++i) world.Step(kFrame);
+    EXPECT_EQ(MotionOf(*neighbour), Motion::Walk);
+    // Falling outranks his walk, and he tips over about his middle, not his feet.
+    neighbour->SetBool("Falling", true);
+    world.Step(kFrame);
+    EXPECT_EQ(MotionOf(*neighbour), Motion::Fall);
+    Vec4 middle = PoseOffset(Motion::Fall, 1, 0) * Vec4(0, 1, 0, 1);
+    EXPECT_NEAR(glm::distance(Vec3(middle), Vec3(0, 1, 0)), 0, 1e-5f);
+    Vec4 top = PoseOffset(Motion::Fall, 1, 0) * head;
+    EXPECT_LT(top.y, 1.2f);
+}

@@ -47,6 +47,10 @@ const level::CutScene kAlarm{
        {5.0f, kNeighbourAfterAlarm}}}},
 };
 
+// The hint panel's one step: the whole of the level, since nothing here moves it on.
+const char* const kHintStep =
+    "Find the white key, unlock the kitchen and press the fire alarm. Then out the back!";
+
 // The bell of cut scene 2: a red flashing glow at the panel while the scene runs.
 void AlarmFlash(LevelSet& set, SceneObject& cutScene) {
     SceneObject& bell = set.world.CreateObject("AlarmFlash", &cutScene);
@@ -108,6 +112,7 @@ void BuildLevel01(LevelSet& set) {
         "glowing circle.",
         "Stay calm and keep out of the neighbour's reach.",
     });
+    set.Hints({s.HintKey}, {kHintStep});
 }
 
 }  // namespace content

@@ -106,6 +106,10 @@ void BuildLevel04(LevelSet& set) {
         "You tripped his yard lights and he ran upstairs to his cameras! Get out of the back "
         "door to the glowing circle in the yard.",
     });
+    // The save-point hint lights the trail to the marked spot through the scenario; the list
+    // holds the trail only so that the level has its hint button.
+    set.Hints({s.footStep}, {"Take the map from the kitchen table, stand on the spot it marks, "
+                             "then slip out of the back door."});
 }
 
 }  // namespace content

@@ -84,6 +84,9 @@ void BuildLevel05(LevelSet& set) {
         "the desk in the study upstairs.",
         "The torch shines! Follow the footprints out of the back door to the glowing circle.",
     });
+    // The batteries' hint can outline only one of them: the one downstairs.
+    set.Hints({s.Cell1, torch}, {"It is dark in here. Find the torch first.",
+                                 "Now find two batteries for the torch."});
 }
 
 }  // namespace content

@@ -116,6 +116,9 @@ void BuildLevel07(LevelSet& set) {
         "He gulped it down and ran for it! Your reward waits in the dining room: walk into the "
         "glowing circle by the apple juice.",
     });
+    // No paid hint belongs to this level, so it has no hint button to open the panel with.
+    set.Hints({}, {"Take the medicine from the kitchen up to his bedside, then walk over to the "
+                   "apple juice."});
 }
 
 }  // namespace content

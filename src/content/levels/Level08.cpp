@@ -43,7 +43,7 @@ void BuildLevel08(LevelSet& set) {
                                    {0, kUpper, 3},
                                    In(Room::UpperRightRoom, 0.5f, 0.6f),
                                    {10.3f, kFloor, -2.2f}});
-    set.Item("Apple", "Apple", On({10.6f, kFloor, -5.35f}, 1.0f));
+    SceneObject& apple = set.Item("Apple", "Apple", On({10.6f, kFloor, -5.35f}, 1.0f));
 
     s.Cutscene1 = set.CutScene("Cutscene1", kOpening);
     set.Neighbour(
@@ -56,6 +56,7 @@ void BuildLevel08(LevelSet& set) {
         "That was the last save point, and he is on his guard now! Grab the apple from the "
         "counter by the fridge.",
     });
+    set.Hints({apple}, {"Follow the glowing save points, then grab the apple by the fridge."});
 }
 
 }  // namespace content

@@ -4,7 +4,8 @@
 namespace content {
 
 void BuildLevel14(level::LevelSet& set) {
-    set.Scenario<Level7_CutScene1>();
+    auto& s = set.Scenario<Level7_CutScene1>();
+    s.MainCamera = set.refs.player->FindDescendant("PlayerCamera");
 }
 
 }  // namespace content

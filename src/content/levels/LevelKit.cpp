@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/help/LevelHelp.h"
 #include "content/house/Actors.h"
 #include "content/house/HouseParts.h"
 #include "content/house/Markers.h"
@@ -145,6 +146,11 @@ void LevelSet::Prompts(std::initializer_list<const char*> texts) {
         auto* words = refs.prompts[slot++]->GetComponent<DialogueText>();
         words->texts[level - 1] = text;
     }
+}
+
+void LevelSet::Hints(std::initializer_list<ObjectRef> objects,
+                     std::initializer_list<const char*> steps) {
+    GiveLevelHints(world, refs, level, objects, {steps.begin(), steps.end()});
 }
 
 void LevelSet::Neighbour(const NeighbourPlan& plan) {

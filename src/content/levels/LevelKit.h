@@ -109,6 +109,10 @@ class LevelSet {
     platform::SceneObject& CutScene(const std::string& name, const level::CutScene& script);
     // The level's words for the prompt slots 1 to 4, in order.
     void Prompts(std::initializer_list<const char*> texts);
+    // What the level's paid hints outline or switch on, in the order the hints name them, and
+    // the hint panel's step messages, first step first. No objects: no hint button.
+    void Hints(std::initializer_list<platform::ObjectRef> objects,
+               std::initializer_list<const char*> steps);
     void Neighbour(const NeighbourPlan& plan);
     // A level without the neighbour: he stays hidden all through it.
     void NoNeighbour();

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/UserSettings.h"
 #include "platform/look/Camera.h"
 #include "platform/window/AudioOutput.h"
 #include "platform/window/AudioSync.h"
@@ -183,7 +184,8 @@ struct GameWindow::Impl {
         std::vector<UiNode> nodes = LayoutUi(world, width, height);
         ui.Begin(width, height);
         ui.DrawNodes(nodes, {controls.pressedButton(), controls.focusedInput()},
-                     world.time().unscaledTime);
+                     world.time().unscaledTime,
+                     ReadSettingScale(world.prefs(), setting::kPromptTextSize));
         DrawTouchOverlay(world);
         ui.End();
         controls.SetView(std::move(nodes), width, height);
@@ -192,11 +194,12 @@ struct GameWindow::Impl {
     void DrawTouchOverlay(World& world) {
         TouchOverlay o = controls.Overlay(world);
         if (!o.shown) return;
-        ui.Disc(o.stickCentre, o.stickRadius, Color(1, 1, 1, 0.18f));
-        ui.Disc(o.knob, o.stickRadius * 0.45f, Color(1, 1, 1, o.stickHeld ? 0.55f : 0.35f));
+        float a = o.opacity;
+        ui.Disc(o.stickCentre, o.stickRadius, Color(1, 1, 1, 0.18f * a));
+        ui.Disc(o.knob, o.stickRadius * 0.45f, Color(1, 1, 1, (o.stickHeld ? 0.55f : 0.35f) * a));
         Vec2 lookCentre(o.lookPad.x + o.lookPad.width * 0.75f,
                         o.lookPad.y + o.lookPad.height * 0.55f);
-        ui.Disc(lookCentre, o.stickRadius * 0.7f, Color(1, 1, 1, 0.08f));
+        ui.Disc(lookCentre, o.stickRadius * 0.7f, Color(1, 1, 1, 0.08f * a));
     }
 
     // Window coordinates to drawable pixels (they differ on high-density screens).
@@ -322,13 +325,20 @@ bool GameWindow::Open(const WindowSettings& settings, World& world, std::string&
 }
 
 bool GameWindow::PumpEvents(World& world) {
-    (void)world;
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (impl_->settings.playerInput) {
+            impl_->Handle(world, e);
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             impl_->UpdateSize();
+        }
+    }
+    if (impl_->settings.playerInput) {
+        impl_->ReadPad();
+        impl_->controls.Apply(world);
+        impl_->SyncPointerAndText(world);
     }
     return open;
 }

@@ -7,7 +7,6 @@ namespace platform::window {
 
 namespace {
 
-constexpr float kGravity = 9.81f;
 constexpr size_t kMaxPerSystem = 2000;  // a runaway rate must not eat the frame
 
 float NextUnit(uint32_t& seed) {
@@ -45,13 +44,17 @@ void ParticleField::Step(const World& world, float dt) {
 }
 
 void ParticleField::Advance(Emitter& e, const ParticleSystem& s, float dt) {
-    Vec3 gravity(0, -kGravity * s.gravity, 0);
+    Vec3 gravity(0, -ParticleSystem::kGravity * s.gravity, 0);
     for (auto& p : e.particles) {
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
         p.age += dt;
     }
-    std::erase_if(e.particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    // A spray that collides ends where the physics found its particles meet something, so a
+    // jet at a wall stops at the wall instead of passing through it.
+    float ends = s.collides ? s.flightTime : s.lifetime;
+    std::erase_if(e.particles,
+                  [ends](const Particle& p) { return p.age >= p.lifetime || p.age >= ends; });
     if (!s.isPlaying || s.lifetime <= 0) {
         e.carry = 0;
         return;

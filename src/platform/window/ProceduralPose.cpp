@@ -23,6 +23,7 @@ Motion FromName(const std::string& name) {
     if (Contains(name, "throw") || Contains(name, "hitting") || Contains(name, "pour"))
         return Motion::Swing;
     if (Contains(name, "attack")) return Motion::Lunge;
+    if (Contains(name, "hit")) return Motion::Stagger;
     if (Contains(name, "fall")) return Motion::Fall;
     if (Contains(name, "bye") || Contains(name, "unlock")) return Motion::Rock;
     if (Contains(name, "run")) return Motion::Run;
@@ -40,7 +41,8 @@ Motion MotionOf(const Animator& animator) {
     for (const AnimatorBool& p : animator.bools()) {
         if (!p.value) continue;
         Motion b = FromName(p.name);
-        if (b == Motion::Swing || b == Motion::Lunge || b == Motion::Fall || b == Motion::Rock)
+        if (b == Motion::Swing || b == Motion::Lunge || b == Motion::Stagger || b == Motion::Fall ||
+            b == Motion::Rock)
             return b;
         if (static_cast<int>(b) > static_cast<int>(best)) best = b;
     }
@@ -75,14 +77,29 @@ Mat4 PoseOffset(Motion motion, float clipTime, double time) {
                    glm::rotate(Mat4(1), glm::radians(15.0f * std::sin(u * kTau * 0.5f)),
                                Vec3(1, 0, 0));
         }
+        case Motion::Stagger: {
+            // Knocked back on the heels, a wobble to the side, and upright again within the clip.
+            float u = std::clamp(clipTime / 1.0f, 0.0f, 1.0f);
+            float fade = 1 - u;
+            float back = -18.0f * std::sin(u * kTau * 0.5f) * fade;
+            float wobble = 7.0f * std::sin(u * kTau * 1.5f) * fade;
+            return glm::translate(Mat4(1), Vec3(0, 0, -0.12f * std::sin(u * kTau * 0.5f))) *
+                   glm::rotate(Mat4(1), glm::radians(back), Vec3(1, 0, 0)) *
+                   glm::rotate(Mat4(1), glm::radians(wobble), Vec3(0, 0, 1));
+        }
         case Motion::Rock: {
             // Side to side about the forward axis: a wave goodbye, a key worked in a lock.
             float angle = 12.0f * std::sin(t * 1.8f * kTau);
             return glm::rotate(Mat4(1), glm::radians(angle), Vec3(0, 0, 1));
         }
         case Motion::Fall: {
+            // Tips over backwards about the middle of the body within the first second and
+            // stays lying: a figure held in the air lies where it hangs.
+            constexpr float kMiddle = 1.0f;  // metres above the feet
             float u = std::clamp(clipTime, 0.0f, 1.0f);
-            return glm::rotate(Mat4(1), glm::radians(-80.0f * u), Vec3(1, 0, 0));
+            return glm::translate(Mat4(1), Vec3(0, kMiddle, 0)) *
+                   glm::rotate(Mat4(1), glm::radians(-80.0f * u), Vec3(1, 0, 0)) *
+                   glm::translate(Mat4(1), Vec3(0, -kMiddle, 0));
         }
     }
     return Mat4(1);

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/UserSettings.h"
 #include "platform/look/Camera.h"
 #include "platform/look/CameraShake.h"
 #include "platform/look/OutlineHighlight.h"
@@ -239,7 +240,8 @@ void SceneRenderer::Abandon() {
     created_ = false;
 }
 
-// The parts an animator moves: the hands as a whole, or a figure's main meshes.
+// The parts an animator moves: the hands as a whole, or a figure's main meshes, each moved in
+// the animator's own space so that a figure leans and falls as one body.
 void SceneRenderer::PoseAnimatedParts(const World& world) {
     posed_.clear();
     for (const Animator* a : world.FindComponents<Animator>()) {
@@ -247,16 +249,14 @@ void SceneRenderer::PoseAnimatedParts(const World& world) {
         const SceneObject& o = a->object();
         Motion motion = MotionOf(*a);
         Mat4 offset = PoseOffset(motion, a->clipTime(), world.time().time);
-        auto pose = [&](const SceneObject& part) {
-            Mat4 placed = part.localToWorld();
-            posed_.emplace_back(&part, placed * offset * glm::inverse(placed));
-        };
+        Mat4 placed = o.localToWorld();
+        Mat4 adjust = placed * offset * glm::inverse(placed);
         if (o.name() == "Hands") {
-            pose(o);
+            posed_.emplace_back(&o, adjust);
             continue;
         }
         for (const SceneObject* child : o.children()) {
-            if (child->name().rfind("MainMesh", 0) == 0) pose(*child);
+            if (child->name().rfind("MainMesh", 0) == 0) posed_.emplace_back(child, adjust);
         }
     }
 }
@@ -593,10 +593,15 @@ void SceneRenderer::Render(World& world, int width, int height, float deltaTime)
         return;
     }
     Vec3 shake = AdvanceShake(camera->GetComponent<CameraShake>(), world.time().time, deltaTime);
+    // A player who asked for less motion keeps a still view; the shake itself runs on.
+    if (ReadSetting(world.prefs(), setting::kReduceMotion) == 1) shake = Vec3(0);
     ViewSetup view =
         MakeView(camera->object(), camera->fieldOfView, camera->nearClip, camera->farClip,
                  static_cast<float>(width) / static_cast<float>(height), shake);
     lights_ = GatherLights(world, view.eye);
+    // The brightness setting lifts the light that fills every corner, which is what a dark
+    // level lacks; lamps and the torch stay as they are.
+    lights_.ambient *= ReadSettingScale(world.prefs(), setting::kBrightness);
     spotMask_ = 0;
     for (size_t i = 0; i < lights_.local.size(); ++i) {
         if (lights_.local[i].isSpot()) spotMask_ |= 1u << i;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/GamePlayParts.h"
+
+class HintsManager;
+
+namespace content {
+
+// The help of the gameplay screen, built before the levels: the mission briefing, the hint
+// button, the hint panel with the paid-hint buttons of `level` (the level the scene is built
+// for) and their pictures, and the message panels the fixtures switch on. Fills `refs.hints`
+// and `refs.hintPanel`.
+void BuildLevelHelp(platform::World& world, platform::SceneObject& canvas,
+                    platform::SceneObject& hud, int level, GamePlayRefs& refs);
+
+// A one-line message in the upper middle of the screen, switched off.
+platform::SceneObject& HintMessage(platform::World& world, platform::SceneObject& canvas,
+                                   const std::string& name, const std::string& text);
+// The messages that the fixtures and the hit reactions switch on, wired into `hints`.
+void BuildHintMessages(platform::World& world, platform::SceneObject& canvas, HintsManager& hints);
+
+// What a level hands the hint system: the objects its paid hints outline or switch on, in the
+// order the hints name them, and its hint panel's step messages, first step first. A level
+// that hands no objects has no hint button. Level builders say it as `set.Hints(...)`.
+void GiveLevelHints(platform::World& world, const GamePlayRefs& refs, int level,
+                    const std::vector<platform::ObjectRef>& objects,
+                    const std::vector<std::string>& steps);
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#include "flow/MissionUI.h"
+
+#include "levels/LevelList.h"
+
+void MissionUI::Describe(platform::ClassBuilder<MissionUI>& c) {
+    c.Field("txtMission", &MissionUI::txtMission);
+    c.Field("panelMission", &MissionUI::panelMission);
+    c.Op("btnCloseBriefing", &MissionUI::btnCloseBriefing);
+    c.Op("btnOpenBriefing", &MissionUI::btnOpenBriefing);
+}
+
+void MissionUI::Start() {
+    panelMission->SetActive(true);
+    int level = levels::CurrentLevel();
+    // Outside a run with preferences there is no level, and so no text.
+    bool known = level >= 1 && level <= static_cast<int>(missions.size());
+    txtMission->text = known ? missions[level - 1] : std::string();
+}
