@@ -127,6 +127,7 @@ void StoreStartLevel(World& world, const Options& o) {
 int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     WorldConfig config;
     config.dataDir = o.dataDir;
+    config.cacheDir = o.cacheDir;
     config.seed = o.seed ? *o.seed : std::random_device{}();
     config.network = o.network;
     bool windowed = !o.headless && !o.autoplay;

@@ -20,6 +20,7 @@ struct Options {
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<int> autoplay;
     std::filesystem::path dataDir;
+    std::filesystem::path cacheDir;
     std::optional<uint64_t> seed;
     float frameTime = 1.0f / 60;  // seconds, headless runs
     std::optional<std::string> scene;
@@ -36,6 +37,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 // $XDG_DATA_HOME/prankhouse, or ~/.local/share/prankhouse.
 std::filesystem::path DefaultDataDir();
+// $XDG_CACHE_HOME/prankhouse, or ~/.cache/prankhouse.
+std::filesystem::path DefaultCacheDir();
 
 const char* UsageText();
 

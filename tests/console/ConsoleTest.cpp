@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "app/Console.h"
@@ -148,4 +149,26 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->timeKeys);
     EXPECT_EQ(o->windowSize, std::pair(960, 720));
+}
+
+TEST(Options, the_cache_folder_follows_the_cache_home_unless_a_folder_is_given) {
+    // The variables are the test's for its length; the run's own come back afterwards.
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string savedCache = cacheHome ? cacheHome : "", savedHome = home ? home : "";
+    std::string error;
+    ::setenv("XDG_CACHE_HOME", "/x/cache", 1);
+    EXPECT_EQ(app::ParseOptions({}, error)->cacheDir, "/x/cache/prankhouse");
+    ::unsetenv("XDG_CACHE_HOME");
+    ::setenv("HOME", "/x/home", 1);
+    EXPECT_EQ(app::ParseOptions({}, error)->cacheDir, "/x/home/.cache/prankhouse");
+    EXPECT_EQ(app::ParseOptions({"--cache-dir", "/tmp/c"}, error)->cacheDir, "/tmp/c");
+    EXPECT_FALSE(app::ParseOptions({"--cache-dir", ""}, error));
+    EXPECT_NE(error.find("--cache-dir needs a folder"), std::string::npos) << error;
+    if (cacheHome) ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+    if (home) {
+        ::setenv("HOME", savedHome.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
 }

@@ -4,7 +4,9 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/UserSettings.h"
@@ -12,6 +14,7 @@
 #include "platform/window/AudioOutput.h"
 #include "platform/window/AudioSync.h"
 #include "platform/window/Controls.h"
+#include "platform/window/FramePacer.h"
 #include "platform/window/Gl.h"
 #include "platform/window/SceneRenderer.h"
 #include "platform/window/SdlInput.h"
@@ -27,6 +30,20 @@ constexpr float kLongestFrame = 0.1f;  // a stall must not turn into one giant s
 #define GL_CONTEXT_LOST 0x0507
 #endif
 
+class SteadyClock : public PacerClock {
+  public:
+    double Now() override {
+        return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    }
+    void SleepUntil(double time) override {
+        std::this_thread::sleep_until(Clock::time_point(
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(time))));
+    }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+};
+
 }  // namespace
 
 struct GameWindow::Impl {
@@ -39,6 +56,8 @@ struct GameWindow::Impl {
     bool contextLossReported = false;
     int width = 0, height = 0;  // drawable pixels
     Uint64 lastFrameEnd = 0;
+    FramePacer pacer{kCappedFrame};
+    SteadyClock clock;
     World* lastWorld = nullptr;
     SceneRenderer scene;
     UiRenderer ui;
@@ -334,18 +353,10 @@ void GameWindow::Render(World& world) {
 float GameWindow::EndFrame() {
     Impl& m = *impl_;
     if (m.window && m.context) SDL_GL_SwapWindow(m.window);
-    Uint64 frequency = SDL_GetPerformanceFrequency();
-    auto elapsed = [&] {
-        return static_cast<float>(SDL_GetPerformanceCounter() - m.lastFrameEnd) / frequency;
-    };
-    if (!m.vsyncActive && m.settings.capFrameRate) {
-        float left = kCappedFrame - elapsed();
-        if (left > 0.002f) SDL_Delay(static_cast<Uint32>((left - 0.001f) * 1000));
-        while (elapsed() < kCappedFrame) {
-        }
-    }
-    float dt = elapsed();
-    m.lastFrameEnd = SDL_GetPerformanceCounter();
+    if (!m.vsyncActive && m.settings.capFrameRate) m.pacer.Wait(m.clock);
+    Uint64 end = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(end - m.lastFrameEnd) / SDL_GetPerformanceFrequency();
+    m.lastFrameEnd = end;
     return std::clamp(dt, 0.0001f, kLongestFrame);
 }
 
