@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "RatioReporter.h"
 #include "content/Scenes.h"
 #include "platform/World.h"
 
@@ -44,7 +45,7 @@ class Ticker : public Behaviour<Ticker> {
 
 // A component whose only work is its sequence: it has no per-frame step of its own.
 class Waiter : public Behaviour<Waiter> {
-public:
+  public:
     static constexpr const char* kClassName = "Waiter";
     static void Describe(ClassBuilder<Waiter>&) {}
     int ticks = 0;
@@ -150,7 +151,6 @@ void BM_BareCoroutineResume(benchmark::State& state) {
         handles.push_back(h);
     }
     for (auto _ : state) {
-        ++clock.frame;
         for (auto h : handles) h.resume();
         benchmark::ClobberMemory();
     }
@@ -173,4 +173,10 @@ BENCHMARK(BM_LoadGamePlayScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithRatios(argc, argv,
+                         {{"sequences: scheduler / bare resume", "BM_ResumeSequences/10000",
+                           "BM_BareCoroutineResume/10000"},
+                          {"per-frame steps: frame / plain virtual loop", "BM_FrameDispatch/10000",
+                           "BM_PlainVirtualLoop/10000"}});
+}

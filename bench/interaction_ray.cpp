@@ -1,6 +1,6 @@
 // The interaction ray's frame step in the test room: one ray from the camera and the tag
-// dispatch, looking at an item in reach, at an untagged object, and at nothing; and a whole
-// frame of the room for scale.
+// dispatch, looking at an item in reach, at an untagged object, and at nothing; the hands'
+// animator step; and a whole frame of the room for scale.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -71,6 +71,24 @@ void BM_InteractionStep_Nothing(benchmark::State& state) {
     for (auto _ : state) hands.Update();
 }
 BENCHMARK(BM_InteractionStep_Nothing);
+
+// The hands at rest: the controller's frame (its parameter writes and the character's move) and
+// the animator's choice of clip, the work the parameter names cost on every frame.
+void BM_HandsControllerStep(benchmark::State& state) {
+    Room room;
+    room.LookAt("Apple", 20);
+    SC_FPSController& controller = *SC_FPSController::instance;
+    for (auto _ : state) controller.Update();
+}
+BENCHMARK(BM_HandsControllerStep);
+
+void BM_HandsAnimatorStep(benchmark::State& state) {
+    Room room;
+    room.LookAt("Apple", 20);
+    Animator& hands = *PlayerInteractions::instance->PlayerHandsAnimator;
+    for (auto _ : state) hands.Update();
+}
+BENCHMARK(BM_HandsAnimatorStep);
 
 // Everything a frame of the room does, with the player looking at an item.
 void BM_TestRoomFrame(benchmark::State& state) {

@@ -6,12 +6,11 @@
 
 #include <malloc.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -257,38 +256,12 @@ void BM_OurHouseStep(benchmark::State& state) {
 }
 BENCHMARK(BM_OurHouseStep);
 
-// Prints each of our figures over Bullet's after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            // With repetitions, the mean stands for the benchmark.
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "mean") continue;
-            times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        Ratio("step, same bodies", "BM_OurStep", "BM_BulletStepSameBodies");
-        Ratio("step, a scene of Bullet's own", "BM_OurStep", "BM_BulletStep");
-        Ratio("raycast", "BM_OurRaycast", "BM_BulletRaycast");
-    }
-
-  private:
-    void Ratio(const char* what, const std::string& ours, const std::string& raw) {
-        if (!times_.count(ours) || !times_.count(raw) || times_[raw] <= 0) return;
-        std::printf("%s: ours / Bullet = %.3f\n", what, times_[ours] / times_[raw]);
-    }
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(
+        argc, argv,
+        {{"step, same bodies: ours / Bullet", "BM_OurStep", "BM_BulletStepSameBodies"},
+         {"step, a scene of Bullet's own: ours / Bullet", "BM_OurStep", "BM_BulletStep"},
+         {"raycast: ours / Bullet", "BM_OurRaycast", "BM_BulletRaycast"}});
 }

@@ -3,6 +3,7 @@
 #include "ads/MonetizationManager.h"
 #include "flow/GameManager.h"
 #include "flow/HintsManager.h"
+#include "flow/MainMenuUI.h"
 
 using QuolbMonetization::MonetizationManager;
 
@@ -128,5 +129,8 @@ void MainGameManager::Grant(int reward) {
     if (reward >= 2 && reward <= 12 && HintsManager::Instance) {
         HintsManager::Instance->GrantHint(reward);
     }
-    // 13, the menu's coin bonus, is granted by the main menu once it exists.
+    // The menu's coin bonus; a video that ends after the menu is gone has no display to show it.
+    if (reward == MainMenuUI::kCoinRewardCode && MainMenuUI::instance) {
+        MainMenuUI::instance->CoinReward();
+    }
 }

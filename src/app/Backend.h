@@ -13,6 +13,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    bool playerInput = true;  // false: a script drives the game, the devices are not read
 };
 
 // What the frame loop needs of a display: events in, a drawn frame out. The headless run has
@@ -34,5 +35,7 @@ class Backend {
 
 // The window backend, or null where this build has none.
 std::unique_ptr<Backend> CreateWindowBackend();
+// The device services of a windowed run (its store pages open through the window's opener).
+std::unique_ptr<platform::Device> CreateWindowDevice(platform::NetworkMode network);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "app/Backend.h"
 #include "app/Console.h"
@@ -25,10 +26,11 @@ std::filesystem::path WalkthroughFile(int level) {
     return std::filesystem::path(PRANKHOUSE_WALKTHROUGH_DIR) / name;
 }
 
+// A run starts in the splash; a level asked for on the command line starts in play.
 std::string FirstScene(const Options& o) {
     if (o.scene) return *o.scene;
-    // The menus are still plain screens; a player who starts the game wants to play.
-    return "GamePlay";
+    if (o.level) return "GamePlay";
+    return content::kFirstScene;
 }
 
 bool SaveScreenshot(const Options& o, Backend* backend, std::ostream& err) {
@@ -125,12 +127,17 @@ void StoreStartLevel(World& world, const Options& o) {
 int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     WorldConfig config;
     config.dataDir = o.dataDir;
+    config.cacheDir = o.cacheDir;
     config.seed = o.seed ? *o.seed : std::random_device{}();
     config.network = o.network;
+    bool windowed = !o.headless && !o.autoplay;
+    if (windowed) config.device = CreateWindowDevice(o.network);
     World world(std::move(config));
-    world.device().SetOpensUrls(!o.headless);
+    world.device().SetOpensUrls(windowed);
     content::RegisterScenes(world);
-    content::CreateRunServices(world);
+    content::RunServices services;
+    services.timeScaleKeys = o.timeKeys;
+    content::CreateRunServices(world, services);
 
     std::string first = FirstScene(o);
     if (!world.HasScene(first)) {
@@ -140,7 +147,6 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     StoreStartLevel(world, o);
 
     std::unique_ptr<Backend> backend;
-    bool windowed = !o.headless && !o.autoplay;
     if (windowed) {
         backend = CreateWindowBackend();
         if (!backend) {
@@ -149,6 +155,8 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
         }
         WindowOptions w;
         w.fullscreen = o.fullscreen;
+        if (o.windowSize) std::tie(w.width, w.height) = *o.windowSize;
+        w.playerInput = !o.script;
         std::string error;
         if (!backend->Open(w, world, error)) {
             err << "prankhouse: cannot open a window: " << error << "\n";

@@ -16,28 +16,48 @@ const char* UsageText() {
            "  --autoplay N           play level N by its walkthrough and report the result\n"
            "  --data-dir DIR         where the preferences live (default "
            "$XDG_DATA_HOME/prankhouse)\n"
+           "  --cache-dir DIR        where what speeds up the next start is kept (default "
+           "$XDG_CACHE_HOME/prankhouse)\n"
            "  --seed N               fix every random draw\n"
            "  --frame-time S         fixed frame time of headless runs in seconds (default 1/60)\n"
            "  --scene NAME           start in that scene\n"
            "  --quit-after SECONDS   end the run after that much frame time\n"
            "  --network auto|on|off  what the device reports as its network connection\n"
            "  --screenshot FILE      write a PNG of the last frame\n"
-           "  --fullscreen           open the window full screen\n";
+           "  --fullscreen           open the window full screen\n"
+           "  --window-size WxH      open the window at that size in pixels (default 1280x720)\n"
+           "  --time-keys            testing aid: keys 7, 8, 9 and 0 set the time scale to\n"
+           "                         0, 0.05, 0.3 and 1\n";
 }
 
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+namespace {
+
+// The base directory specification's folder: its variable when set, else the one under home.
+std::filesystem::path XdgFolder(const char* variable, const std::filesystem::path& underHome,
+                                const char* fallback) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg) {
         return std::filesystem::path(xdg) / "prankhouse";
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "prankhouse";
+        return std::filesystem::path(home) / underHome / "prankhouse";
     }
-    return std::filesystem::path(".prankhouse");
+    return std::filesystem::path(fallback);
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+    return XdgFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share", ".prankhouse");
+}
+
+std::filesystem::path DefaultCacheDir() {
+    return XdgFolder("XDG_CACHE_HOME", ".cache", ".prankhouse-cache");
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
     o.dataDir = DefaultDataDir();
+    o.cacheDir = DefaultCacheDir();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -68,13 +88,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
             o.script = v;
-        } else if (a == "--data-dir") {
+        } else if (a == "--data-dir" || a == "--cache-dir") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {
-                error = "--data-dir needs a folder";
+                error = a + " needs a folder";
                 return std::nullopt;
             }
-            o.dataDir = v;
+            (a == "--data-dir" ? o.dataDir : o.cacheDir) = v;
         } else if (a == "--seed") {
             uint64_t s = 0;
             if (!value(v)) return std::nullopt;
@@ -113,6 +133,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--network takes auto, on or off, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--time-keys") {
+            o.timeKeys = true;
+        } else if (a == "--window-size") {
+            if (!value(v)) return std::nullopt;
+            size_t x = v.find('x');
+            int w = 0, h = 0;
+            bool ok = x != std::string::npos && ParseWhole(v.substr(0, x), w) &&
+                      ParseWhole(v.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 &&
+                      h <= 16384;
+            if (!ok) {
+                error = "--window-size takes WIDTHxHEIGHT in pixels, each 64 to 16384, not \"" + v +
+                        "\"";
+                return std::nullopt;
+            }
+            o.windowSize = std::pair{w, h};
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = v;

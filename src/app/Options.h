@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Device.h"
@@ -19,6 +20,7 @@ struct Options {
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<int> autoplay;
     std::filesystem::path dataDir;
+    std::filesystem::path cacheDir;
     std::optional<uint64_t> seed;
     float frameTime = 1.0f / 60;  // seconds, headless runs
     std::optional<std::string> scene;
@@ -26,6 +28,8 @@ struct Options {
     platform::NetworkMode network = platform::NetworkMode::Auto;
     std::optional<std::filesystem::path> screenshot;
     bool fullscreen = false;
+    std::optional<std::pair<int, int>> windowSize;  // pixels, width and height
+    bool timeKeys = false;  // testers: keys 7, 8, 9, 0 set the time scale to 0, 0.05, 0.3, 1
 };
 
 // Parses argv; on a bad flag returns nullopt and says what was wrong in `error`.
@@ -33,6 +37,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 // $XDG_DATA_HOME/prankhouse, or ~/.local/share/prankhouse.
 std::filesystem::path DefaultDataDir();
+// $XDG_CACHE_HOME/prankhouse, or ~/.cache/prankhouse.
+std::filesystem::path DefaultCacheDir();
 
 const char* UsageText();
 

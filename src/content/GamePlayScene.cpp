@@ -43,6 +43,7 @@ Hud BuildHud(World& world, SceneObject& gm) {
     SceneObject& pnGamePlay = UiObject(world, "pnGamePlay", canvas, kTopLeft, 0, 0, 1280, 720);
     SceneObject& controls =
         UiObject(world, "playerControls", pnGamePlay, kTopLeft, 0, 0, 1280, 720);
+    controls.AddComponent<TouchLayout>();
     UiButton(world, "btn_pause", pnGamePlay, "II", gm, "GameManager", "btn_pause", kTopRight, -60,
              50, 72, 72);
     UiButton(world, "LevelSkip", pnGamePlay, "Skip level", gm, "GameManager", "LevelSkip",
@@ -115,6 +116,7 @@ void BuildPrompts(World& world, SceneObject& canvas, GamePlayRefs& refs) {
         SceneObject& panel =
             UiObject(world, name, holder, Vec2(0.5f, 0.8f), 0, -40, 900, 180, kPanel);
         SceneObject& text = UiText(world, "DialogText", panel, "", kCentre, 0, -20, 860, 110, 28);
+        text.GetComponent<TextLabel>()->followsTextSize = true;
         auto& words = panel.AddComponent<DialogueText>();
         words.label = text.GetComponent<TextLabel>();
         words.texts.assign(kLevelCount, "");

@@ -41,7 +41,7 @@ SceneObject& BuildAttackCamera(World& world, SceneObject& enemy) {
 // camera has cut away, until the level is over.
 SceneObject& BuildCaughtAnim(World& world, SceneObject& enemy) {
     SceneObject& caught = world.CreateObject("CaughtAnim", &enemy);
-    BuildNeighbourFigure(world, caught, "CaughtMesh", NeighbourPose::Grabbing);
+    BuildNeighbourCharacters(world, caught, "CaughtCharacter", NeighbourPose::Grabbing);
     SceneObject& cam = world.CreateObject("CaughtCamera", &caught);
     cam.SetLocalPosition(Vec3(-0.4f, 1.55f, 1.3f));
     cam.LookAt(caught.TransformPoint(Vec3(0, 1.3f, 0.3f)));
@@ -77,8 +77,10 @@ SceneObject& BuildNeighbour(World& world) {
     agent.acceleration = 12;
     enemy.AddComponent<Animator>().clips = NeighbourClips();
 
-    std::vector<ObjectRef> parts =
-        BuildNeighbourFigure(world, enemy, "MainMesh", NeighbourPose::Standing);
+    // The five characters stand in one body that the catch hides as a whole; the one the player
+    // chose in the menu is the one that hunts.
+    SceneObject& figure = world.CreateObject("MainMesh", &enemy);
+    BuildNeighbourCharacters(world, figure, "Character", NeighbourPose::Standing);
     SceneObject& attackCamera = BuildAttackCamera(world, enemy);
     SceneObject& caught = BuildCaughtAnim(world, enemy);
 
@@ -91,7 +93,7 @@ SceneObject& BuildNeighbour(World& world) {
     links.SetActive(false);
 
     NeighbourAi& ai = enemy.AddComponent<NeighbourAi>();
-    ai.MainMesh = std::move(parts);
+    ai.MainMesh = {ObjectRef(figure)};
     ai.CaughtAnim = caught;
     ai.AttackCamera = attackCamera;
     ai.EnemyNewDestination = flight;

@@ -108,6 +108,7 @@ void BuildTestRoom(World& world) {
     frame.width = 1280;
     frame.height = 720;
     SceneObject& controls = UiObject(world, "playerControls", canvas, Vec2(0, 0), 0, 0, 1280, 720);
+    controls.AddComponent<TouchLayout>();
 
     BuildHints(world, canvas);
     SceneObject& player = BuildPlayer(world, controls);

@@ -85,7 +85,7 @@ void NeighbourAi::Patrolll() {
     }
 
     if (glm::length(navAgent->velocity()) > 0) {
-        anim->SetBool(isEnemyFeelFear ? "run" : "walk", true);
+        anim->SetBool(isEnemyFeelFear ? platform::NameId("run") : platform::NameId("walk"), true);
     } else {
         anim->SetBool("walk", false);
     }

@@ -38,6 +38,10 @@ bool Device::OpenUrl(const std::string& url) {
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
     lastOpenedUrl_ = url;
     if (!opensUrls_) return true;
+    return LaunchOpener(url);
+}
+
+bool Device::LaunchOpener(const std::string& url) {
     char opener[] = "xdg-open";
     std::string arg = url;
     char* argv[] = {opener, arg.data(), nullptr};

@@ -18,7 +18,7 @@ class Device {
     virtual bool IsNetworkReachable() const;
     // Hands the address to the system opener as one argument; no shell sees it. Only http(s)
     // addresses are opened. Returns false when nothing could be started.
-    virtual bool OpenUrl(const std::string& url);
+    bool OpenUrl(const std::string& url);
     virtual void Quit() { quitRequested_ = true; }
     virtual void ReleasePointerLock() { pointerLocked_ = false; }
     virtual void LockPointer() { pointerLocked_ = true; }
@@ -31,6 +31,10 @@ class Device {
     void SetNetworkMode(NetworkMode m) { network_ = m; }
     // Headless runs record the address instead of starting a browser.
     void SetOpensUrls(bool opens) { opensUrls_ = opens; }
+
+  protected:
+    // Starts the system's opener on an address already checked; false if it cannot start.
+    virtual bool LaunchOpener(const std::string& url);
 
   private:
     NetworkMode network_;

@@ -17,3 +17,4 @@
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/TouchLayout.h"

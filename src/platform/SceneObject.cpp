@@ -149,6 +149,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    world_->NoteComponentAdded();
     world_->SyncComponent(ref);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/NameId.h"
 
 namespace platform {
 
@@ -25,8 +26,16 @@ class SceneObject {
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    void SetTag(std::string tag) {
+        tagId_ = NameId(tag);
+        tag_ = std::move(tag);
+    }
+    // A tag written as a literal is compared as a number, which is what per-frame code wants.
+    bool CompareTag(NameId tag) const { return tagId_ == tag; }
+    template <NameText T>
+    bool CompareTag(const T& tag) const {
+        return tag_ == std::string_view(tag);
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -86,6 +95,7 @@ class SceneObject {
     World* world_;
     std::string name_;
     std::string tag_ = "Untagged";
+    NameId tagId_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool survivesLoads_ = false;

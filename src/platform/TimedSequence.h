@@ -4,7 +4,9 @@
 #include <coroutine>
 #include <cstddef>
 #include <exception>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "platform/FramePool.h"
 
@@ -17,7 +19,8 @@ FramePool& FramePoolOf(const Component& component);
 // The clock a sequence's waits read; the world owns it and advances it every frame.
 struct SequenceClock {
     double time = 0;  // scaled game time, seconds
-    long frame = 0;
+    // Frames of the sequences that ran to their end since the world last looked; it destroys them.
+    std::vector<void*> finished;
 };
 
 // A routine that runs across frames. Written as a coroutine that `co_await`s Wait(seconds) or
@@ -25,10 +28,11 @@ struct SequenceClock {
 class TimedSequence {
   public:
     struct promise_type {
-        double wakeTime = 0;  // scaled game time at which a Wait is over
-        long wakeFrame = 0;   // the frame must be later than this one
-        bool waitsForTime = false;
-        const SequenceClock* clock = nullptr;  // set when the sequence is started
+        // Scaled game time at which the sequence's wait is over; -inf when it waits for the next
+        // frame only. A frame never resumes a sequence twice, nor one that started in that frame,
+        // so no frame number is kept.
+        double wakeTime = 0;
+        SequenceClock* clock = nullptr;  // set when the sequence is started
 
         // A member sequence of a component keeps its frame in that component's world.
         template <class Self, class... Args>
@@ -43,7 +47,18 @@ class TimedSequence {
             return TimedSequence(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        // A finished sequence never wakes again and tells its clock, so the world's frame need not
+        // ask every sequence it resumes whether it is done.
+        struct Finish {
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<promise_type> h) const noexcept {
+                promise_type& p = h.promise();
+                p.wakeTime = std::numeric_limits<double>::infinity();
+                if (p.clock) p.clock->finished.push_back(h.address());
+            }
+            void await_resume() const noexcept {}
+        };
+        Finish final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
@@ -79,10 +94,7 @@ struct Wait {
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(TimedSequence::Handle h) const noexcept {
-        const SequenceClock& clock = *h.promise().clock;
-        h.promise().waitsForTime = true;
-        h.promise().wakeTime = clock.time + seconds;
-        h.promise().wakeFrame = clock.frame;
+        h.promise().wakeTime = h.promise().clock->time + seconds;
     }
     void await_resume() const noexcept {}
 };
@@ -91,8 +103,7 @@ struct Wait {
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(TimedSequence::Handle h) const noexcept {
-        h.promise().waitsForTime = false;
-        h.promise().wakeFrame = h.promise().clock->frame;
+        h.promise().wakeTime = -std::numeric_limits<double>::infinity();
     }
     void await_resume() const noexcept {}
 };

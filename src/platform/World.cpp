@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -17,6 +18,7 @@ void EraseIf(V& v, P pred) {
 
 World::World(WorldConfig config)
     : device_(config.device ? std::move(config.device) : std::make_unique<Device>(config.network)),
+      cacheDir_(std::move(config.cacheDir)),
       random_(config.seed) {
     log_.SetEcho(config.echoLog);
     prefs_ = std::make_unique<PreferenceStore>(config.dataDir, log_);
@@ -32,8 +34,11 @@ World::~World() {
     }
     ApplyDestructions();
     building_ = true;
-    for (auto& e : sequences_) e.handle.destroy();
+    for (auto h : sequences_) h.destroy();
+    for (auto& e : joiningSequences_) e.handle.destroy();
     sequences_.clear();
+    sequenceOwners_.clear();
+    joiningSequences_.clear();
     systems_.clear();
     objects_.clear();
 }
@@ -41,6 +46,7 @@ World::~World() {
 // ---- objects ---------------------------------------------------------------------------------
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
+    ++structureVersion_;
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& o = *objects_.back();
     if (parent) {
@@ -53,10 +59,12 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
 
 SceneObject& World::CopyTree(const SceneObject& original, SceneObject* parent,
                              std::vector<std::pair<const SceneObject*, SceneObject*>>& map) {
+    ++structureVersion_;
     objects_.push_back(std::make_unique<SceneObject>(*this, original.name()));
     SceneObject& copy = *objects_.back();
     map.emplace_back(&original, &copy);
     copy.tag_ = original.tag_;
+    copy.tagId_ = original.tagId_;
     copy.activeSelf_ = original.activeSelf_;
     copy.localPosition_ = original.localPosition_;
     copy.localRotation_ = original.localRotation_;
@@ -211,40 +219,75 @@ void World::ScheduleSequence(Component& owner, TimedSequence sequence) {
     // A sequence runs at once up to its first wait, as part of the step that started it.
     h.resume();
     if (h.done()) {
+        std::erase(clock_.finished, h.address());
         h.destroy();
         return;
     }
-    sequences_.push_back({h, &owner, false});
+    joiningSequences_.push_back({h, &owner});
 }
 
+namespace {
+constexpr double kNever = std::numeric_limits<double>::infinity();
+}  // namespace
+
 void World::CancelSequences(const Component& owner) {
-    for (auto& e : sequences_) {
-        if (e.owner == &owner) e.cancelled = sequencesEnded_ = true;
+    for (size_t i = 0; i < sequences_.size(); ++i) {
+        if (sequenceOwners_[i] != &owner) continue;
+        sequenceOwners_[i] = nullptr;
+        sequences_[i].promise().wakeTime = kNever;
+        sequencesEnded_ = true;
     }
+    for (auto& e : joiningSequences_) {
+        if (e.owner == &owner) e.owner = nullptr;
+    }
+}
+
+void World::AdmitSequences() {
+    for (auto& e : joiningSequences_) {
+        if (!e.owner) {
+            e.handle.destroy();
+            continue;
+        }
+        sequences_.push_back(e.handle);
+        sequenceOwners_.push_back(e.owner);
+    }
+    joiningSequences_.clear();
 }
 
 void World::RunSequences() {
     clock_.time = time_.time;
-    clock_.frame = time_.frameCount;
-    // Sequences started while this loop runs are appended and already waiting; indexes stay valid.
-    for (size_t i = 0; i < sequences_.size(); ++i) {
-        SequenceEntry& e = sequences_[i];
-        if (e.cancelled) continue;
-        auto& p = e.handle.promise();
-        if (p.wakeFrame >= clock_.frame) continue;
-        if (p.waitsForTime && p.wakeTime > clock_.time + kTimeSlack) continue;
-        TimedSequence::Handle h = e.handle;
+    const double now = clock_.time + kTimeSlack;
+    // The hot path of a scene full of sequences: for each, its wake time and nothing else. The
+    // list stands still under the walk (see sequences_), so it is walked as it was at the start.
+    runningSequences_ = true;
+    for (TimedSequence::Handle h : sequences_) {
+        if (h.promise().wakeTime > now) continue;
         h.resume();
-        if (h.done()) sequences_[i].cancelled = sequencesEnded_ = true;
     }
-    if (!sequencesEnded_) return;
+    runningSequences_ = false;
+    DropEndedSequences();
+}
+
+void World::DropEndedSequences() {
+    if (runningSequences_ || (!sequencesEnded_ && clock_.finished.empty())) return;
     sequencesEnded_ = false;
-    // A partition, not remove_if: remove_if leaves copies of kept entries in the tail, and
-    // destroying those would end live sequences and leak the finished ones.
-    auto stale = std::stable_partition(sequences_.begin(), sequences_.end(),
-                                       [](const SequenceEntry& e) { return !e.cancelled; });
-    for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();
-    sequences_.erase(stale, sequences_.end());
+    std::vector<void*>& finished = clock_.finished;
+    std::sort(finished.begin(), finished.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < sequences_.size(); ++i) {
+        TimedSequence::Handle h = sequences_[i];
+        if (!sequenceOwners_[i] ||
+            std::binary_search(finished.begin(), finished.end(), h.address())) {
+            h.destroy();
+            continue;
+        }
+        sequences_[kept] = h;
+        sequenceOwners_[kept] = sequenceOwners_[i];
+        ++kept;
+    }
+    sequences_.resize(kept);
+    sequenceOwners_.resize(kept);
+    finished.clear();
 }
 
 void World::ScheduleCall(Component& owner, const OperationInfo& op, float delay, float rate) {
@@ -331,10 +374,10 @@ void World::Step(float seconds) {
     time_.time += time_.deltaTime;
     time_.unscaledTime += seconds;
     ++time_.frameCount;
-    // Waits started during this frame's steps count from this frame's time, and a NextFrame
-    // awaited there resumes on the next frame, not later in this one.
+    // Waits started during this frame's steps count from this frame's time; the sequences started
+    // since the last frame began may resume from this one on.
     clock_.time = time_.time;
-    clock_.frame = time_.frameCount;
+    AdmitSequences();
 
     input_.BeginFrame();
     RunFixedSteps();
@@ -401,11 +444,22 @@ void World::ApplyDestructions() {
 void World::CompactObjects() {
     if (!objectsRemoved_) return;
     objectsRemoved_ = false;
+    ++structureVersion_;
     // One pass for the whole batch: cancelling per destroyed component would walk every
     // sequence once for each, and unloading a large scene would take quadratic time.
-    for (auto& e : sequences_) {
-        if (e.owner->destroyed_) e.cancelled = true;
+    for (size_t i = 0; i < sequences_.size(); ++i) {
+        Component* owner = sequenceOwners_[i];
+        if (!owner || !owner->destroyed_) continue;
+        sequenceOwners_[i] = nullptr;
+        sequences_[i].promise().wakeTime = kNever;
+        sequencesEnded_ = true;
     }
+    // Before their owners' memory goes, as the frames may still name them.
+    std::erase_if(joiningSequences_, [](const JoiningSequence& e) {
+        if (e.owner && !e.owner->destroyed_) return false;
+        e.handle.destroy();
+        return true;
+    });
     for (auto& e : calls_) {
         if (e.owner->destroyed_) e.cancelled = true;
     }
@@ -415,12 +469,7 @@ void World::CompactObjects() {
     EraseIf(lateUpdaters_, gone);
     EraseIf(fixedUpdaters_, gone);
     EraseIf(pendingStart_, gone);
-    // A partition, not remove_if: remove_if leaves copies of kept entries in the tail, and
-    // destroying those would end live sequences and leak the finished ones.
-    auto stale = std::stable_partition(sequences_.begin(), sequences_.end(),
-                                       [](const SequenceEntry& e) { return !e.cancelled; });
-    for (auto it = stale; it != sequences_.end(); ++it) it->handle.destroy();
-    sequences_.erase(stale, sequences_.end());
+    DropEndedSequences();
     EraseIf(calls_, [](const CallEntry& e) { return e.cancelled; });
     EraseIf(objects_,
             [](const std::unique_ptr<SceneObject>& o) { return o->cell_->object == nullptr; });

@@ -41,7 +41,8 @@ class WorldSystem {
 };
 
 struct WorldConfig {
-    std::filesystem::path dataDir;  // empty: preferences live in memory only
+    std::filesystem::path dataDir;   // empty: preferences live in memory only
+    std::filesystem::path cacheDir;  // what is kept between runs to start faster; empty: nothing
     uint64_t seed = 1;
     NetworkMode network = NetworkMode::Auto;
     bool echoLog = true;
@@ -103,6 +104,7 @@ class World {
     TouchInput& input() { return input_; }
     Device& device() { return *device_; }
     Random& random() { return random_; }
+    const std::filesystem::path& cacheDir() const { return cacheDir_; }
 
     // The scene's look and sound switches.
     Color ambientColor{0.35f, 0.35f, 0.4f, 1.0f};
@@ -123,12 +125,15 @@ class World {
     bool HasCall(const Component& owner, std::string_view operation) const;
     bool building() const { return building_; }
     FramePool& framePool() { return framePool_; }
+    // Grows whenever an object or a component is added or objects are removed, so a system that
+    // keeps a list of components of some kind knows when to look again.
+    unsigned long structureVersion() const { return structureVersion_; }
+    void NoteComponentAdded() { ++structureVersion_; }
 
   private:
-    struct SequenceEntry {
+    struct JoiningSequence {
         TimedSequence::Handle handle;
-        Component* owner;
-        bool cancelled;
+        Component* owner;  // null once cancelled
     };
     struct CallEntry {
         Component* owner;
@@ -143,7 +148,9 @@ class World {
     };
 
     void RunStarts();
+    void AdmitSequences();
     void RunSequences();
+    void DropEndedSequences();
     void RunCalls();
     void RunFixedSteps();
     void EndOfFrame();
@@ -159,6 +166,7 @@ class World {
     ErrorLog log_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Device> device_;
+    std::filesystem::path cacheDir_;
     TouchInput input_;
     Random random_;
     FrameTime time_;
@@ -179,12 +187,20 @@ class World {
     bool sequencesEnded_ = false;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> fixedUpdaters_;
-    std::vector<SequenceEntry> sequences_;
+    // The sequences in the order they were started, their owners beside them: the frame's walk
+    // reads the handles alone. A cancelled sequence loses its owner and never wakes; it is
+    // destroyed after the walk. A sequence started since the frame began joins at the next one:
+    // it must not resume in the frame that started it, and the list must not move under the walk.
+    std::vector<TimedSequence::Handle> sequences_;
+    std::vector<Component*> sequenceOwners_;
+    std::vector<JoiningSequence> joiningSequences_;
+    bool runningSequences_ = false;
     std::vector<CallEntry> calls_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     bool objectsRemoved_ = false;
     bool building_ = false;
+    unsigned long structureVersion_ = 0;
 
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::string sceneName_;

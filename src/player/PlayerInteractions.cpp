@@ -1,7 +1,6 @@
 #include "player/PlayerInteractions.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "levels/LevelList.h"
 #include "player/Door.h"
@@ -10,7 +9,10 @@
 using namespace platform;
 
 namespace {
-using Handler = void (PlayerInteractions::*)(SceneObject&);
+struct TagHandler {
+    NameId tag;
+    void (PlayerInteractions::*handler)(SceneObject&);
+};
 }  // namespace
 
 void PlayerInteractions::Describe(ClassBuilder<PlayerInteractions>& c) {
@@ -91,8 +93,9 @@ void PlayerInteractions::BatteryRule() {
 }
 
 void PlayerInteractions::Dispatch(SceneObject& target) {
-    // Tested in this order; the first equal tag wins.
-    static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
+    // Tested in this order; the first equal tag wins. The tags are ids made by the compiler, so
+    // the ray's frame compares numbers, not text.
+    static constexpr TagHandler kHandlers[] = {
         {"Apple", &PlayerInteractions::TakeApple},
         {"CocaCola", &PlayerInteractions::TakeCocaCola},
         {"Powder", &PlayerInteractions::TakePowder},

@@ -6,13 +6,30 @@ using namespace platform;
 
 namespace {
 // The idle, walk and run parameters of the four item poses and the oil can's four.
-constexpr const char* kPoseParameters[] = {
+constexpr NameId kPoseParameters[] = {
     "ApplePoseIdle",     "ApplePoseWalk",     "ApplePoseRunning",
     "BubbleGunPoseIdle", "BubbleGunPoseWalk", "BubbleGunPoseRunning",
     "FryPanPoseIdle",    "FryPanPoseWalk",    "FryPanPoseRunning",
     "TorchIdle",         "TorchWalk",         "TorchRunning",
     "OilCanPoseIdle",    "OilCanPoseWalking", "OilCanPoseRunning",
     "OilCanPosePour",
+};
+// What the empty hands at rest switch off.
+constexpr NameId kEmptyHandsOff[] = {
+    "Run",
+    "Walk",
+    "ThrowObjects",
+    "ThumbDown",
+    "ComeCallOneHand",
+    "ApplePoseIdle",
+    "BubbleGunPoseIdle",
+    "FryPanPoseIdle",
+    "OilCanPoseWalking",
+    "OilCanPoseIdle",
+    "OilCanPoseRunning",
+    "OilCanPosePour",
+    "TorchRunning",
+    "TorchWalk",
 };
 }  // namespace
 
@@ -102,9 +119,9 @@ void SC_FPSController::Look() {
     object().SetRotation(object().rotation() * Euler(0, yaw, 0));
 }
 
-void SC_FPSController::OnlyPoseParameter(const char* on) {
+void SC_FPSController::OnlyPoseParameter(NameId on) {
     Animator& a = *anim;
-    for (const char* p : kPoseParameters) a.SetBool(p, false);
+    for (NameId p : kPoseParameters) a.SetBool(p, false);
     a.SetBool(on, true);
 }
 
@@ -112,12 +129,7 @@ void SC_FPSController::IdleHands() {
     Animator& a = *anim;
     if (NoItemPose) {
         a.SetBool("Idle", true);
-        for (const char* p :
-             {"Run", "Walk", "ThrowObjects", "ThumbDown", "ComeCallOneHand", "ApplePoseIdle",
-              "BubbleGunPoseIdle", "FryPanPoseIdle", "OilCanPoseWalking", "OilCanPoseIdle",
-              "OilCanPoseRunning", "OilCanPosePour", "TorchRunning", "TorchWalk"}) {
-            a.SetBool(p, false);
-        }
+        for (NameId p : kEmptyHandsOff) a.SetBool(p, false);
     } else if (ApplePose) {
         OnlyPoseParameter("ApplePoseIdle");
     } else if (GunPose) {

@@ -52,6 +52,6 @@ class SC_FPSController : public platform::Behaviour<SC_FPSController> {
     void IdleHands();
     void MovingHands();
     // Sets `on` true and every other item-pose parameter false.
-    void OnlyPoseParameter(const char* on);
+    void OnlyPoseParameter(platform::NameId on);
     void Look();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "app/Console.h"
@@ -127,6 +128,9 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
         {{"--network", "maybe"}, "--network takes auto, on or off"},
         {{"--wat"}, "unknown option \"--wat\""},
         {{"--script", "a", "--autoplay", "1"}, "cannot be used together"},
+        {{"--window-size", "800"}, "--window-size takes WIDTHxHEIGHT"},
+        {{"--window-size", "10x720"}, "--window-size takes WIDTHxHEIGHT"},
+        {{"--window-size", "960x"}, "--window-size takes WIDTHxHEIGHT"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -140,4 +144,31 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
     EXPECT_EQ(*o->level, 7);
     EXPECT_EQ(*o->seed, 3u);
     EXPECT_EQ(o->network, NetworkMode::Off);
+    EXPECT_FALSE(o->timeKeys);  // a player's run has no time-scale keys
+    o = app::ParseOptions({"--time-keys", "--window-size", "960x720"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->timeKeys);
+    EXPECT_EQ(o->windowSize, std::pair(960, 720));
+}
+
+TEST(Options, the_cache_folder_follows_the_cache_home_unless_a_folder_is_given) {
+    // The variables are the test's for its length; the run's own come back afterwards.
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string savedCache = cacheHome ? cacheHome : "", savedHome = home ? home : "";
+    std::string error;
+    ::setenv("XDG_CACHE_HOME", "/x/cache", 1);
+    EXPECT_EQ(app::ParseOptions({}, error)->cacheDir, "/x/cache/prankhouse");
+    ::unsetenv("XDG_CACHE_HOME");
+    ::setenv("HOME", "/x/home", 1);
+    EXPECT_EQ(app::ParseOptions({}, error)->cacheDir, "/x/home/.cache/prankhouse");
+    EXPECT_EQ(app::ParseOptions({"--cache-dir", "/tmp/c"}, error)->cacheDir, "/tmp/c");
+    EXPECT_FALSE(app::ParseOptions({"--cache-dir", ""}, error));
+    EXPECT_NE(error.find("--cache-dir needs a folder"), std::string::npos) << error;
+    if (cacheHome) ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+    if (home) {
+        ::setenv("HOME", savedHome.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
 }

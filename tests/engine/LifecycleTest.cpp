@@ -233,3 +233,61 @@ TEST_F(Fixture, a_new_parent_keeps_the_world_size_of_what_it_takes_up) {
     figure.SetParent(&bubble, false);
     EXPECT_NEAR(figure.lossyScale().x, 0.1f, 1e-5);
 }
+
+namespace {
+
+// Sequences that act on the scheduler from inside a step: stop themselves, start others, end.
+class Runner : public Behaviour<Runner> {
+  public:
+    static constexpr const char* kClassName = "Runner";
+    static void Describe(ClassBuilder<Runner>&) {}
+    std::vector<std::string>* journal = nullptr;
+
+    void Note(const std::string& what) { journal->push_back(what); }
+    TimedSequence Frames(std::string label, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Note(label + std::to_string(i));
+            co_await NextFrame{};
+        }
+        Note(label + ".end");
+    }
+    TimedSequence StopsItself() {
+        Note("b0");
+        co_await NextFrame{};
+        Note("stop");
+        StopAllSequences();
+        co_await NextFrame{};
+        Note("after stop");
+    }
+    // Starts one sequence on an object it then destroys, and one that lives on.
+    TimedSequence Starts(Runner& doomed) {
+        co_await NextFrame{};
+        Note("start");
+        doomed.StartSequence(doomed.Frames("doomed", 3));
+        world().Destroy(doomed.object());
+        StartSequence(Frames("late", 2));
+        co_await NextFrame{};
+        Note("starter again");
+    }
+};
+
+}  // namespace
+
+TEST_F(Fixture, sequences_run_in_start_order_and_keep_to_their_frames_when_they_stop_end_or_start) {
+    auto& a = world.CreateObject("A").AddComponent<Runner>();
+    auto& b = world.CreateObject("B").AddComponent<Runner>();
+    auto& c = world.CreateObject("C").AddComponent<Runner>();
+    for (Runner* r : {&a, &b, &c}) r->journal = &journal;
+    world.Step(kFrame);
+    a.StartSequence(a.Frames("a", 1));
+    b.StartSequence(b.StopsItself());
+    a.StartSequence(a.Starts(c));
+    for (int i = 0; i < 5; ++i) world.Step(kFrame);
+    // A sequence runs up to its first wait in the step that starts it and resumes from the next
+    // frame on, after the older ones; one whose object goes in that frame never resumes.
+    const std::vector<std::string> expected = {"a0",    "b0",      "a.end", "stop",
+                                               "start", "doomed0", "late0", "starter again",
+                                               "late1", "late.end"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(world.Find("C"), nullptr);
+}

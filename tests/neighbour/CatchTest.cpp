@@ -25,7 +25,7 @@ TEST_F(
     ASSERT_TRUE(StepUntil([&] { return !Caught(); }, 5));
     EXPECT_NEAR(world.time().time - contact, 4, 1.5 * kFrame);
     EXPECT_TRUE(world.Find("CaughtAnim")->activeSelf());
-    EXPECT_FALSE(world.Find("MainMesh1")->activeSelf());
+    EXPECT_FALSE(world.Find("MainMesh")->activeSelf());
     EXPECT_FALSE(Over());
 
     ASSERT_TRUE(StepUntil([&] { return Over(); }, 6));

@@ -119,8 +119,8 @@ TEST_F(SceneFixture, an_animators_parameters_pick_the_motion_its_parts_are_drawn
                           {{"run", "bye"}, Motion::Rock},
                           {{"UnlockLocker"}, Motion::Rock}};
     for (const Case& c : cases) {
-        for (auto& [name, on] : std::map<std::string, bool>(hands->bools()))
-            hands->SetBool(name, false);
+        for (const AnimatorBool& p : std::vector<AnimatorBool>(hands->bools()))
+            hands->SetBool(p.id, false);
         for (const char* name : c.on) hands->SetBool(name, true);
         EXPECT_EQ(MotionOf(*hands), c.motion) << (c.on.empty() ? "none" : c.on.back());
     }

@@ -144,3 +144,35 @@ TEST_F(SoundFixture, far_sounds_are_quieter_than_near_ones) {
     EXPECT_LT(DistanceGain(30), DistanceGain(10));
     EXPECT_GT(DistanceGain(1000), 0);
 }
+
+TEST_F(SoundFixture, the_volume_settings_turn_music_and_effects_down_each_under_the_master) {
+    struct Case {
+        int master, music, effects;
+        float musicGain, effectsGain;
+    };
+    const Case cases[] = {{100, 100, 100, 1, 1},
+                          {50, 100, 100, 0.5f, 0.5f},
+                          {100, 20, 100, 0.2f, 1},
+                          {50, 100, 40, 0.5f, 0.2f},
+                          {0, 100, 100, 0, 0}};
+    // The same opening moment of each clip, at full volume, to compare with.
+    auto peakOf = [&](AudioSource* source) {
+        door->Stop();
+        music->Stop();
+        Frame();
+        source->Play();
+        Frame();
+        return Loudest();
+    };
+    float musicFull = peakOf(music), effectsFull = peakOf(door);
+    ASSERT_GT(musicFull, 0);
+    ASSERT_GT(effectsFull, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.master << " " << c.music << " " << c.effects);
+        world.prefs().SetInt("masterVolume", c.master);
+        world.prefs().SetInt("musicVolume", c.music);
+        world.prefs().SetInt("effectsVolume", c.effects);
+        EXPECT_NEAR(peakOf(music), musicFull * c.musicGain, 1e-4f);
+        EXPECT_NEAR(peakOf(door), effectsFull * c.effectsGain, 1e-4f);
+    }
+}

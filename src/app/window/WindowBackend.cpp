@@ -1,5 +1,6 @@
 #include "app/Backend.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/SdlDevice.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ class WindowBackend : public Backend {
         s.height = options.height;
         s.fullscreen = options.fullscreen;
         s.vsync = options.vsync;
+        s.playerInput = options.playerInput;
         return window_.Open(s, world, error);
     }
     bool PumpEvents(platform::World& world) override { return window_.PumpEvents(world); }
@@ -31,6 +33,10 @@ class WindowBackend : public Backend {
 
 std::unique_ptr<Backend> CreateWindowBackend() {
     return std::make_unique<WindowBackend>();
+}
+
+std::unique_ptr<platform::Device> CreateWindowDevice(platform::NetworkMode network) {
+    return std::make_unique<platform::window::SdlDevice>(network);
 }
 
 }  // namespace app

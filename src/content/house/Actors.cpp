@@ -36,9 +36,10 @@ SceneObject& Figure(World& world, SceneObject& parent, const std::string& name, 
 }  // namespace
 
 SceneObject& NeighbourStandIn(World& world, SceneObject& parent) {
-    // The same figure the playing neighbour wears, so the cut scenes show him as he is met.
+    // The same figures the playing neighbour wears, so the cut scenes show the one the player
+    // chose as he is met.
     SceneObject& n = world.CreateObject("NeighbourActor", &parent);
-    BuildNeighbourFigure(world, n, "ActorMesh", NeighbourPose::Standing);
+    BuildNeighbourCharacters(world, n, "ActorCharacter", NeighbourPose::Standing);
     return n;
 }
 

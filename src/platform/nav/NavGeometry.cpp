@@ -63,6 +63,12 @@ void NavGeometry::AddTriangles(const Mat4& toWorld, const std::vector<Vec3>& pos
     }
 }
 
+uint64_t HashBytes(const void* data, size_t size) {
+    Hasher h;
+    h.Bytes(data, size);
+    return h.value();
+}
+
 uint64_t HashNavInput(const NavGeometry& geometry, const std::vector<NavLinkInput>& links,
                       const NavBuildSettings& settings) {
     Hasher h;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct NavBuildSettings {
     float cellSize = 0.125f;    // metres across one voxel [0.1 .. 0.15 for a house]
     float cellHeight = 0.05f;   // metres up one voxel
 };
+
+// A 64-bit digest of raw bytes, to tell inputs apart and to find damage in stored data.
+uint64_t HashBytes(const void* data, size_t size);
 
 // Identifies a build: the same triangles, links and settings give the same mesh.
 uint64_t HashNavInput(const NavGeometry& geometry, const std::vector<NavLinkInput>& links,

@@ -216,17 +216,29 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry,
         error = "packing the navigation mesh failed";
         return nullptr;
     }
+    return Adopt(data, dataSize, settings, error);
+}
+
+std::unique_ptr<NavMesh> NavMesh::Adopt(unsigned char* data, int size,
+                                        const NavBuildSettings& settings, std::string& error) {
     std::unique_ptr<NavMesh> mesh(new NavMesh());
     mesh->mesh_ = dtAllocNavMesh();
-    if (!mesh->mesh_ || dtStatusFailed(mesh->mesh_->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    if (!mesh->mesh_ || dtStatusFailed(mesh->mesh_->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
         error = "setting up the navigation mesh failed";
         return nullptr;
     }
+    const dtNavMesh& detour = *mesh->mesh_;
+    const dtMeshHeader& header = *detour.getTile(0)->header;
     mesh->settings_ = settings;
-    mesh->polygons_ = pm.npolys;
-    mesh->links_ = static_cast<int>(links.size());
+    mesh->polygons_ = header.polyCount - header.offMeshConCount;
+    mesh->links_ = header.offMeshConCount;
     return mesh;
+}
+
+std::span<const std::byte> NavMesh::tileData() const {
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
+    return {reinterpret_cast<const std::byte*>(tile->data), static_cast<size_t>(tile->dataSize)};
 }
 
 NavMesh::~NavMesh() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,17 +30,27 @@ class NavMesh {
     static std::unique_ptr<NavMesh> Build(const NavGeometry& geometry,
                                           const std::vector<NavLinkInput>& links,
                                           const NavBuildSettings& settings, std::string& error);
+    // A mesh from the packed bytes of an earlier build (its tileData()), checked for damage
+    // first; null, with the reason in `error`, for bytes that do not make a mesh.
+    static std::unique_ptr<NavMesh> FromTileData(std::span<const std::byte> data,
+                                                 const NavBuildSettings& settings,
+                                                 std::string& error);
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
 
     dtNavMesh& detour() const { return *mesh_; }
     const NavBuildSettings& settings() const { return settings_; }
-    int polygonCount() const { return polygons_; }
-    int linkCount() const { return links_; }
+    int polygonCount() const { return polygons_; }  // ground polygons, links left out
+    int linkCount() const { return links_; }        // links whose start lies on the mesh's box
+    // The mesh packed as the library keeps it, for storing and loading again with FromTileData.
+    std::span<const std::byte> tileData() const;
 
   private:
     NavMesh() = default;
+    // Takes over `data`, which must come from the library's allocator, and frees it on failure.
+    static std::unique_ptr<NavMesh> Adopt(unsigned char* data, int size,
+                                          const NavBuildSettings& settings, std::string& error);
 
     dtNavMesh* mesh_ = nullptr;
     NavBuildSettings settings_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavRuntime.h"
 #include "platform/nav/NavSceneInput.h"
 
@@ -40,7 +41,9 @@ std::unique_ptr<NavRuntime> MakeRuntime(std::shared_ptr<const NavMesh> mesh) {
 
 }  // namespace nav
 
-NavigationSystem::NavigationSystem(World& world) : world_(world) {}
+NavigationSystem::NavigationSystem(World& world) : world_(world) {
+    if (!world.cacheDir().empty()) disk_ = std::make_unique<nav::NavMeshCache>(world.cacheDir());
+}
 
 NavigationSystem::~NavigationSystem() {
     // The world lets its objects go first; should an agent still be here, it must not call back.
@@ -93,6 +96,16 @@ std::shared_ptr<const nav::NavMesh> NavigationSystem::BuildOrReuse(
         ++cacheHits_;
         return entry.mesh;
     }
+    std::shared_ptr<const nav::NavMesh> mesh = ReadFromDisk(key);
+    if (!mesh) mesh = Build(key, geometry, links);
+    if (!mesh) return nullptr;
+    if (cache_.size() >= kCachedMeshes) cache_.erase(cache_.begin());
+    cache_.push_back({key, mesh});
+    return mesh;
+}
+
+std::shared_ptr<const nav::NavMesh> NavigationSystem::Build(
+    uint64_t key, const nav::NavGeometry& geometry, const std::vector<nav::NavLinkInput>& links) {
     ++builds_;
     std::string error;
     std::shared_ptr<const nav::NavMesh> mesh =
@@ -102,9 +115,34 @@ std::shared_ptr<const nav::NavMesh> NavigationSystem::BuildOrReuse(
                            "\" not built: " + error);
         return nullptr;
     }
-    if (cache_.size() >= kCachedMeshes) cache_.erase(cache_.begin());
-    cache_.push_back({key, mesh});
+    WriteToDisk(key, *mesh);
     return mesh;
+}
+
+std::shared_ptr<const nav::NavMesh> NavigationSystem::ReadFromDisk(uint64_t key) {
+    if (!disk_) return nullptr;
+    nav::NavMeshCache::Lookup found = disk_->Load(key, settings_);
+    switch (found.outcome) {
+        case nav::NavMeshCache::Outcome::Missing:
+            return nullptr;
+        case nav::NavMeshCache::Outcome::Damaged:
+            // Only time is lost: the mesh is built again and the file replaced.
+            world_.log().Write("navigation cache: " + disk_->FileFor(key).string() + " " +
+                               found.problem + "; the mesh is built again");
+            return nullptr;
+        case nav::NavMeshCache::Outcome::Loaded:
+            ++diskHits_;
+            return std::move(found.mesh);
+    }
+    return nullptr;
+}
+
+void NavigationSystem::WriteToDisk(uint64_t key, const nav::NavMesh& mesh) {
+    std::string error;
+    if (!disk_ || disk_->Store(key, mesh, error) || reportedUnwritable_) return;
+    reportedUnwritable_ = true;
+    world_.log().Write("navigation cache: cannot write to " + disk_->folder().string() + " (" +
+                       error + "); the mesh is built at every start");
 }
 
 void NavigationSystem::Install(std::shared_ptr<const nav::NavMesh> mesh) {

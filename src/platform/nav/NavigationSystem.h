@@ -13,12 +13,14 @@ class NavAgent;
 
 namespace nav {
 class NavMesh;
+class NavMeshCache;
 struct NavRuntime;
 }  // namespace nav
 
 // The scene's navigation: the mesh built from its navigation-static colliders and links, the one
 // crowd every NavAgent walks in, and the mesh queries. Lives with the world, so the built meshes
-// it keeps outlast scene loads and a reload of the same scene finds its mesh ready.
+// it keeps outlast scene loads and a reload of the same scene finds its mesh ready. With a cache
+// folder, built meshes are also kept on disk for the next run.
 class NavigationSystem : public WorldSystem {
   public:
     explicit NavigationSystem(World& world);
@@ -34,9 +36,11 @@ class NavigationSystem : public WorldSystem {
     bool EnsureMesh();
     bool hasMesh() const;
     const nav::NavMesh* mesh() const;
-    // Recast runs and cache hits since the system was made.
+    // Recast runs, meshes found in memory, and meshes read from the cache folder since the
+    // system was made.
     int buildCount() const { return builds_; }
     int cacheHits() const { return cacheHits_; }
+    int diskHits() const { return diskHits_; }
     int agentCount() const { return static_cast<int>(agents_.size()); }
 
     // One crowd step of `dt` scaled seconds and the agents' objects brought to their results.
@@ -57,6 +61,10 @@ class NavigationSystem : public WorldSystem {
     };
 
     void Install(std::shared_ptr<const nav::NavMesh> mesh);
+    std::shared_ptr<const nav::NavMesh> Build(uint64_t key, const nav::NavGeometry& geometry,
+                                              const std::vector<nav::NavLinkInput>& links);
+    std::shared_ptr<const nav::NavMesh> ReadFromDisk(uint64_t key);
+    void WriteToDisk(uint64_t key, const nav::NavMesh& mesh);
     std::shared_ptr<const nav::NavMesh> BuildOrReuse(const nav::NavGeometry& geometry,
                                                      const std::vector<nav::NavLinkInput>& links);
     void UpdateLinkFilter();
@@ -83,7 +91,8 @@ class NavigationSystem : public WorldSystem {
 
     World& world_;
     nav::NavBuildSettings settings_;
-    std::vector<CachedMesh> cache_;  // most recently used last
+    std::vector<CachedMesh> cache_;            // most recently used last
+    std::unique_ptr<nav::NavMeshCache> disk_;  // null without a cache folder
     std::unique_ptr<nav::NavRuntime> runtime_;
     std::vector<ObjectRef> groups_;  // the link groups' holders, in flag-bit order
     unsigned openGroups_ = 0;        // bit per group, as the filter has it
@@ -91,8 +100,10 @@ class NavigationSystem : public WorldSystem {
     bool gathered_ = false;  // the scene as loaded has been gathered
     bool reportedNoMesh_ = false;
     bool reportedCrowdFull_ = false;
+    bool reportedUnwritable_ = false;
     int builds_ = 0;
     int cacheHits_ = 0;
+    int diskHits_ = 0;
 };
 
 }  // namespace platform

@@ -49,7 +49,9 @@ class Waker : public btBroadphaseAabbCallback {
   public:
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!o->isStaticOrKinematicObject()) o->activate();
+        if (o->isStaticOrKinematicObject()) return true;
+        o->activate();
+        if (const Part* part = PartOf(o)) part->entry->physics->NoteAwake(*part->entry);
         return true;
     }
 };
@@ -249,7 +251,9 @@ void PhysicsWorld::Refresh(Rigidbody& rb) {
 }
 
 void PhysicsWorld::Wake(Rigidbody& rb) {
-    if (rb.entry_ && rb.entry_->dynamicPart) rb.entry_->dynamicPart->body->activate();
+    if (!rb.entry_ || !rb.entry_->dynamicPart) return;
+    rb.entry_->dynamicPart->body->activate();
+    rb.entry_->physics->NoteAwake(*rb.entry_);
 }
 
 Vec3 PhysicsWorld::Velocity(const Rigidbody& rb) {
@@ -266,6 +270,7 @@ void PhysicsWorld::SetVelocity(Rigidbody& rb, const Vec3& v) {
         btRigidBody& b = *rb.entry_->dynamicPart->body;
         b.setLinearVelocity(ToBt(v));
         b.activate();
+        rb.entry_->physics->NoteAwake(*rb.entry_);
         return;
     }
     rb.velocity_ = v;

@@ -22,6 +22,8 @@ bool Touching(const btPersistentManifold& m) {
 // Marks a manifold between objects that may meet through several: a body made of several
 // colliders, or an object with several static ones.
 constexpr int kSeveralManifolds = 1;
+// Marks a manifold whose pair was touching at the last step (a fresh one carries 0).
+constexpr int kWasTouching = 1;
 
 }  // namespace
 
@@ -49,13 +51,15 @@ void ContactTracker::Scan(btDispatcher& dispatcher, int stamp) {
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (m->getNumContacts() == 0) continue;
-        // The manifold of a solid pair remembers the last step it was touching, in a field the
-        // discrete world leaves alone; trigger manifolds never carry it. A pair that was touching
-        // still is while its points last, and that needs nothing but the manifold: resting bodies
-        // make most pairs of this kind.
-        if (m->m_companionIdA == stamp - 1) {
-            m->m_companionIdA = stamp;
+        // The manifold of a solid pair marks whether it was touching, in a field the discrete world
+        // leaves alone; trigger manifolds never carry the mark. A pair that was touching still is
+        // while its points last, and that needs nothing but the manifold, not even a write: resting
+        // bodies make most pairs of this kind.
+        if (m->getNumContacts() == 0) {
+            if (m->m_companionIdA == kWasTouching) m->m_companionIdA = 0;
+            continue;
+        }
+        if (m->m_companionIdA == kWasTouching) {
             if (m->m_companionIdB == kSeveralManifolds) {
                 Remember(*PartOf(m->getBody0())->entry, *PartOf(m->getBody1())->entry, stamp);
             }
@@ -72,7 +76,7 @@ void ContactTracker::Scan(btDispatcher& dispatcher, int stamp) {
             current_.push_back({(uint64_t(a->id) << 32) | b->id, a, b});
             continue;
         }
-        m->m_companionIdA = stamp;
+        m->m_companionIdA = kWasTouching;
         bool begins = true;
         if (pa->entry->severalParts || pb->entry->severalParts) {
             m->m_companionIdB = kSeveralManifolds;

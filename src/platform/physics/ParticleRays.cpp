@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kRaysPerSecond = 10;  // at most, whatever the emission rate
 constexpr int kRaysPerStep = 2;
-constexpr int kRescanSteps =
-    50;  // a particle system added to an existing object is found within a second
 // Where successive rays start, in emission radii along the system's right and forward axes
 // (the disc the particles leave from).
 constexpr float kOffsets[5][2] = {{0, 0}, {0.5f, 0}, {-0.5f, 0}, {0, 0.5f}, {0, -0.5f}};
@@ -54,13 +52,14 @@ void ParticleRays::Rescan(World& world) {
         found.push_back(em);
     }
     emitters_.swap(found);
-    seenObjects_ = world.objects().size();
-    stepsSinceScan_ = 0;
+    seenVersion_ = world.structureVersion();
 }
 
 void ParticleRays::Step(PhysicsWorld& physics, ContactTracker& contacts, float dt) {
     World& world = physics.world();
-    if (world.objects().size() != seenObjects_ || ++stepsSinceScan_ >= kRescanSteps) Rescan(world);
+    // Looking through every object is dear in a large scene; only a change to it can bring a
+    // system.
+    if (world.structureVersion() != seenVersion_) Rescan(world);
     for (Emitter& em : emitters_) {
         ParticleSystem* ps = em.system.get();
         if (!ps || !ps->collides || !ps->isPlaying || !ps->isActiveAndEnabled()) {

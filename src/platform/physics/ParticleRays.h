@@ -27,8 +27,7 @@ class ParticleRays {
                        RaycastHit& hit, float& flown);
 
     std::vector<Emitter> emitters_;
-    size_t seenObjects_ = static_cast<size_t>(-1);
-    int stepsSinceScan_ = 0;
+    unsigned long seenVersion_ = ~0ul;  // of the world's structure when last looked for systems
 };
 
 }  // namespace platform::physics

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/Shapes.h"
 
@@ -29,6 +30,14 @@ void WorldPose(const SceneObject& o, Vec3& position, Quat& rotation) {
         position = a->localRotation() * (a->localScale() * position) + a->localPosition();
         rotation = a->localRotation() * rotation;
     }
+}
+
+// Whether two values hold the same bits. Moving bodies are asked every step whether code changed
+// them; a bitwise look is a few instructions where a float comparison is three per number, and a
+// value that only compares equal (a zero of the other sign) merely costs one needless update.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -85,6 +94,7 @@ Entry* PhysicsWorld::EntryOf(SceneObject& object) const {
 
 Entry& PhysicsWorld::CreateEntry(SceneObject& object) {
     auto e = std::make_unique<Entry>();
+    e->physics = this;
     e->object = &object;
     e->ref = ObjectRef(object);
     e->id = nextId_++;
@@ -198,6 +208,7 @@ void PhysicsWorld::SetListed(std::vector<Entry*>& list, int Entry::*index, Entry
 }
 
 void PhysicsWorld::SetMoving(Entry& e, bool moving) {
+    awakeKnown_ = false;
     if (e.dynamicIndex >= 0) {
         // Taken out and put back: the body may be a new one.
         int i = e.dynamicIndex;
@@ -266,40 +277,79 @@ void PhysicsWorld::PrepareMoving(Entry& e, bool lookAtShapes) {
         return;
     }
     if (!SameSettings(e.applied, rb)) ApplySettings(e);
-    btRigidBody& b = *e.dynamicPart->body;
-    if (rb.force_ != Vec3(0.0f) || rb.acceleration_ != Vec3(0.0f)) {
-        b.applyCentralForce(ToBt(rb.force_ + rb.acceleration_ * std::max(rb.mass, kMinMass)));
-        b.activate();
-        rb.force_ = rb.acceleration_ = Vec3(0.0f);
+    static const Vec3 kNone(0.0f);
+    if (!SameBits(rb.force_, kNone) || !SameBits(rb.acceleration_, kNone)) ApplyForces(e);
+    const SceneObject& o = *e.object;
+    if (!SameBits(o.localPosition(), e.writtenPosition) ||
+        !SameBits(o.localRotation(), e.writtenRotation)) {
+        JumpToObject(e);
     }
-    SceneObject& o = *e.object;
-    if (o.localPosition() != e.writtenPosition || o.localRotation() != e.writtenRotation) {
-        // Moved by code since the last step: the body jumps there.
-        btTransform t(ToBt(o.rotation()), ToBt(o.position()));
-        b.setWorldTransform(t);
-        b.setInterpolationWorldTransform(t);
-        b.activate();
-        dynamics_->updateSingleAabb(&b);
-        e.writtenPosition = o.localPosition();
-        e.writtenRotation = o.localRotation();
+}
+
+void PhysicsWorld::ApplyForces(Entry& e) {
+    Rigidbody& rb = *e.rigidbody;
+    btRigidBody& b = *e.dynamicPart->body;
+    b.applyCentralForce(ToBt(rb.force_ + rb.acceleration_ * std::max(rb.mass, kMinMass)));
+    b.activate();
+    rb.force_ = rb.acceleration_ = Vec3(0.0f);
+}
+
+// Moved by code since the last step: the body jumps there.
+void PhysicsWorld::JumpToObject(Entry& e) {
+    const SceneObject& o = *e.object;
+    btRigidBody& b = *e.dynamicPart->body;
+    btTransform t(ToBt(o.rotation()), ToBt(o.position()));
+    b.setWorldTransform(t);
+    b.setInterpolationWorldTransform(t);
+    b.activate();
+    dynamics_->updateSingleAabb(&b);
+    e.writtenPosition = o.localPosition();
+    e.writtenRotation = o.localRotation();
+}
+
+void PhysicsWorld::NoteAwake(const Entry& e) {
+    if (!awakeKnown_ || e.dynamicIndex < 0) return;
+    const auto i = static_cast<size_t>(e.dynamicIndex);
+    if (!awake_.empty() && awake_.back() >= i) awakeSorted_ = false;
+    awake_.push_back(i);
+}
+
+// The awake bodies, and every kRestingCheckSpan-th resting one in turn, take in what code changed,
+// in the order of moving_.
+void PhysicsWorld::PrepareDue() {
+    const size_t n = moving_.size();
+    if (!awakeKnown_) {
+        awake_.clear();
+        for (size_t i = 0; i < n; ++i) {
+            if (movingBodies_[i]->isActive()) awake_.push_back(i);
+        }
+    } else if (!awakeSorted_) {
+        std::sort(awake_.begin(), awake_.end());
+    }
+    ++checkTurn_;
+    size_t turn = (kRestingCheckSpan - checkTurn_ % kRestingCheckSpan) % kRestingCheckSpan;
+    auto awake = awake_.begin();
+    while (turn < n || awake != awake_.end()) {
+        const size_t i = std::min(turn, awake != awake_.end() ? *awake : n);
+        const bool onTurn = i == turn;
+        if (onTurn) turn += kRestingCheckSpan;
+        while (awake != awake_.end() && *awake == i) ++awake;
+        PrepareMoving(*moving_[i], onTurn);
     }
 }
 
 void PhysicsWorld::BeforeStep() {
-    ++checkTurn_;
-    for (size_t i = 0; i < moving_.size(); ++i) {
-        bool turn = (i + checkTurn_) % kRestingCheckSpan == 0;
-        if (!turn && !movingBodies_[i]->isActive()) continue;
-        PrepareMoving(*moving_[i], turn);
-    }
-    // Also rebuilds what the loop above queued.
+    PrepareDue();
+    // Also rebuilds what PrepareDue queued.
     SyncFollowers();
 }
 
 void PhysicsWorld::AfterStep() {
+    awake_.clear();
     for (size_t i = 0; i < moving_.size(); ++i) {
         const btRigidBody& b = *movingBodies_[i];
         if (!b.isActive()) continue;
+        awake_.push_back(i);
         Entry* e = moving_[i];
         const btTransform& t = b.getWorldTransform();
         SceneObject& o = *e->object;
@@ -308,6 +358,7 @@ void PhysicsWorld::AfterStep() {
         e->writtenPosition = o.localPosition();
         e->writtenRotation = o.localRotation();
     }
+    awakeKnown_ = awakeSorted_ = true;
 }
 
 void PhysicsWorld::Step(float dt) {

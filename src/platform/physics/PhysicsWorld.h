@@ -51,6 +51,7 @@ inline bool SameSettings(const BodySettings& a, const Rigidbody& rb) {
 constexpr float kMinMass = 1e-4f;  // kilograms: what a body of no mass or less weighs
 
 struct Entry;
+class PhysicsWorld;
 
 // The last step an entry touched another, by the other's id.
 struct TouchMemory {
@@ -72,6 +73,7 @@ struct Part {
 
 // The physics of one scene object: its colliders and Rigidbody, or its character controller.
 struct Entry {
+    PhysicsWorld* physics = nullptr;
     SceneObject* object = nullptr;
     ObjectRef ref;
     uint32_t id = 0;  // never reused, so a pair of ids names a pair of entries for good
@@ -148,6 +150,8 @@ class PhysicsWorld {
     static void SetVelocity(Rigidbody& rb, const Vec3& v);
     static void AddImpulse(Rigidbody& rb, const Vec3& velocityChange);
     static void Wake(Rigidbody& rb);
+    // A moving body woken outside a step takes in its changes at the next one.
+    void NoteAwake(const Entry& e);
 
     btDiscreteDynamicsWorld& bullet() { return *dynamics_; }
     World& world() { return world_; }
@@ -167,6 +171,9 @@ class PhysicsWorld {
     void SetListed(std::vector<Entry*>& list, int Entry::*index, Entry& e, bool listed);
     void SetMoving(Entry& e, bool moving);
     void PrepareMoving(Entry& e, bool lookAtShapes);
+    void ApplyForces(Entry& e);
+    void JumpToObject(Entry& e);
+    void PrepareDue();
     void SyncFollower(Entry& e);
     void BeforeStep();
     void AfterStep();
@@ -182,11 +189,16 @@ class PhysicsWorld {
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> followers_;
     std::vector<Entry*> moving_;
-    std::vector<btRigidBody*> movingBodies_;  // beside moving_, so resting bodies cost one look
+    std::vector<btRigidBody*> movingBodies_;  // beside moving_
+    // Indexes in moving_ of the bodies awake after the last step and of those woken since, so a
+    // step need not look at every resting body to find them. Unknown once moving_ has changed.
+    std::vector<size_t> awake_;
+    bool awakeKnown_ = false;
+    bool awakeSorted_ = false;  // woken ones may come after the rest out of order
     unsigned checkTurn_ = 0;
     std::vector<Entry*> rebuildQueue_;
     uint32_t nextId_ = 1;
-    int stamp_ = 1;  // counts steps; starts past 0, which a fresh manifold carries
+    int stamp_ = 1;  // counts steps, for the touch memory of pairs that meet through several parts
     long syncedFrame_ = -1;
 
     ContactTracker contacts_;

@@ -17,6 +17,7 @@ class TextLabel : public Behaviour<TextLabel> {
     std::string text;
     float fontSize = 24;  // pixels at a 720-pixel-high window
     Color color{1, 1, 1, 1};
+    bool followsTextSize = false;  // grows and shrinks with the player's prompt text size
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/UserSettings.h"
+
 namespace platform::window {
 
 namespace {
@@ -37,6 +39,9 @@ void AudioSync::Update(World& world, const Vec3& listener) {
     // "Sound" and "Music" read 1 when the player switched them off.
     bool soundOff = world.prefs().GetInt("Sound", 0) == 1;
     bool musicOff = world.prefs().GetInt("Music", 0) == 1;
+    float master = ReadSettingScale(world.prefs(), setting::kMasterVolume);
+    float musicVolume = master * ReadSettingScale(world.prefs(), setting::kMusicVolume);
+    float effectsVolume = master * ReadSettingScale(world.prefs(), setting::kEffectsVolume);
     for (AudioSource* s : world.FindComponents<AudioSource>()) {
         if (!s->isActiveAndEnabled()) continue;
         auto [it, added] = tracks_.try_emplace(s);
@@ -45,6 +50,7 @@ void AudioSync::Update(World& world, const Vec3& listener) {
         t.seen = true;
         bool off = s->isMusic ? musicOff : soundOff;
         float gain = off ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f);
+        gain *= s->isMusic ? musicVolume : effectsVolume;
         if (!s->isMusic) gain *= DistanceGain(glm::length(s->object().position() - listener));
         Follow(world, *s, t, gain);
     }

@@ -62,8 +62,11 @@ void Controls::SetView(std::vector<UiNode> nodes, int width, int height) {
 }
 
 float Controls::LookFactor(World& world) const {
-    int percent = std::clamp(world.prefs().GetInt(kLookSensitivityKey, 100), 1, 1000);
-    return percent / 100.0f;
+    return ReadSettingScale(world.prefs(), setting::kLookSensitivity);
+}
+
+float Controls::LookInvert(World& world) const {
+    return ReadSetting(world.prefs(), setting::kInvertLook) == 1 ? -1.0f : 1.0f;
 }
 
 bool Controls::TouchControlsShown(const World& world) const {
@@ -72,7 +75,11 @@ bool Controls::TouchControlsShown(const World& world) const {
 }
 
 float Controls::StickRadius() const {
-    return 90 * UiScale(height_);
+    return 90 * UiScale(height_) * touchSize_;
+}
+
+void Controls::ReadTouchLayout(World& world) {
+    touchSize_ = ReadSettingScale(world.prefs(), setting::kTouchButtonSize);
 }
 
 void Controls::Focus(TextInput* input) {
@@ -116,7 +123,7 @@ void Controls::TextTyped(World&, const std::string& text) {
 void Controls::MouseMotion(World& world, const Vec2& relative) {
     if (!world.device().pointerLocked()) return;
     float factor = LookFactor(world) * kMouseLookPerPixel;
-    float invert = world.prefs().GetInt(kInvertLookKey, 0) == 1 ? -1.0f : 1.0f;
+    float invert = LookInvert(world);
     world.input().AddLookDelta(Axis::MouseX, relative.x * factor);
     // Moving the mouse up looks up.
     world.input().AddLookDelta(Axis::MouseY, -relative.y * factor * invert);
@@ -168,6 +175,7 @@ void Controls::PointerMove(World& world, long id, const Vec2& at) {
     p.last = at;
     p.travelled = std::max(p.travelled, glm::length(at - p.start));
     float scale = UiScale(height_);
+    if (p.role == Role::Button && p.travelled > kClickSlop) DragStripUnder(p);
     switch (p.role) {
         case Role::Stick: {
             Vec2 offset = at - stickCentre_;
@@ -179,7 +187,7 @@ void Controls::PointerMove(World& world, long id, const Vec2& at) {
         }
         case Role::Look: {
             float factor = LookFactor(world) * kTouchLookPerPixel / scale;
-            float invert = world.prefs().GetInt(kInvertLookKey, 0) == 1 ? -1.0f : 1.0f;
+            float invert = LookInvert(world);
             world.input().AddLookDelta(Axis::MouseX, delta.x * factor);
             world.input().AddLookDelta(Axis::MouseY, -delta.y * factor * invert);
             break;
@@ -187,9 +195,9 @@ void Controls::PointerMove(World& world, long id, const Vec2& at) {
         case Role::Scroll:
             if (ScrollContent* s = p.scroll.get()) {
                 if (p.horizontal)
-                    s->anchoredX += delta.x / scale;
+                    ScrollBy(*s, Vec2(delta.x / scale, 0));
                 else
-                    s->anchoredY += delta.y / scale;
+                    ScrollBy(*s, Vec2(0, delta.y / scale));
             }
             break;
         case Role::None:
@@ -227,14 +235,54 @@ void Controls::Wheel(World&, const Vec2& at, float steps) {
         auto* s = it->object->GetComponent<ScrollContent>();
         if (!s || !it->clip.Contains(at)) continue;
         if (it->rect.width > it->rect.height)
-            s->anchoredX += steps * kWheelStep;
+            ScrollBy(*s, Vec2(steps * kWheelStep, 0));
         else
-            s->anchoredY -= steps * kWheelStep;
+            ScrollBy(*s, Vec2(0, -steps * kWheelStep));
+        return;
+    }
+}
+
+// A finger that lands on a button in a strip and then slides is scrolling the strip, not
+// pressing the button: a strip of buttons can be dragged anywhere on it.
+void Controls::DragStripUnder(Pointer& p) const {
+    Button* b = p.button.get();
+    for (SceneObject* o = b ? b->object().parent() : nullptr; o; o = o->parent()) {
+        auto* strip = o->GetComponent<ScrollContent>();
+        if (!strip) continue;
+        const UiNode* node = nullptr;
+        for (const UiNode& n : nodes_) {
+            if (n.object == o) node = &n;
+        }
+        if (!node) return;
+        p.role = Role::Scroll;
+        p.scroll = Ref<ScrollContent>(strip);
+        p.horizontal = node->rect.width > node->rect.height;
+        p.button = Ref<Button>();
+        return;
+    }
+}
+
+void Controls::ScrollBy(ScrollContent& strip, const Vec2& delta) const {
+    strip.anchoredX += delta.x;
+    strip.anchoredY += delta.y;
+    for (const UiNode& n : nodes_) {
+        if (n.object != &strip.object()) continue;
+        // Where the strip and its viewport stood when last laid out, without the scroll.
+        float scale = UiScale(height_);
+        float x = n.rect.x / scale - n.scrolled.x, y = n.rect.y / scale - n.scrolled.y;
+        float w = n.rect.width / scale, h = n.rect.height / scale;
+        float viewX = n.clip.x / scale, viewY = n.clip.y / scale;
+        float viewW = n.clip.width / scale, viewH = n.clip.height / scale;
+        if (delta.x != 0)
+            strip.anchoredX = ClampScroll(strip.anchoredX, x, x + w, viewX, viewX + viewW);
+        if (delta.y != 0)
+            strip.anchoredY = ClampScroll(strip.anchoredY, y, y + h, viewY, viewY + viewH);
         return;
     }
 }
 
 void Controls::Apply(World& world) {
+    ReadTouchLayout(world);
     auto held = [&](ControlKey k) { return keys_[static_cast<size_t>(k)]; };
     float vertical = (held(ControlKey::W) || held(ControlKey::Up) ? 1.0f : 0.0f) -
                      (held(ControlKey::S) || held(ControlKey::Down) ? 1.0f : 0.0f);
@@ -246,7 +294,7 @@ void Controls::Apply(World& world) {
         vertical -= DeadZone(pad_.leftStick.y);
         horizontal += DeadZone(pad_.leftStick.x);
         float factor = LookFactor(world) * kPadLookPerFrame;
-        float invert = world.prefs().GetInt(kInvertLookKey, 0) == 1 ? -1.0f : 1.0f;
+        float invert = LookInvert(world);
         world.input().AddLookDelta(Axis::MouseX, DeadZone(pad_.rightStick.x) * factor);
         world.input().AddLookDelta(Axis::MouseY, -DeadZone(pad_.rightStick.y) * factor * invert);
     }
@@ -295,8 +343,9 @@ const Button* Controls::pressedButton() const {
 TouchOverlay Controls::Overlay(World& world) const {
     TouchOverlay o;
     o.shown = TouchControlsShown(world) && !world.device().pointerLocked();
-    float s = UiScale(height_);
-    o.stickRadius = StickRadius();
+    o.opacity = ReadSettingScale(world.prefs(), setting::kTouchOpacity);
+    float s = UiScale(height_) * ReadSettingScale(world.prefs(), setting::kTouchButtonSize);
+    o.stickRadius = 90 * s;
     o.stickRest = Vec2(170 * s, height_ - 170 * s);
     o.stickHeld = stickHeld_;
     o.stickCentre = stickHeld_ ? stickCentre_ : o.stickRest;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Ref.h"
+#include "platform/UserSettings.h"
 #include "platform/World.h"
 #include "platform/window/UiLayout.h"
 
@@ -65,9 +66,9 @@ constexpr float kMouseLookPerPixel = 0.1f;   // 10 pixels of mouse motion in a f
 constexpr float kTouchLookPerPixel = 0.15f;  // per reference pixel dragged on the look pad
 constexpr float kPadLookPerFrame = 1.0f;     // right stick fully over
 constexpr float kStickDeadZone = 0.15f;
-// Preference keys of the window's own settings.
-inline constexpr const char* kLookSensitivityKey = "lookSensitivity";  // percent, default 100
-inline constexpr const char* kInvertLookKey = "invertLook";            // 1: up is down
+// Preference keys of the look settings (ranges in platform/UserSettings.h).
+inline constexpr const char* kLookSensitivityKey = setting::kLookSensitivity.key;
+inline constexpr const char* kInvertLookKey = setting::kInvertLook.key;
 
 // The on-screen move stick as it stands, for drawing.
 struct TouchOverlay {
@@ -76,6 +77,7 @@ struct TouchOverlay {
     float stickRadius = 0;
     PixelRect lookPad;
     bool stickHeld = false;
+    float opacity = 1;  // the player's see-through setting, 0..1
 };
 
 // Turns the player's devices into the touch layer's axes and keys, and pointer presses into
@@ -117,10 +119,15 @@ class Controls {
         float travelled = 0;
     };
     float LookFactor(World& world) const;
+    float LookInvert(World& world) const;
     bool TouchControlsShown(const World& world) const;
     void Focus(TextInput* input);
     void Escape(World& world);
     float StickRadius() const;
+    void ReadTouchLayout(World& world);
+    void DragStripUnder(Pointer& pointer) const;
+    // Moves a strip by `delta` reference pixels, no further than its ends allow.
+    void ScrollBy(ScrollContent& strip, const Vec2& delta) const;
 
     std::vector<UiNode> nodes_;
     int width_ = 1, height_ = 1;
@@ -132,6 +139,7 @@ class Controls {
     Vec2 stickAxes_{0};
     Vec2 stickCentre_{0}, stickKnob_{0};
     bool stickHeld_ = false;
+    float touchSize_ = 1;  // the player's touch button size, as a fraction
     Ref<TextInput> focused_;
 };
 

@@ -4,13 +4,17 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <vector>
 
+#include "platform/UserSettings.h"
 #include "platform/look/Camera.h"
 #include "platform/window/AudioOutput.h"
 #include "platform/window/AudioSync.h"
 #include "platform/window/Controls.h"
+#include "platform/window/FramePacer.h"
 #include "platform/window/Gl.h"
 #include "platform/window/SceneRenderer.h"
 #include "platform/window/SdlInput.h"
@@ -26,6 +30,20 @@ constexpr float kLongestFrame = 0.1f;  // a stall must not turn into one giant s
 #define GL_CONTEXT_LOST 0x0507
 #endif
 
+class SteadyClock : public PacerClock {
+  public:
+    double Now() override {
+        return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    }
+    void SleepUntil(double time) override {
+        std::this_thread::sleep_until(Clock::time_point(
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(time))));
+    }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+};
+
 }  // namespace
 
 struct GameWindow::Impl {
@@ -38,6 +56,8 @@ struct GameWindow::Impl {
     bool contextLossReported = false;
     int width = 0, height = 0;  // drawable pixels
     Uint64 lastFrameEnd = 0;
+    FramePacer pacer{kCappedFrame};
+    SteadyClock clock;
     World* lastWorld = nullptr;
     SceneRenderer scene;
     UiRenderer ui;
@@ -164,7 +184,8 @@ struct GameWindow::Impl {
         std::vector<UiNode> nodes = LayoutUi(world, width, height);
         ui.Begin(width, height);
         ui.DrawNodes(nodes, {controls.pressedButton(), controls.focusedInput()},
-                     world.time().unscaledTime);
+                     world.time().unscaledTime,
+                     ReadSettingScale(world.prefs(), setting::kPromptTextSize));
         DrawTouchOverlay(world);
         ui.End();
         controls.SetView(std::move(nodes), width, height);
@@ -173,11 +194,12 @@ struct GameWindow::Impl {
     void DrawTouchOverlay(World& world) {
         TouchOverlay o = controls.Overlay(world);
         if (!o.shown) return;
-        ui.Disc(o.stickCentre, o.stickRadius, Color(1, 1, 1, 0.18f));
-        ui.Disc(o.knob, o.stickRadius * 0.45f, Color(1, 1, 1, o.stickHeld ? 0.55f : 0.35f));
+        float a = o.opacity;
+        ui.Disc(o.stickCentre, o.stickRadius, Color(1, 1, 1, 0.18f * a));
+        ui.Disc(o.knob, o.stickRadius * 0.45f, Color(1, 1, 1, (o.stickHeld ? 0.55f : 0.35f) * a));
         Vec2 lookCentre(o.lookPad.x + o.lookPad.width * 0.75f,
                         o.lookPad.y + o.lookPad.height * 0.55f);
-        ui.Disc(lookCentre, o.stickRadius * 0.7f, Color(1, 1, 1, 0.08f));
+        ui.Disc(lookCentre, o.stickRadius * 0.7f, Color(1, 1, 1, 0.08f * a));
     }
 
     // Window coordinates to drawable pixels (they differ on high-density screens).
@@ -303,13 +325,20 @@ bool GameWindow::Open(const WindowSettings& settings, World& world, std::string&
 }
 
 bool GameWindow::PumpEvents(World& world) {
-    (void)world;
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (impl_->settings.playerInput) {
+            impl_->Handle(world, e);
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             impl_->UpdateSize();
+        }
+    }
+    if (impl_->settings.playerInput) {
+        impl_->ReadPad();
+        impl_->controls.Apply(world);
+        impl_->SyncPointerAndText(world);
     }
     return open;
 }
@@ -324,18 +353,10 @@ void GameWindow::Render(World& world) {
 float GameWindow::EndFrame() {
     Impl& m = *impl_;
     if (m.window && m.context) SDL_GL_SwapWindow(m.window);
-    Uint64 frequency = SDL_GetPerformanceFrequency();
-    auto elapsed = [&] {
-        return static_cast<float>(SDL_GetPerformanceCounter() - m.lastFrameEnd) / frequency;
-    };
-    if (!m.vsyncActive && m.settings.capFrameRate) {
-        float left = kCappedFrame - elapsed();
-        if (left > 0.002f) SDL_Delay(static_cast<Uint32>((left - 0.001f) * 1000));
-        while (elapsed() < kCappedFrame) {
-        }
-    }
-    float dt = elapsed();
-    m.lastFrameEnd = SDL_GetPerformanceCounter();
+    if (!m.vsyncActive && m.settings.capFrameRate) m.pacer.Wait(m.clock);
+    Uint64 end = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(end - m.lastFrameEnd) / SDL_GetPerformanceFrequency();
+    m.lastFrameEnd = end;
     return std::clamp(dt, 0.0001f, kLongestFrame);
 }
 

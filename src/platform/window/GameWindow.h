@@ -16,6 +16,9 @@ struct WindowSettings {
     bool vsync = true;
     bool capFrameRate = true;  // without vsync, frames are held to 60 a second
     bool audio = true;
+    // The player's keyboard, mouse, touches and controller drive the game; off while a script
+    // does, so the devices do not overwrite what the script holds down.
+    bool playerInput = true;
     std::string title = "Prank House";
 };
 

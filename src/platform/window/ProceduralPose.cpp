@@ -38,9 +38,9 @@ Motion MotionOf(const Animator& animator) {
     if (m != Motion::Still) return m;
     // Without clips the bools alone tell it; a one-off gesture outranks the walk under it.
     Motion best = Motion::Still;
-    for (auto& [name, on] : animator.bools()) {
-        if (!on) continue;
-        Motion b = FromName(name);
+    for (const AnimatorBool& p : animator.bools()) {
+        if (!p.value) continue;
+        Motion b = FromName(p.name);
         if (b == Motion::Swing || b == Motion::Lunge || b == Motion::Stagger || b == Motion::Fall ||
             b == Motion::Rock)
             return b;

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/UserSettings.h"
 #include "platform/look/Camera.h"
 #include "platform/look/CameraShake.h"
 #include "platform/look/OutlineHighlight.h"
@@ -592,10 +593,15 @@ void SceneRenderer::Render(World& world, int width, int height, float deltaTime)
         return;
     }
     Vec3 shake = AdvanceShake(camera->GetComponent<CameraShake>(), world.time().time, deltaTime);
+    // A player who asked for less motion keeps a still view; the shake itself runs on.
+    if (ReadSetting(world.prefs(), setting::kReduceMotion) == 1) shake = Vec3(0);
     ViewSetup view =
         MakeView(camera->object(), camera->fieldOfView, camera->nearClip, camera->farClip,
                  static_cast<float>(width) / static_cast<float>(height), shake);
     lights_ = GatherLights(world, view.eye);
+    // The brightness setting lifts the light that fills every corner, which is what a dark
+    // level lacks; lamps and the torch stay as they are.
+    lights_.ambient *= ReadSettingScale(world.prefs(), setting::kBrightness);
     spotMask_ = 0;
     for (size_t i = 0; i < lights_.local.size(); ++i) {
         if (lights_.local[i].isSpot()) spotMask_ |= 1u << i;

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/TouchLayout.h"
 
 namespace platform::window {
 
@@ -21,25 +22,37 @@ struct Frame {
     float x, y, width, height;  // reference units
 };
 
+// What a group passes down to everything under it.
+struct GroupLook {
+    float scale = 1;
+    float opacity = 1;
+};
+
 class Placer {
   public:
     Placer(float scale, std::vector<UiNode>& out) : scale_(scale), out_(out) {}
 
-    void Visit(SceneObject& o, const Frame& parent, const PixelRect& clip) {
+    void Visit(SceneObject& o, const Frame& parent, const PixelRect& clip, GroupLook look) {
         if (!o.activeInHierarchy()) return;
         Frame frame = parent;
         PixelRect childClip = clip;
         if (auto* r = o.GetComponent<RectLayout>()) {
-            frame = Place(*r, parent);
+            frame = Place(*r, parent, look.scale);
             if (auto* s = o.GetComponent<ScrollContent>()) {
                 frame.x += s->anchoredX;
                 frame.y += s->anchoredY;
                 childClip = clip.Intersect(ToPixels(parent));
             }
-            UiNode node{&o, r, ToPixels(frame), childClip};
+            UiNode node{&o, r, ToPixels(frame), childClip, look.opacity};
+            if (auto* s = o.GetComponent<ScrollContent>())
+                node.scrolled = Vec2(s->anchoredX, s->anchoredY);
             out_.push_back(node);
         }
-        for (SceneObject* child : o.children()) Visit(*child, frame, childClip);
+        if (auto* group = o.GetComponent<TouchLayout>(); group && group->enabled()) {
+            look.scale *= std::max(group->scale, 0.01f);
+            look.opacity *= std::clamp(group->opacity, 0.0f, 1.0f);
+        }
+        for (SceneObject* child : o.children()) Visit(*child, frame, childClip, look);
     }
 
     PixelRect ToPixels(const Frame& f) const {
@@ -47,11 +60,13 @@ class Placer {
     }
 
   private:
-    Frame Place(const RectLayout& r, const Frame& parent) const {
+    // Inside a scaled group, sizes and offsets grow about the anchor, so a corner button grows
+    // out of its corner.
+    Frame Place(const RectLayout& r, const Frame& parent, float scale) const {
         if (FillsParent(r)) return parent;
         Vec2 at(parent.x + r.anchor.x * parent.width, parent.y + r.anchor.y * parent.height);
-        return {at.x + r.x - r.anchor.x * r.width, at.y + r.y - r.anchor.y * r.height, r.width,
-                r.height};
+        float w = r.width * scale, h = r.height * scale;
+        return {at.x + r.x * scale - r.anchor.x * w, at.y + r.y * scale - r.anchor.y * h, w, h};
     }
 
     float scale_;
@@ -83,6 +98,11 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+float ClampScroll(float offset, float lo, float hi, float viewLo, float viewHi) {
+    if (hi - lo <= viewHi - viewLo) return std::clamp(offset, viewLo - lo, viewHi - hi);
+    return std::clamp(offset, viewHi - hi, viewLo - lo);
+}
+
 float UiScale(int windowHeight) {
     return std::max(windowHeight, 1) / kReferenceHeight;
 }
@@ -97,7 +117,7 @@ std::vector<UiNode> LayoutUi(const World& world, int width, int height) {
         if (!o->activeInHierarchy() || !o->GetComponent<RectLayout>() || HasUiAncestor(*o))
             continue;
         // Roots stand in the screen; a full-frame canvas fills it.
-        placer.Visit(*o, screen, all);
+        placer.Visit(*o, screen, all, GroupLook{});
     }
     return nodes;
 }

@@ -21,8 +21,15 @@ struct UiNode {
     SceneObject* object = nullptr;
     const RectLayout* layout = nullptr;
     PixelRect rect;
-    PixelRect clip;  // what of it may show (a scrolled strip is cut at its viewport)
+    PixelRect clip;     // what of it may show (a scrolled strip is cut at its viewport)
+    float opacity = 1;  // multiplies every colour drawn for it (a see-through touch layer)
+    Vec2 scrolled{0};   // a scrolled strip: the offset it was laid out at, reference pixels
 };
+
+// The offset a scrolled strip may take along one axis so that it still covers its viewport
+// (reference pixels): `lo` and `hi` are the strip's own edges at offset 0, `viewLo` and
+// `viewHi` the viewport's. A strip shorter than its viewport may sit anywhere inside it.
+float ClampScroll(float offset, float lo, float hi, float viewLo, float viewHi);
 
 // The reference frame is 1280x720 scaled by the window's height; anchors follow the window's
 // real width, so a wide window keeps corner buttons in its corners.

@@ -54,6 +54,10 @@ Color Dim(const Color& c, float factor) {
     return Color(Vec3(c) * factor, c.w);
 }
 
+Color Faded(const Color& c, float opacity) {
+    return Color(Vec3(c), c.w * opacity);
+}
+
 Color Greyed(const Color& c) {
     float grey = 0.3f * c.x + 0.59f * c.y + 0.11f * c.z;
     return Color(Vec3(grey * 0.8f + 0.1f), c.w * 0.55f);
@@ -153,8 +157,42 @@ void UiRenderer::Rect(const PixelRect& r, const Color& c, const PixelRect& clip)
 
 void UiRenderer::Disc(const Vec2& centre, float radius, const Color& c) {
     PixelRect all{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    Quad(disc_, all, centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius, 0,
+    Disc(centre, radius, c, all);
+}
+
+void UiRenderer::Disc(const Vec2& centre, float radius, const Color& c, const PixelRect& clip) {
+    if (c.w <= 0) return;
+    Quad(disc_, clip, centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius, 0,
          0, 1, 1, c);
+}
+
+bool UiRenderer::Sprite(const std::string& name, const PixelRect& r, const Color& c,
+                        const PixelRect& clip) {
+    float side = std::min(r.width, r.height);
+    Vec2 mid(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    if (name == "padlock") {
+        // A squared shackle over a body with a keyhole.
+        float bodyW = side * 0.7f, bodyH = side * 0.52f, bar = side * 0.1f;
+        float bodyTop = mid.y - side * 0.06f;
+        float shackleW = bodyW * 0.68f, shackleTop = mid.y - side * 0.42f;
+        Rect({mid.x - shackleW * 0.5f, shackleTop, bar, bodyTop - shackleTop}, c, clip);
+        Rect({mid.x + shackleW * 0.5f - bar, shackleTop, bar, bodyTop - shackleTop}, c, clip);
+        Rect({mid.x - shackleW * 0.5f, shackleTop, shackleW, bar}, c, clip);
+        Rect({mid.x - bodyW * 0.5f, bodyTop, bodyW, bodyH}, c, clip);
+        Color hole = Dim(c, 0.3f);
+        Disc(Vec2(mid.x, bodyTop + bodyH * 0.4f), side * 0.07f, hole, clip);
+        Rect({mid.x - side * 0.025f, bodyTop + bodyH * 0.4f, side * 0.05f, bodyH * 0.35f}, hole,
+             clip);
+        return true;
+    }
+    if (name == "coin") {
+        Disc(mid, side * 0.5f, Dim(c, 0.75f), clip);
+        Disc(mid, side * 0.4f, c, clip);
+        Rect({mid.x - side * 0.06f, mid.y - side * 0.22f, side * 0.12f, side * 0.44f},
+             Dim(c, 0.75f), clip);
+        return true;
+    }
+    return false;
 }
 
 void UiRenderer::Text(const std::string& text, float fontPixels, const PixelRect& box,
@@ -178,16 +216,20 @@ void UiRenderer::Text(const std::string& text, float fontPixels, const PixelRect
     }
 }
 
-void UiRenderer::DrawNode(const UiNode& n, const UiPointerState& pointer, double unscaledTime) {
+void UiRenderer::DrawNode(const UiNode& n, const UiPointerState& pointer, double unscaledTime,
+                          float promptTextScale) {
     const SceneObject& o = *n.object;
     float scale = UiScale(height_);
     auto* button = o.GetComponent<Button>();
     bool disabled = button && button->enabled() && !button->interactable;
     bool pressed = button && button == pointer.pressed;
-    auto look = [&](Color c) { return disabled ? Greyed(c) : pressed ? Dim(c, 0.7f) : c; };
+    auto look = [&](Color c) {
+        return Faded(disabled ? Greyed(c) : pressed ? Dim(c, 0.7f) : c, n.opacity);
+    };
     if (n.layout->enabled()) Rect(n.rect, look(n.layout->background), n.clip);
     if (auto* image = o.GetComponent<Image>(); image && image->enabled()) {
-        Rect(n.rect, look(image->color), n.clip);
+        if (!Sprite(image->sprite, n.rect, look(image->color), n.clip))
+            Rect(n.rect, look(image->color), n.clip);
     }
     if (auto* input = o.GetComponent<TextInput>(); input && input->enabled()) {
         if (n.layout->background.w <= 0) Rect(n.rect, Color(0.96f, 0.96f, 0.96f, 1), n.clip);
@@ -200,18 +242,19 @@ void UiRenderer::DrawNode(const UiNode& n, const UiPointerState& pointer, double
         Text(shown, n.rect.height * 0.5f, n.rect, ink, n.clip);
     }
     if (auto* label = o.GetComponent<TextLabel>(); label && label->enabled()) {
-        Text(label->text, label->fontSize * scale, n.rect, label->color, n.clip);
+        float size = label->fontSize * scale * (label->followsTextSize ? promptTextScale : 1.0f);
+        Text(label->text, size, n.rect, Faded(label->color, n.opacity), n.clip);
     }
     if (button && button->enabled() && !button->label.empty()) {
         float pixels = std::min(n.rect.height * 0.45f, 28 * scale);
-        Text(button->label, pixels, n.rect, disabled ? Color(1, 1, 1, 0.5f) : Color(1, 1, 1, 1),
-             n.clip);
+        Color ink = disabled ? Color(1, 1, 1, 0.5f) : Color(1, 1, 1, 1);
+        Text(button->label, pixels, n.rect, Faded(ink, n.opacity), n.clip);
     }
 }
 
 void UiRenderer::DrawNodes(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
-                           double unscaledTime) {
-    for (const UiNode& n : nodes) DrawNode(n, pointer, unscaledTime);
+                           double unscaledTime, float promptTextScale) {
+    for (const UiNode& n : nodes) DrawNode(n, pointer, unscaledTime, promptTextScale);
 }
 
 void UiRenderer::End() {

@@ -37,10 +37,12 @@ class UiRenderer {
     void Begin(int width, int height);
     void Rect(const PixelRect& r, const Color& c, const PixelRect& clip);
     void Disc(const Vec2& centre, float radius, const Color& c);
+    void Disc(const Vec2& centre, float radius, const Color& c, const PixelRect& clip);
     void Text(const std::string& text, float fontPixels, const PixelRect& box, const Color& c,
               const PixelRect& clip);
+    // `promptTextScale` sizes the labels that follow the player's text-size setting.
     void DrawNodes(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
-                   double unscaledTime);
+                   double unscaledTime, float promptTextScale = 1);
     void End();
     int drawCalls() const { return drawCalls_; }
 
@@ -53,7 +55,10 @@ class UiRenderer {
     void Quad(GLuint texture, const PixelRect& clip, float x0, float y0, float x1, float y1,
               float u0, float v0, float u1, float v1, const Color& c);
     GLuint AtlasTexture(int pixelSize);
-    void DrawNode(const UiNode& node, const UiPointerState& pointer, double unscaledTime);
+    void DrawNode(const UiNode& node, const UiPointerState& pointer, double unscaledTime,
+                  float promptTextScale);
+    // The pictures drawn from shapes; false for a sprite name it does not know.
+    bool Sprite(const std::string& name, const PixelRect& r, const Color& c, const PixelRect& clip);
 
     ShaderProgram program_;
     GLint screenUniform_ = -1;

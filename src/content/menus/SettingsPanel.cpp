@@ -1,0 +1,101 @@
+#include <string>
+
+#include "content/menus/MainMenuParts.h"
+#include "flow/MainMenuUI.h"
+#include "flow/SettingStepper.h"
+#include "flow/Settings.h"
+#include "platform/UserSettings.h"
+
+namespace content::menus {
+
+using namespace platform;
+
+namespace {
+
+constexpr float kRowHeight = 84;
+constexpr float kColumnWidth = 450;
+
+struct Row {
+    const UserSetting* setting;
+    const char* label;
+    int step;
+};
+
+SceneObject& RowFrame(World& world, SceneObject& parent, const std::string& name,
+                      const std::string& label, int index) {
+    int column = index / 6, line = index % 6;
+    float x = (column == 0 ? -1 : 1) * (kColumnWidth * 0.5f + 8);
+    SceneObject& row = UiObject(world, name, parent, kTop, x, line * kRowHeight, kColumnWidth,
+                                kRowHeight - 12, kCardColor);
+    UiText(world, "Label", row, label, kLeft, 16, 0, 200, 56, 22);
+    return row;
+}
+
+// Two buttons in one place: the one showing is the one that switches the other way.
+void BuildSwitchRow(World& world, SceneObject& parent, SceneObject& owner, const char* label,
+                    const char* onOp, const char* offOp, ObjectRef& onButton, ObjectRef& offButton,
+                    int index) {
+    SceneObject& row = RowFrame(world, parent, std::string(label) + "Row", label, index);
+    onButton =
+        UiButton(world, onOp, row, "On", owner, "Settings", onOp, kTopRight, -16, 10, 150, 52);
+    SceneObject& off = QuietButton(world, offOp, row, "Off", owner, "Settings", offOp, kTopRight,
+                                   -16, 10, 150, 52);
+    off.SetActive(false);
+    offButton = off;
+}
+
+void BuildStepperRow(World& world, SceneObject& parent, const Row& r, int index) {
+    SceneObject& row = RowFrame(world, parent, r.setting->key, r.label, index);
+    auto& stepper = row.AddComponent<SettingStepper>();
+    stepper.key = r.setting->key;
+    stepper.step = r.step;
+    bool onOff = r.setting->minimum == 0 && r.setting->maximum == 1;
+    SceneObject& value =
+        UiText(world, "Value", row, "", kTopRight, onOff ? -16 : -76, 10, onOff ? 150 : 90, 52, 24);
+    stepper.valueLabel = Ref<TextLabel>(value.GetComponent<TextLabel>());
+    if (onOff) {
+        value.SetActive(false);
+        SceneObject& toggle = UiButton(world, "Toggle", row, "", row, "SettingStepper", "Toggle",
+                                       kTopRight, -16, 10, 150, 52);
+        stepper.toggleButton = Ref<Button>(toggle.GetComponent<Button>());
+        return;
+    }
+    UiButton(world, "Decrease", row, "-", row, "SettingStepper", "Decrease", kTopRight, -172, 10,
+             56, 52);
+    UiButton(world, "Increase", row, "+", row, "SettingStepper", "Increase", kTopRight, -16, 10, 56,
+             52);
+}
+
+}  // namespace
+
+void BuildSettingsPanel(World& world, const MainMenuRefs& refs, AudioSource& music) {
+    SceneObject& panel = FullPanel(world, "settingsPanel", *refs.canvas, kScreenColor, false);
+    auto& sound = panel.AddComponent<Settings>();
+    sound.bgMusic = Ref<AudioSource>(&music);
+    UiText(world, "SettingsTitle", panel, "Settings", kTop, 0, 30, 400, 60, 44);
+    QuietButton(world, "BackButton", panel, "Back", panel, "Settings", "BackButton", kTopLeft, 30,
+                34);
+
+    SceneObject& rows = UiObject(world, "Rows", panel, kTop, 0, 110, 2 * kColumnWidth + 16, 520);
+    BuildSwitchRow(world, rows, panel, "Sound", "SoundOnButton", "SoundOffButton",
+                   sound.soundOnButton, sound.soundOffButton, 0);
+    BuildSwitchRow(world, rows, panel, "Music", "MusicOnButton", "MusicOffButton",
+                   sound.musicOnButton, sound.musicOffButton, 1);
+    const Row settings[] = {
+        {&setting::kMasterVolume, "Volume", 10},
+        {&setting::kMusicVolume, "Music volume", 10},
+        {&setting::kEffectsVolume, "Effects volume", 10},
+        {&setting::kBrightness, "Brightness", 10},
+        {&setting::kLookSensitivity, "Look speed", 10},
+        {&setting::kInvertLook, "Invert look", 1},
+        {&setting::kReduceMotion, "Reduce motion", 1},
+        {&setting::kPromptTextSize, "Text size", 5},
+        {&setting::kTouchButtonSize, "Touch buttons", 5},
+        {&setting::kTouchOpacity, "Touch see-through", 10},
+    };
+    int index = 2;
+    for (const Row& r : settings) BuildStepperRow(world, rows, r, index++);
+    refs.ui->settingsPanel = panel;
+}
+
+}  // namespace content::menus

@@ -1,0 +1,158 @@
+#include <string>
+
+#include "content/menus/MainMenuParts.h"
+#include "flow/DataManager.h"
+#include "flow/MainMenuUI.h"
+#include "flow/ScoreScript.h"
+
+namespace content::menus {
+
+using namespace platform;
+
+namespace {
+
+constexpr float kCardWidth = 220, kCardHeight = 280, kCardGap = 16;
+
+// One offer as the shop shows it. A price of 0 means the offer has no coin price.
+struct OfferCard {
+    const char* name;   // object name of the card
+    const char* title;  // shown on the card
+    const char* blurb;
+    int price;  // coins
+    ObjectRef DataManager::*taken;
+    ObjectRef DataManager::*button;
+    ObjectRef DataManager::*panel;
+    const char* panelText;  // what the confirmation says
+    const char* takenName;  // object names: the fields that refer to them
+    const char* panelName;
+};
+
+const OfferCard kOffers[] = {
+    {"Offer5Levels", "First 5 levels", "Open levels 1 to 5 at once.", 10000,
+     &DataManager::UnLock5LevelsBt, &DataManager::UnLock5LevelsBtt, &DataManager::UnLock5Levels,
+     "Levels 1 to 5 are open.", "UnLock5LevelsBt", "UnLock5Levels"},
+    {"Offer10Levels", "First 10 levels", "Open levels 1 to 10 at once.", 0,
+     &DataManager::Unlock10LevelsBt, &DataManager::Unlock10LevelsBtt, &DataManager::Unlock10Levels,
+     "Levels 1 to 10 are open.", "Unlock10LevelsBt", "Unlock10Levels"},
+    {"OfferAllLevels", "All levels", "Every level of the strip, no locks.", 50000,
+     &DataManager::UnlockAllLevelsBt, &DataManager::UnlockAllLevelsBtt,
+     &DataManager::UnlockAllLevelsPanel, "Every level is open.", "UnlockAllLevelsBt",
+     "UnlockAllLevelsPanel"},
+    {"Offer2Neighbours", "Two neighbours", "", 20000, &DataManager::Unlock2NeighborsBt,
+     &DataManager::Unlock2NeighborsBtt, &DataManager::Unlock2Neighbors,
+     "Greta and Frank can now be chosen.", "Unlock2NeighborsBt", "Unlock2Neighbors"},
+    {"OfferAllNeighbours", "All neighbours", "", 40000, &DataManager::Neighbors5UnlockBt,
+     &DataManager::Neighbors5UnlockBtt, &DataManager::Neighbors5Unlock,
+     "All five neighbours can now be chosen.", "Neighbors5UnlockBt", "Neighbors5Unlock"},
+    {"OfferNoAds", "No ads", "Play without advertisements.", 0, &DataManager::RemovedAdsBt,
+     &DataManager::RemovedAdsBtt, &DataManager::RemovedAdsPanel, "No more advertisements.",
+     "RemovedAdsBt", "RemovedAdsPanel"},
+    {"OfferCombined", "Super offer", "All neighbours, 10 levels and no ads.", 100000,
+     &DataManager::SuperOfferUnlockedBt, &DataManager::SuperOfferUnlockedBtt,
+     &DataManager::SuperOfferUnlocked, "All neighbours, 10 levels and no ads are yours.",
+     "SuperOfferUnlockedBt", "SuperOfferUnlocked"},
+    {"OfferCoinPack", "Coin pack", "2000 coins for watching a video.", 0, &DataManager::CoinsPackBt,
+     &DataManager::CoinsPackBtt, &DataManager::CoinsPack, "2000 coins were added.", "CoinsPackBt",
+     "CoinsPack"},
+};
+
+std::string Coins(int price) {
+    std::string digits = std::to_string(price);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+    return digits + " coins";
+}
+
+// The buy button: coins where the offer has a coin price; the coin pack asks for a video; the
+// offers sold for money have no way to be paid in this version and say so.
+SceneObject& BuyButton(World& world, SceneObject& card, const OfferCard& offer,
+                       const MainMenuRefs& refs) {
+    Vec2 at = kBottom;
+    if (offer.price > 0) {
+        std::string name = "DeductCoin(" + std::to_string(offer.price) + ")";
+        return UiButton(world, name, card, "Buy", *refs.shop, "DataManager", "DeductCoin", at, 0,
+                        -24, 190, 56, offer.price);
+    }
+    if (offer.button == &DataManager::CoinsPackBtt) {
+        SceneObject& b = UiButton(world, "WatchAdsCoins", card, "Watch", *refs.shop, "DataManager",
+                                  "WatchAdsCoins", at, 0, -24, 190, 56);
+        b.GetComponent<Button>()->Bind(*refs.menu, "MainMenuUI", "CoinRewardAd");
+        return b;
+    }
+    SceneObject& b = UiButton(world, std::string(offer.name) + "Buy", card, "Coming soon",
+                              *refs.shop, "DataManager", "offAllPanels", at, 0, -24, 190, 56);
+    b.GetComponent<Button>()->interactable = false;
+    return b;
+}
+
+void BuildCard(World& world, SceneObject& grid, const OfferCard& offer, int index,
+               const MainMenuRefs& refs, DataManager& shop) {
+    int column = index % 4, row = index / 4;
+    float x = (column - 1.5f) * (kCardWidth + kCardGap);
+    float y = row * (kCardHeight + kCardGap);
+    SceneObject& card =
+        UiObject(world, offer.name, grid, kTop, x, y, kCardWidth, kCardHeight, kCardColor);
+    UiText(world, "Title", card, offer.title, kTop, 0, 14, 200, 44, 24);
+    UiText(world, "Blurb", card, offer.blurb, kTop, 0, 62, 196, 80, 18);
+    std::string price = offer.price > 0                              ? Coins(offer.price)
+                        : offer.button == &DataManager::CoinsPackBtt ? "Free"
+                                                                     : "Not in this version";
+    UiText(world, "Price", card, price, kBottom, 0, -94, 200, 36, 22);
+    shop.*offer.button = BuyButton(world, card, offer, refs);
+    SceneObject& taken =
+        UiText(world, offer.takenName, card, "Taken", kBottom, 0, -24, 190, 56, 26);
+    taken.GetComponent<RectLayout>()->background = kTakenColor;
+    taken.SetActive(false);
+    shop.*offer.taken = taken;
+}
+
+// The two neighbour cards lead to the preview of what they open.
+void AddLookButtons(World& world, SceneObject& grid, const MainMenuRefs& refs) {
+    SceneObject& two = *grid.FindChild("Offer2Neighbours");
+    SceneObject& all = *grid.FindChild("OfferAllNeighbours");
+    QuietButton(world, "PreviewNeighbor_Pan1", two, "See them", *refs.menu, "MainMenuUI",
+                "PreviewNeighbor_Pan1", kTop, 0, 74, 170, 52);
+    QuietButton(world, "PreviewNeighbor_Pan", all, "See them", *refs.menu, "MainMenuUI",
+                "PreviewNeighbor_Pan", kTop, 0, 74, 170, 52);
+}
+
+void BuildConfirmations(World& world, SceneObject& shopPanel, const MainMenuRefs& refs,
+                        DataManager& shop) {
+    for (const OfferCard& offer : kOffers) {
+        SceneObject& box =
+            MessageBox(world, offer.panelName, shopPanel, offer.title, offer.panelText);
+        UiButton(world, "offAllPanels", box, "OK", *refs.shop, "DataManager", "offAllPanels",
+                 kBottom, 0, -50, 200, 60);
+        shop.*offer.panel = box;
+    }
+}
+
+}  // namespace
+
+void BuildShopPanel(World& world, const MainMenuRefs& refs) {
+    SceneObject& panel = FullPanel(world, "ShopPanel", *refs.canvas, kScreenColor, false);
+    SceneObject& holder = world.CreateObject("DataManager", &panel);
+    auto& shop = holder.AddComponent<DataManager>();
+    MainMenuRefs withShop = refs;
+    withShop.shop = &holder;
+
+    UiText(world, "ShopTitle", panel, "Shop", kTop, 0, 30, 400, 60, 44);
+    QuietButton(world, "ShopBack", panel, "Back", *refs.menu, "MainMenuUI", "ShopBack", kTopLeft,
+                30, 34);
+    SceneObject& balance =
+        UiText(world, "ShopBalance", panel, "0", kTopRight, -30, 34, 130, 56, 30);
+    SceneObject& coin = UiObject(world, "ShopCoin", panel, kTopRight, -170, 40, 44, 44);
+    coin.AddComponent<Image>().sprite = "coin";
+    coin.GetComponent<Image>()->color = kGold;
+    balance.AddComponent<ScoreScript>().textScore =
+        Ref<TextLabel>(balance.GetComponent<TextLabel>());
+
+    SceneObject& grid =
+        UiObject(world, "Offers", panel, kTop, 0, 110, 4 * kCardWidth + 3 * kCardGap, 600);
+    for (int i = 0; i < static_cast<int>(std::size(kOffers)); ++i)
+        BuildCard(world, grid, kOffers[i], i, withShop, shop);
+    AddLookButtons(world, grid, refs);
+    BuildConfirmations(world, panel, withShop, shop);
+    refs.ui->ShopPanel = panel;
+}
+
+}  // namespace content::menus

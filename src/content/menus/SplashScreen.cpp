@@ -1,0 +1,23 @@
+#include "content/Scenes.h"
+#include "content/menus/MenuParts.h"
+#include "flow/SplashScene.h"
+
+namespace content {
+
+using namespace platform;
+using namespace menus;
+
+void BuildSplashScene(World& world) {
+    BuildGardenView(world, "SplashCamera");
+    BackgroundMusic(world);
+    SceneObject& canvas = MenuCanvas(world);
+    SceneObject& splash = FullPanel(world, "Splash", canvas, kShadeColor, true);
+    splash.AddComponent<SplashScene>();
+    UiText(world, "GameTitle", splash, "Prank House", kCentre, 0, -90, 900, 120, 96);
+    UiText(world, "Tagline", splash, "Sneak in. Pull it off. Don't get caught.", kCentre, 0, 10,
+           900, 50, 30);
+    UiText(world, "LoadingText", splash, "Loading...", kCentre, 0, 150, 400, 40, 24);
+    AddLoadingBar(world, splash, 11, 0, 190, 420);
+}
+
+}  // namespace content

@@ -1,0 +1,173 @@
+#include <DetourAlloc.h>
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+
+#include <cstring>
+
+#include "platform/nav/NavMesh.h"
+
+// Packed meshes read back from disk. The library trusts the bytes it is given and would read
+// past its arrays on a damaged one, so every count and index is checked against the size first.
+
+namespace platform::nav {
+
+namespace {
+
+// The sections of a packed mesh in the order and alignment the library lays them out.
+size_t PackedSize(const dtMeshHeader& h) {
+    auto section = [](size_t item, int count) {
+        return static_cast<size_t>(dtAlign4(static_cast<int>(item * static_cast<size_t>(count))));
+    };
+    return section(sizeof(dtMeshHeader), 1) + section(sizeof(float) * 3, h.vertCount) +
+           section(sizeof(dtPoly), h.polyCount) + section(sizeof(dtLink), h.maxLinkCount) +
+           section(sizeof(dtPolyDetail), h.detailMeshCount) +
+           section(sizeof(float) * 3, h.detailVertCount) + section(4, h.detailTriCount) +
+           section(sizeof(dtBVNode), h.bvNodeCount) +
+           section(sizeof(dtOffMeshConnection), h.offMeshConCount);
+}
+
+bool CheckHeader(const unsigned char* data, size_t size, std::string& error) {
+    if (size < sizeof(dtMeshHeader)) {
+        error = "shorter than a mesh header";
+        return false;
+    }
+    dtMeshHeader h;
+    std::memcpy(&h, data, sizeof h);
+    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) {
+        error = "not a navigation mesh of this library version";
+        return false;
+    }
+    // Bounds keep the size sum below from overflowing.
+    constexpr int kMaxCount = 1 << 24;
+    for (int n : {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount,
+                  h.detailTriCount, h.bvNodeCount, h.offMeshConCount}) {
+        if (n < 0 || n > kMaxCount) {
+            error = "a count in the mesh header is out of range";
+            return false;
+        }
+    }
+    // Links come after the ground polygons and have no detail mesh; an empty link pool would
+    // make the library write before its start.
+    if (h.polyCount == 0 || h.maxLinkCount == 0 ||
+        h.offMeshBase != h.polyCount - h.offMeshConCount || h.offMeshBase < 0 ||
+        h.detailMeshCount != h.offMeshBase) {
+        error = "the mesh header's counts do not agree with each other";
+        return false;
+    }
+    if (PackedSize(h) != size) {
+        error = "the size does not match the mesh header";
+        return false;
+    }
+    return true;
+}
+
+// Views of the sections, taken only once the header has been found consistent.
+struct Sections {
+    const dtMeshHeader* header;
+    const dtPoly* polys;
+    const dtPolyDetail* details;
+    const unsigned char* detailTris;
+    const dtBVNode* nodes;
+    const dtOffMeshConnection* links;
+};
+
+Sections Lay(const unsigned char* data) {
+    const auto* h = reinterpret_cast<const dtMeshHeader*>(data);
+    const unsigned char* p = data + dtAlign4(sizeof(dtMeshHeader));
+    auto take = [&p](size_t bytes) {
+        const unsigned char* at = p;
+        p += dtAlign4(static_cast<int>(bytes));
+        return at;
+    };
+    take(sizeof(float) * 3 * h->vertCount);
+    Sections s{h, nullptr, nullptr, nullptr, nullptr, nullptr};
+    s.polys = reinterpret_cast<const dtPoly*>(take(sizeof(dtPoly) * h->polyCount));
+    take(sizeof(dtLink) * h->maxLinkCount);
+    s.details =
+        reinterpret_cast<const dtPolyDetail*>(take(sizeof(dtPolyDetail) * h->detailMeshCount));
+    take(sizeof(float) * 3 * h->detailVertCount);
+    s.detailTris = take(4 * h->detailTriCount);
+    s.nodes = reinterpret_cast<const dtBVNode*>(take(sizeof(dtBVNode) * h->bvNodeCount));
+    s.links = reinterpret_cast<const dtOffMeshConnection*>(
+        take(sizeof(dtOffMeshConnection) * h->offMeshConCount));
+    return s;
+}
+
+bool CheckPolygon(const Sections& s, int i) {
+    const dtMeshHeader& h = *s.header;
+    const dtPoly& poly = s.polys[i];
+    const bool link = i >= h.offMeshBase;
+    if (link != (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION)) return false;
+    if (poly.vertCount < (link ? 2 : 3) || poly.vertCount > DT_VERTS_PER_POLYGON) return false;
+    for (int v = 0; v < poly.vertCount; ++v) {
+        if (poly.verts[v] >= h.vertCount) return false;
+        // A neighbour inside the mesh is its index plus one; the library follows it unchecked.
+        const unsigned short nei = poly.neis[v];
+        if (nei && !(nei & DT_EXT_LINK) && nei - 1 >= h.polyCount) return false;
+    }
+    if (link) return true;
+    const dtPolyDetail& d = s.details[i];
+    if (static_cast<long>(d.vertBase) + d.vertCount > h.detailVertCount ||
+        static_cast<long>(d.triBase) + d.triCount > h.detailTriCount) {
+        return false;
+    }
+    // A detail corner is one of the polygon's own, or one of its extra detail vertices.
+    for (int t = 0; t < d.triCount; ++t) {
+        const unsigned char* tri = s.detailTris + (d.triBase + t) * 4;
+        for (int k = 0; k < 3; ++k) {
+            if (tri[k] >= poly.vertCount + d.vertCount) return false;
+        }
+    }
+    return true;
+}
+
+bool CheckSections(const Sections& s, std::string& error) {
+    const dtMeshHeader& h = *s.header;
+    for (int i = 0; i < h.polyCount; ++i) {
+        if (!CheckPolygon(s, i)) {
+            error = "polygon " + std::to_string(i) + " names corners or neighbours the mesh lacks";
+            return false;
+        }
+    }
+    for (int i = 0; i < h.bvNodeCount; ++i) {
+        // A leaf names its polygon; an inner node how many nodes to skip, as a negative number.
+        const int n = s.nodes[i].i;
+        if (n >= 0 ? n >= h.polyCount : i - n > h.bvNodeCount) {
+            error = "the bounding tree points outside the mesh";
+            return false;
+        }
+    }
+    for (int i = 0; i < h.offMeshConCount; ++i) {
+        if (s.links[i].poly != h.offMeshBase + i) {
+            error = "a link names the wrong polygon";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<NavMesh> NavMesh::FromTileData(std::span<const std::byte> data,
+                                               const NavBuildSettings& settings,
+                                               std::string& error) {
+    if (data.size() > static_cast<size_t>(1) << 30) {
+        error = "too large for a navigation mesh";
+        return nullptr;
+    }
+    // The library keeps the bytes and frees them with its own allocator; aligned, they can be
+    // checked in place.
+    auto* copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
+    if (!copy) {
+        error = "out of memory for the navigation mesh";
+        return nullptr;
+    }
+    if (!data.empty()) std::memcpy(copy, data.data(), data.size());
+    if (!CheckHeader(copy, data.size(), error) || !CheckSections(Lay(copy), error)) {
+        dtFree(copy);
+        return nullptr;
+    }
+    return Adopt(copy, static_cast<int>(data.size()), settings, error);
+}
+
+}  // namespace platform::nav

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Device.h"
+
+namespace platform::window {
+
+// The device of a windowed run: store pages go through SDL's opener, which starts the desktop's
+// own opener with the address as its one argument, never through a shell.
+class SdlDevice : public Device {
+  public:
+    using Device::Device;
+
+  protected:
+    bool LaunchOpener(const std::string& url) override;
+};
+
+}  // namespace platform::window
