@@ -113,15 +113,16 @@ class LevelSet {
     platform::SceneObject& Actor(Cast who, platform::SceneObject& parent);
     // A cut scene with its own camera and cast, switched off until the scenario plays it.
     platform::SceneObject& CutScene(const std::string& name, const level::CutScene& script);
-    // The look of an item, tagged `tag` (nothing to take: no tag, no collider), standing at `at`
-    // under `parent`: what a cut scene shows of an item the level brings out only after it.
+    // The look of the item `tag` names, with nothing to take (no tag, no collider), standing at
+    // `at` under `parent`: what a cut scene shows of an item the level brings out only after it.
     platform::SceneObject& Prop(const std::string& tag, platform::SceneObject& parent,
                                 platform::Vec3 at);
     // The level's words for the prompt slots 1 to 4, in order.
     void Prompts(std::initializer_list<const char*> texts);
     // The message a missed throw brings up (the hint manager's `YouMissedPan`), in the level's
     // words: it goes by itself `seconds` after it comes, and its going tells the scenario
-    // (`MissedPanMessageClosed`).
+    // (`MissedPanMessageClosed`). The scene has one such message, which only the level whose
+    // misses show it sets up.
     platform::SceneObject& MissedThrowMessage(const std::string& text, float seconds);
     // What the level's paid hints outline or switch on, in the order the hints name them, and
     // the hint panel's step messages, first step first. No objects: no hint button.
