@@ -21,6 +21,27 @@ size_t Segment(const std::vector<Key>& keys, float t, float& u) {
     return i;
 }
 
+bool Leans(const std::vector<CutScenePlayer::ActorKey>& path) {
+    for (const auto& key : path) {
+        if (key.tilt != 0) return true;
+    }
+    return false;
+}
+
+// Upright, facing along `step` (horizontal).
+Quat Facing(Vec3 step) {
+    return glm::quatLookAtLH(glm::normalize(step), Vec3(0, 1, 0));
+}
+
+Quat FirstFacing(const std::vector<CutScenePlayer::ActorKey>& path) {
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        Vec3 d = path[i + 1].position - path[i].position;
+        d.y = 0;
+        if (glm::length(d) > 1e-4f) return Facing(d);
+    }
+    return Identity();
+}
+
 }  // namespace
 
 void CutScenePlayer::Describe(ClassBuilder<CutScenePlayer>& c) {
@@ -36,6 +57,14 @@ Vec3 CutScenePlayer::PositionAt(const std::vector<ActorKey>& path, float t) {
     return glm::mix(path[i].position, path[i + 1].position, u);
 }
 
+float CutScenePlayer::TiltAt(const std::vector<ActorKey>& path, float t) {
+    if (path.empty()) return 0;
+    if (path.size() == 1) return path[0].tilt;
+    float u = 0;
+    size_t i = Segment(path, t, u);
+    return glm::mix(path[i].tilt, path[i + 1].tilt, u);
+}
+
 CutScenePlayer::CameraKey CutScenePlayer::CameraAt(const std::vector<CameraKey>& path, float t) {
     if (path.empty()) return {t, Vec3(0), Vec3(0, 0, 1)};
     if (path.size() == 1) return path[0];
@@ -47,6 +76,13 @@ CutScenePlayer::CameraKey CutScenePlayer::CameraAt(const std::vector<CameraKey>&
 
 void CutScenePlayer::OnEnable() {
     elapsed = 0;
+    for (Actor& a : actors) {
+        // Back at the start is no step to turn along.
+        if (a.actor && !a.path.empty()) a.actor->SetPosition(PositionAt(a.path, 0));
+        // Before it has moved, a leaning actor faces the way its path first leads (or, standing
+        // still, the way it was built to face): a replay starts upright whatever the last ended in.
+        a.facing = a.faceWhereGoing ? FirstFacing(a.path) : Identity();
+    }
     Pose();
 }
 
@@ -68,6 +104,17 @@ void CutScenePlayer::Pose() {
         a.actor->SetPosition(now);
         Vec3 step = now - before;
         step.y = 0;
-        if (a.faceWhereGoing && glm::length(step) > 1e-4f) a.actor->LookAt(now + step);
+        if (Leans(a.path)) {
+            PoseLeaning(a, step);
+        } else if (a.faceWhereGoing && glm::length(step) > 1e-4f) {
+            a.actor->LookAt(now + step);
+        }
     }
+}
+
+// A leaning actor is turned from the way it faces upright, which its own rotation no longer
+// shows once it tips: the last way it walked.
+void CutScenePlayer::PoseLeaning(Actor& a, Vec3 step) {
+    if (a.faceWhereGoing && glm::length(step) > 1e-4f) a.facing = Facing(step);
+    a.actor->SetRotation(a.facing * Euler(-TiltAt(a.path, elapsed), 0, 0));
 }

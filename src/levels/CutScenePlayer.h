@@ -18,15 +18,18 @@ class CutScenePlayer : public platform::Behaviour<CutScenePlayer> {
         platform::Vec3 position;
         platform::Vec3 lookAt;
     };
-    // Where an actor stands `time` seconds into the scene.
+    // Where an actor stands `time` seconds into the scene, and how far it leans back about its
+    // feet (degrees: 90 lies on its back, as after a slip).
     struct ActorKey {
         float time;
         platform::Vec3 position;
+        float tilt = 0;
     };
     struct Actor {
         platform::ObjectRef actor;
         std::vector<ActorKey> path;
-        bool faceWhereGoing = true;  // turn the actor towards its motion
+        bool faceWhereGoing = true;                    // turn the actor towards its motion
+        platform::Quat facing = platform::Identity();  // upright, the way it last walked
     };
 
     platform::ObjectRef cameraObject;  // the child carrying the cut scene's Camera
@@ -39,8 +42,10 @@ class CutScenePlayer : public platform::Behaviour<CutScenePlayer> {
 
     // The pose at `t` seconds, eased between keys; held before the first and after the last.
     static platform::Vec3 PositionAt(const std::vector<ActorKey>& path, float t);
+    static float TiltAt(const std::vector<ActorKey>& path, float t);
     static CameraKey CameraAt(const std::vector<CameraKey>& path, float t);
 
   private:
     void Pose();
+    void PoseLeaning(Actor& a, platform::Vec3 step);
 };

@@ -11,6 +11,7 @@ void NeighbourSetUp::Describe(platform::ClassBuilder<NeighbourSetUp>& c) {
     c.Field("patrolRadiusMax", &NeighbourSetUp::patrolRadiusMax);
     c.Field("walkSpeed", &NeighbourSetUp::walkSpeed);
     c.Field("absent", &NeighbourSetUp::absent);
+    c.Field("fleeTo", &NeighbourSetUp::fleeTo);
 }
 
 void NeighbourSetUp::Awake() {
@@ -36,4 +37,7 @@ void NeighbourSetUp::Awake() {
     ai->patrol_Radius_Minimum = patrolRadiusMin;
     ai->patrol_Radius_max = patrolRadiusMax;
     ai->walkSpeed = walkSpeed;
+    // His flight destination stands in the house, shared by the levels: each level that sends
+    // him somewhere of its own moves it there.
+    if (fleeTo) ai->EnemyNewDestination->SetPosition(fleeTo->position());
 }

@@ -151,6 +151,36 @@ TEST_F(Hints, the_save_point_and_torch_hints_light_their_scenario_s_trail) {
     }
 }
 
+namespace {
+struct LevelHintCase {
+    int level, code;
+    const char* outlined;
+    const char* shown;  // null: the hint switches nothing on
+};
+}  // namespace
+
+// The hints of levels 6 and 9 name their elements by place in the list; the levels hand them in
+// that order.
+TEST_F(Hints, the_oil_pump_apple_and_plate_hints_point_at_what_their_levels_lay_out) {
+    const LevelHintCase cases[] = {{6, 9, "Level6/OilPump", "Level6/OilSteps"},
+                                   {6, 10, "Level6/Apple", "Level6/AppleSteps"},
+                                   {9, 12, "Level9/Plate", nullptr}};
+    for (const LevelHintCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "reward " << c.code);
+        Restart(Config());
+        Play(c.level, c.level);
+        platform::SceneObject& item = *world.Find(c.outlined);
+        platform::SceneObject* shown = c.shown ? world.Find(c.shown) : nullptr;
+        if (shown) shown->SetActive(false);
+        ASSERT_FALSE(Outlined(item));
+        Watch(c.code);
+        EXPECT_TRUE(Outlined(item));
+        if (shown) {
+            EXPECT_TRUE(shown->activeSelf());
+        }
+    }
+}
+
 TEST_F(Hints, a_hint_with_nothing_to_point_at_still_shows_its_picture) {
     Play(1, 1);
     // The key already taken: gone from the house.

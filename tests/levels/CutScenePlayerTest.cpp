@@ -78,3 +78,30 @@ TEST(CutScenePaths, a_single_key_holds_still_and_an_empty_path_stays_at_the_orig
     EXPECT_EQ(CutScenePlayer::PositionAt(one, 9), Vec3(3, 0, 3));
     EXPECT_EQ(CutScenePlayer::PositionAt({}, 1), Vec3(0));
 }
+
+TEST_F(CutSceneRoom, an_actor_that_slips_lands_on_its_back_facing_the_way_it_walked) {
+    auto& play = *scene->GetComponent<CutScenePlayer>();
+    // Walking towards -z, then going down backwards onto the floor.
+    play.actors[0].path = {{0, {0, 0, 4}}, {2, {0, 0, 0}}, {3, {0, 0.2f, -0.5f}, 90}};
+    scene->SetActive(true);
+    Seconds(1);
+    EXPECT_LT(actor->forward().z, -0.99f);
+    EXPECT_GT(actor->up().y, 0.99f);
+    Seconds(2.5f);
+    // On his back: his head (up) points back the way he came, his face (forward) to the ceiling.
+    EXPECT_GT(actor->up().z, 0.99f);
+    EXPECT_GT(actor->forward().y, 0.99f);
+    // A replay starts upright again.
+    scene->SetActive(false);
+    scene->SetActive(true);
+    EXPECT_GT(actor->up().y, 0.99f);
+    EXPECT_LT(actor->forward().z, -0.99f);
+}
+
+TEST(CutScenePaths, the_lean_eases_between_keys_like_the_position) {
+    std::vector<CutScenePlayer::ActorKey> fall{{0, {0, 0, 0}}, {1, {0, 0, 0}, 90}};
+    EXPECT_EQ(CutScenePlayer::TiltAt(fall, -1), 0);
+    EXPECT_NEAR(CutScenePlayer::TiltAt(fall, 0.5f), 45, 1e-3f);
+    EXPECT_EQ(CutScenePlayer::TiltAt(fall, 2), 90);
+    EXPECT_EQ(CutScenePlayer::TiltAt({}, 1), 0);
+}

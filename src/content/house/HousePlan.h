@@ -138,8 +138,10 @@ inline constexpr platform::Vec3 kCoffeeTableAt{-5.5f, kGroundFloorTop, -2.8f};  
 inline constexpr platform::Vec3 kComputerAt{9.0f, kStoreyHeight, 5.6f};  // upper room at the stairs
 inline constexpr platform::Vec3 kKitchenTableAt{7.0f, kGroundFloorTop, -2.4f};
 inline constexpr platform::Vec3 kDiningTableAt{7.0f, kGroundFloorTop, 3.4f};
+inline constexpr platform::Vec3 kKitchenCounterAt{8.0f, kGroundFloorTop, -5.55f};  // front wall
 inline constexpr float kCoffeeTableHeight = 0.45f;
-inline constexpr float kTableHeight = 0.78f;  // the kitchen and dining tables
+inline constexpr float kCounterHeight = 1.0f;  // to the top of its worktop
+inline constexpr float kTableHeight = 0.78f;   // the kitchen and dining tables
 
 // Where the player comes in: at the garden gate, looking at the house.
 inline constexpr platform::Vec3 kGatePoint{kGateX, 0, kGardenMinZ + 1.0f};

@@ -8,9 +8,13 @@
 #include "content/house/HouseParts.h"
 #include "content/house/Markers.h"
 #include "content/player/Items.h"
+#include "flow/HideAfter.h"
+#include "flow/HintsManager.h"
 #include "levels/DialogueText.h"
 #include "levels/NeighbourSetUp.h"
+#include "neighbour/LevelCompleteEnemy.h"
 #include "neighbour/LevelCompletePlayer.h"
+#include "neighbour/OnDisableFunc.h"
 #include "platform/Physics.h"
 
 namespace content::level {
@@ -103,6 +107,17 @@ SceneObject& LevelSet::Goal(const std::string& name, Vec3 at, float radius) {
     return Zone<LevelCompletePlayer>(name, at, radius);
 }
 
+SceneObject& LevelSet::NeighbourGoal(const std::string& name, Vec3 at, float radius) {
+    SceneObject& goal = Marker(name, at);
+    auto& volume = goal.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.center = Vec3(0, 1, 0);
+    volume.size = Vec3(radius * 2, 2, radius * 2);
+    goal.AddComponent<LevelCompleteEnemy>();
+    goal.SetActive(false);
+    return goal;
+}
+
 SceneObject& LevelSet::Marker(const std::string& name, Vec3 at) {
     SceneObject& marker = world.CreateObject(name, &root);
     marker.SetPosition(at);
@@ -140,12 +155,26 @@ SceneObject& LevelSet::CutScene(const std::string& name, const level::CutScene& 
     return scene;
 }
 
+SceneObject& LevelSet::Prop(const std::string& tag, SceneObject& parent, Vec3 at) {
+    SceneObject& prop = BuildItemLook(world, tag, &parent);
+    prop.SetPosition(at);
+    return prop;
+}
+
 void LevelSet::Prompts(std::initializer_list<const char*> texts) {
     int slot = 0;
     for (const char* text : texts) {
         auto* words = refs.prompts[slot++]->GetComponent<DialogueText>();
         words->texts[level - 1] = text;
     }
+}
+
+SceneObject& LevelSet::MissedThrowMessage(const std::string& text, float seconds) {
+    SceneObject& message = *refs.hints->GetComponent<HintsManager>()->YouMissedPan;
+    message.GetComponent<TextLabel>()->text = text;
+    message.AddComponent<HideAfter>().seconds = seconds;
+    message.AddComponent<OnDisableFunc>();
+    return message;
 }
 
 void LevelSet::Hints(std::initializer_list<ObjectRef> objects,
@@ -163,6 +192,7 @@ void LevelSet::Neighbour(const NeighbourPlan& plan) {
     setUp.patrolRadiusMin = plan.patrolMin;
     setUp.patrolRadiusMax = plan.patrolMax;
     setUp.walkSpeed = plan.walkSpeed;
+    if (plan.fleesTo) setUp.fleeTo = Marker("NeighbourFlightPoint", *plan.fleesTo);
 }
 
 void LevelSet::NoNeighbour() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,7 @@ struct NeighbourPlan {
     float patrolMin = 20;      // metres, nearest patrol point
     float patrolMax = 60;      // metres, farthest patrol point
     float walkSpeed = 0.5f;    // metres per second
+    std::optional<platform::Vec3> fleesTo = std::nullopt;  // where he flees; none: the house's own
 };
 
 inline constexpr platform::Color kGoalColour{0.35f, 1.0f, 0.55f, 1};
@@ -101,14 +103,27 @@ class LevelSet {
     }
     // An aura whose trigger completes the level when the player walks in.
     platform::SceneObject& Goal(const std::string& name, platform::Vec3 at, float radius = 1);
+    // A place that completes the level when the neighbour gets there: a trigger volume of
+    // `radius` with no glow (it is his goal, not the player's), switched off.
+    platform::SceneObject& NeighbourGoal(const std::string& name, platform::Vec3 at,
+                                         float radius = 1);
     // An empty object that marks a place (where the neighbour is sent, for example).
     platform::SceneObject& Marker(const std::string& name, platform::Vec3 at);
     // One of the cast, standing under `parent` (a cut scene, or a group the scenario shows).
     platform::SceneObject& Actor(Cast who, platform::SceneObject& parent);
     // A cut scene with its own camera and cast, switched off until the scenario plays it.
     platform::SceneObject& CutScene(const std::string& name, const level::CutScene& script);
+    // The look of the item `tag` names, with nothing to take (no tag, no collider), standing at
+    // `at` under `parent`: what a cut scene shows of an item the level brings out only after it.
+    platform::SceneObject& Prop(const std::string& tag, platform::SceneObject& parent,
+                                platform::Vec3 at);
     // The level's words for the prompt slots 1 to 4, in order.
     void Prompts(std::initializer_list<const char*> texts);
+    // The message a missed throw brings up (the hint manager's `YouMissedPan`), in the level's
+    // words: it goes by itself `seconds` after it comes, and its going tells the scenario
+    // (`MissedPanMessageClosed`). The scene has one such message, which only the level whose
+    // misses show it sets up.
+    platform::SceneObject& MissedThrowMessage(const std::string& text, float seconds);
     // What the level's paid hints outline or switch on, in the order the hints name them, and
     // the hint panel's step messages, first step first. No objects: no hint button.
     void Hints(std::initializer_list<platform::ObjectRef> objects,

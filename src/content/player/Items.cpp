@@ -136,6 +136,12 @@ SceneObject& BuildWorldItem(World& world, const std::string& tag, SceneObject* p
     return item;
 }
 
+SceneObject& BuildItemLook(World& world, const std::string& tag, SceneObject* parent) {
+    SceneObject& look = world.CreateObject(tag, parent);
+    AddLook(world, look, tag);
+    return look;
+}
+
 SceneObject& BuildHandModel(World& world, const ItemKind& kind, SceneObject& hands) {
     SceneObject& model = world.CreateObject(kind.handField, &hands);
     model.SetLocalPosition(Vec3(0.22f, -0.12f, 0.35f));

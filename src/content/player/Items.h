@@ -24,6 +24,10 @@ const std::vector<ItemKind>& ItemKinds();
 platform::SceneObject& BuildWorldItem(platform::World& world, const std::string& tag,
                                       platform::SceneObject* parent);
 
+// The item's look alone, named after `tag`: no tag, no collider, nothing to take.
+platform::SceneObject& BuildItemLook(platform::World& world, const std::string& tag,
+                                     platform::SceneObject* parent);
+
 // The item as it shows in the hand (hidden): named after its hand field, under `hands`.
 platform::SceneObject& BuildHandModel(platform::World& world, const ItemKind& kind,
                                       platform::SceneObject& hands);
