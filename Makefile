@@ -38,10 +38,12 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 # test scripts as seeds. The corpus grows in $(FUZZ_BUILD)/corpus/ from run to run; a finding is
 # written to $(FUZZ_BUILD)/findings/ and stops the run. Not part of `make test`.
 $(FUZZ_BUILD)/build.ninja: | deps
+	@scripts/install-deps fuzz
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++-14 -DPRANKHOUSE_FUZZ=ON -DBUILD_TESTING=OFF -DPRANKHOUSE_BENCH=OFF
 
 fuzz: deps $(FUZZ_BUILD)/build.ninja
+	@scripts/install-deps fuzz
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@for t in preferences console_line options; do \
 	  corpus=$(FUZZ_BUILD)/corpus/$$t; mkdir -p $$corpus $(FUZZ_BUILD)/findings; \
@@ -51,11 +53,11 @@ fuzz: deps $(FUZZ_BUILD)/build.ninja
 	    $$corpus walkthroughs tests/scripts || exit 1; \
 	done
 
-# clang-tidy's bug-prone and performance checks (.clang-tidy) over every source of the game.
+# clang-tidy's bug-prone and performance checks (.clang-tidy) over every source under src/,
+# through the compile database of $(BUILD); any finding fails.
 lint: build
-	@files=$$(find src -name '*.cpp' | sort); \
-	  clang-tidy-14 -p $(BUILD) --quiet $$files 2>&1 | grep -v '^[0-9]* warnings generated' ; \
-	  status=$${PIPESTATUS[0]}; exit $$status
+	@scripts/install-deps lint
+	run-clang-tidy-14 -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/src/'
 
 # The benchmarks that draw run on a virtual display with software GL on two threads.
 bench: build

@@ -85,7 +85,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             int n = 0;
             if (!value(v)) return std::nullopt;
             if (!ParseWhole(v, n) || n < 1 || n > 25) {
-                error = a + " takes a level number from 1 to 25, not \"" + v + "\"";
+                error = a;
+                error += " takes a level number from 1 to 25, not \"" + v + "\"";
                 return std::nullopt;
             }
             (a == "--level" ? o.level : o.autoplay) = n;

@@ -20,7 +20,8 @@ constexpr Vec3 kFlight{0, 0, -12.5f};  // down the garden path, out of the front
 constexpr Vec3 kYardGate{-0.5f, 0, 11.5f};
 
 Vec3 PlateAt(int i) {
-    return kTableTop + Vec3(0, 0, kPlateSpacing * static_cast<float>(i - kPlates / 2));
+    int fromMiddle = i - kPlates / 2;  // the middle plate of the odd row is 0
+    return kTableTop + Vec3(0, 0, kPlateSpacing * static_cast<float>(fromMiddle));
 }
 
 // He sets the last of his plates down on the living-room table and goes off to the kitchen, the
