@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/ParseNumber.h"
+#include "platform/PrintableExcerpt.h"
 #include "platform/Scene.h"
 
 namespace app {
@@ -72,7 +73,7 @@ int Console::Run(std::istream& script, const std::string& scriptName) {
         if (lineNumber_ == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         if (read == LineRead::TooLong) {
             err_ << "malformed line: longer than " << kLongestLine << " bytes\n";
-            err_ << scriptName << ":" << lineNumber_ << ": " << line.substr(0, 60) << "...\n";
+            err_ << scriptName << ":" << lineNumber_ << ": " << PrintableExcerpt(line) << "\n";
             return 2;
         }
         line_ = line;

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -71,7 +73,8 @@ int RunScript(World& world, const Options& o, Backend* backend, std::ostream& ou
         }
         std::ifstream file(*o.script, std::ios::binary);
         if (!file) {
-            err << "prankhouse: cannot read the script " << *o.script << "\n";
+            err << "prankhouse: cannot read the script " << *o.script << " ("
+                << std::strerror(errno) << ")\n";
             return 2;
         }
         code = console.Run(file, *o.script);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/PrintableExcerpt.h"
+
 namespace platform {
 
 namespace {
@@ -33,31 +35,6 @@ std::optional<int32_t> ParsePreferenceValue(std::string_view text) {
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
     return static_cast<int32_t>(v);
-}
-
-std::string PrintableExcerpt(std::string_view text, size_t limit) {
-    static const char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (size_t i = 0; i < text.size() && i < limit; ++i) {
-        auto ch = static_cast<unsigned char>(text[i]);
-        if (ch == '\t') {
-            out += "\\t";
-        } else if (ch == '\r') {
-            out += "\\r";
-        } else if (ch == '\n') {
-            out += "\\n";
-        } else if (ch == '\\') {
-            out += "\\\\";
-        } else if (ch < 0x20 || ch >= 0x7f) {
-            out += "\\x";
-            out += kHex[ch >> 4];
-            out += kHex[ch & 0xf];
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    if (text.size() > limit) out += "...";
-    return out;
 }
 
 PreferenceText ParsePreferenceText(std::string_view content) {

@@ -27,8 +27,4 @@ PreferenceText ParsePreferenceText(std::string_view content);
 bool IsValidPreferenceKey(std::string_view key);
 // A whole 32-bit integer, with an optional sign; nothing else.
 std::optional<int32_t> ParsePreferenceValue(std::string_view text);
-// `text` fit for one log line: bytes outside printable ASCII as \xNN (\t, \r and \n by name),
-// cut after `limit` bytes of input with "..." to show it was.
-std::string PrintableExcerpt(std::string_view text, size_t limit = 60);
-
 }  // namespace platform
