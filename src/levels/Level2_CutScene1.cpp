@@ -37,13 +37,7 @@ void Level2_CutScene1::Start() {
     OpenUpperMostRightRoomDoor->SetActive(true);
     ClosedUpperMostRightRoomDoor->SetActive(false);
     Cutscene1->SetActive(true);
-    StartSequence(Cutscene1Off());
-}
-
-TimedSequence Level2_CutScene1::Cutscene1Off() {
-    co_await Wait{Cutscene1Offtime};
-    Cutscene1->SetActive(false);
-    Prompt(1);
+    StartSequence(EndOpening(Cutscene1, Cutscene1Offtime));
 }
 
 void Level2_CutScene1::Dialog1Close() {
