@@ -22,16 +22,15 @@ constexpr Vec3 kAtTheDoor{-0.9f, kFloor, -2.5f};  // in the hall, where the play
 constexpr Vec3 kWatched{-1.0f, kFloor, -2.5f};    // the hall in front of the door he guards
 constexpr Vec3 kInTheHall{1.6f, kFloor, -3.6f};   // where the noise brings him
 constexpr Vec3 kFlight{0, 0, -12.5f};             // down the garden path, out of the front door
-constexpr Vec3 kHallBack{-0.3f, 1.8f, 3.5f};      // an eye at the back of the hall
 
 // His water gun on the living-room table; then, from the back of the hall, the neighbour shuts
 // the door on it and goes off to the kitchen.
 const level::CutScene kOpening{
-    {{0.0f, {-3.0f, 1.5f, -0.4f}, kGunAt},
-     {1.9f, {-3.6f, 1.2f, -1.3f}, kGunAt},
-     {2.0f, kHallBack, {-2, 1.2f, -2.5f}},
-     {4.0f, {0, 1.8f, 1.5f}, {2.5f, 1.2f, -3}},
-     {6.0f, {0.6f, 1.8f, -1.2f}, kKitchen + Vec3(0, 1.1f, 0)}},
+    {{0.0f, {-3.0f, 1.5f, -0.4f}, kGunAt + Vec3(0, 0.6f, 0)},
+     {1.9f, {-3.6f, 1.3f, -1.3f}, kGunAt + Vec3(0, 0.5f, 0)},
+     {2.0f, {1.0f, 1.7f, 0.3f}, {-2, 1.1f, -2.5f}},
+     {4.0f, {0.5f, 1.7f, 0.0f}, {3, 1.2f, -3}},
+     {6.0f, {1.2f, 1.8f, -1.5f}, kKitchen + Vec3(0, 1.1f, 0)}},
     {{Cast::Neighbour,
       {{0.0f, {-1.3f, kFloor, -2.5f}},
        {2.4f, {-1.2f, kFloor, -2.6f}},
@@ -39,15 +38,14 @@ const level::CutScene kOpening{
        {6.0f, kKitchen}}}},
 };
 
-// Over the player's shoulder the open door shows the gun; then the neighbour comes out of the
-// kitchen to see what the noise was, and stops in the hall.
+// Through the open door the camera finds the gun; then the neighbour comes out of the kitchen to
+// see what the noise was, and stops in the hall.
 const level::CutScene kDoorOpened{
-    {{0.0f, {0.2f, 1.9f, -2.2f}, kGunAt},
-     {1.8f, {-0.6f, 1.7f, -2.4f}, kGunAt},
+    {{0.0f, {0.8f, 2.0f, -2.6f}, kGunAt},
+     {1.8f, {-0.6f, 1.8f, -2.6f}, kGunAt},
      {1.9f, {-1.2f, 1.7f, 0.5f}, {3, 1.2f, -3}},
      {4.5f, {-1.0f, 1.7f, 0.2f}, kInTheHall + Vec3(0, 1.2f, 0)}},
-    {{Cast::Neighbour, {{0.0f, kKitchen}, {2.2f, {3.4f, kFloor, -3.1f}}, {3.6f, kInTheHall}}},
-     {Cast::Player, {{0.0f, kAtTheDoor}}}},
+    {{Cast::Neighbour, {{0.0f, kKitchen}, {2.2f, {3.4f, kFloor, -3.1f}}, {3.6f, kInTheHall}}}},
 };
 
 // The hall in front of the door: while he stands in it, opening the door gives nothing away.

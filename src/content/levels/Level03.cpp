@@ -38,10 +38,10 @@ const level::CutScene kOpening{
 // Out of the living room he comes, to stand in the hall and listen; then the camera finds the
 // water bottle on the kitchen counter.
 const level::CutScene kSneeze{
-    {{0.0f, {4.2f, 1.7f, -2.2f}, {-2, 1.2f, -2.5f}},
-     {2.8f, {4.2f, 1.7f, -2.4f}, kInTheHall + Vec3(0, 1.2f, 0)},
+    {{0.0f, {4.3f, 1.7f, -3.0f}, {-2, 1.2f, -2.5f}},
+     {2.8f, {4.3f, 1.7f, -3.0f}, kInTheHall + Vec3(0, 1.2f, 0)},
      {3.2f, {6.4f, 1.7f, -3.0f}, kBottleAt},
-     {5.0f, {7.0f, 1.6f, -3.7f}, kBottleAt}},
+     {5.0f, {7.3f, 1.6f, -4.1f}, kBottleAt}},
     {{Cast::Neighbour,
       {{0.0f, kTelevision + Vec3(0.5f, 0, 0)}, {1.4f, {-2.0f, kFloor, -2.5f}}, {2.8f, kInTheHall}}},
      {Cast::Player, {{0.0f, kBesideTable}}}},
