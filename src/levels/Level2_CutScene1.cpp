@@ -47,7 +47,11 @@ void Level2_CutScene1::Dialog1Close() {
 
 void Level2_CutScene1::SimpleDoorOpened() {
     PlayerInteractions& hands = *PlayerInteractions::instance;
-    if (!hands.IsLevel7DoorClosed) return;
+    // The watch lets the door go again whenever someone tagged as the neighbour walks out of it,
+    // the second neighbour too; the door brings its cut scene once, or the scene would bring
+    // back a gun already taken.
+    if (!hands.IsLevel7DoorClosed || doorGaveAway_) return;
+    doorGaveAway_ = true;
     world().log().Write("Level2 Implement");
     if (NeighbourAi* neighbour = NeighbourAi::instance) {
         neighbour->current_Chase_Distance = kChaseAfterDoor;
