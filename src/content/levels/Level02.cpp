@@ -23,8 +23,8 @@ constexpr Vec3 kWatched{-1.0f, kFloor, -2.5f};    // the hall in front of the do
 constexpr Vec3 kInTheHall{1.6f, kFloor, -3.6f};   // where the noise brings him
 constexpr Vec3 kFlight{0, 0, -12.5f};             // down the garden path, out of the front door
 
-// His water gun on the living-room table; then, from the back of the hall, the neighbour shuts
-// the door on it and goes off to the kitchen.
+// His water gun on the living-room table; then, from the hall, the neighbour shuts the door on
+// it and goes off to the kitchen.
 const level::CutScene kOpening{
     {{0.0f, {-3.0f, 1.5f, -0.4f}, kGunAt + Vec3(0, 0.6f, 0)},
      {1.9f, {-3.6f, 1.3f, -1.3f}, kGunAt + Vec3(0, 0.5f, 0)},
