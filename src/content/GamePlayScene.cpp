@@ -51,7 +51,8 @@ Hud BuildHud(World& world, SceneObject& gm) {
                       kTopRight, -60, 50, 72, 72));
     UiButton(world, "LevelSkip", pnGamePlay, "Skip level", gm, "GameManager", "LevelSkip",
              kTopRight, -220, 50, 200, 60);
-    UiText(world, "textScore", pnGamePlay, "0", kTopLeft, 140, 50, 200, 50, 32);
+    // Clear of the buttons along the top even in the narrowest (4:3) window.
+    UiText(world, "textScore", pnGamePlay, "0", kTopLeft, 30, 50, 170, 50, 32);
     return {&canvas, &pnGamePlay, &controls};
 }
 

@@ -48,9 +48,10 @@ struct ControlsFixture : SceneFixture {
             middle = &third.AddComponent<PressCounter>();
             SceneObject& canvas = Ui(w, "Canvas", nullptr, Vec2(0, 0), 0, 0, 1280, 720);
             touchLayer = &Ui(w, "playerControls", &canvas, Vec2(0, 0), 0, 0, 1280, 720);
-            Ui(w, "btn_pause", &canvas, Vec2(1, 0), -10, 10, 60, 60)
-                .AddComponent<Button>()
-                .Bind(target, "PressCounter", "Hit");
+            touchLayer->AddComponent<TouchLayout>();
+            SceneObject& pauseButton = Ui(w, "btn_pause", &canvas, Vec2(1, 0), -10, 10, 60, 60);
+            pauseButton.AddComponent<Button>().Bind(target, "PressCounter", "Hit");
+            pauseButton.AddComponent<MenuRole>().back = true;
             Ui(w, "DrawlBtnFunc", &canvas, Vec2(0.5f, 1), 0, -10, 100, 50)
                 .AddComponent<Button>()
                 .Bind(other, "PressCounter", "Hit");
@@ -184,7 +185,7 @@ TEST_F(ControlsFixture,
 }
 
 TEST_F(ControlsFixture, the_move_stick_drives_the_axes_and_a_click_in_the_view_locks_the_pointer) {
-    controls.PointerDown(world, 3, Vec2(150, 600));
+    controls.PointerDown(world, 3, Vec2(150, 600));       // a finger: the touch controls show
     controls.PointerMove(world, 3, Vec2(150, 600 - 45));  // half the stick's reach, upwards
     Frame();
     EXPECT_NEAR(world.input().GetAxis(Axis::Vertical), 0.5f, 1e-4f);
@@ -201,7 +202,7 @@ TEST_F(ControlsFixture, the_move_stick_drives_the_axes_and_a_click_in_the_view_l
     EXPECT_GT(world.input().GetAxis(Axis::MouseX), 0);
     controls.PointerUp(world, 4, Vec2(1040, 500));
     EXPECT_FALSE(world.device().pointerLocked());
-    Click(Vec2(1000, 300));
+    Click(Vec2(1000, 300));  // the mouse
     EXPECT_TRUE(world.device().pointerLocked());
 }
 

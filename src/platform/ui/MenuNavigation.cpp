@@ -231,6 +231,18 @@ void MenuNavigation::SetFocus(Button* button, const std::vector<UiNode>& nodes) 
     }
 }
 
+bool MenuNavigation::FocusOn(const Button& button) {
+    std::vector<UiNode> nodes = Layout();
+    std::vector<Candidate> all = Candidates(nodes);
+    Upkeep(all);
+    for (const Candidate& c : all) {
+        if (c.button != &button || !c.focusable) continue;
+        SetFocus(c.button, nodes);
+        return true;
+    }
+    return false;
+}
+
 bool MenuNavigation::Move(MenuDirection direction) {
     shown_ = true;
     std::vector<UiNode> nodes = Layout();
@@ -250,6 +262,8 @@ bool MenuNavigation::Move(MenuDirection direction) {
         float ahead = Ahead(from->rect, c.rect, direction);
         if (ahead < -kEdgeSlack) continue;
         float gap = SideGap(from->rect, c.rect, direction);
+        // Off to the side is still that way only within a narrow cone.
+        if (gap > 0.5f * std::max(ahead, 0.0f)) continue;
         Vec2 d = Centre(c.rect) - Centre(from->rect);
         float apart = direction == MenuDirection::Up || direction == MenuDirection::Down
                           ? std::abs(d.x)

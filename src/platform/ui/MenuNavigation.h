@@ -54,6 +54,8 @@ class MenuNavigation : public WorldSystem {
     bool Press();
     bool Back();
 
+    // Puts the focus on `button` if it can take it (a pointer resting on it, a test).
+    bool FocusOn(const Button& button);
     // The focused button after bringing it up to date with the screen; null if none.
     Button* Focused();
     // The same with the layout the window has just made for drawing.
