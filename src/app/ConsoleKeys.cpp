@@ -63,9 +63,7 @@ Console::Result Console::Pad(const std::vector<std::string>& args) {
 // The name of the button that has the focus, "none" when none has.
 std::string Console::FocusName() const {
     Button* b = world_.System<MenuNavigation>().Focused();
-    return b ? (b->object().parent() ? b->object().parent()->name() + "/" : std::string()) +
-                   b->object().name()
-             : "none";
+    return b ? b->object().name() : "none";
 }
 
 }  // namespace app

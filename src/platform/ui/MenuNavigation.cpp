@@ -144,10 +144,10 @@ std::vector<MenuNavigation::Candidate> MenuNavigation::Candidates(
     return out;
 }
 
-void MenuNavigation::Remember(Button* button) {
+void MenuNavigation::Remember(Button* button, const PixelRect& where) {
     if (!button) return;
-    std::erase_if(history_, [&](const Ref<Button>& r) { return !r || r.get() == button; });
-    history_.push_back(Ref<Button>(button));
+    std::erase_if(history_, [&](const Left& l) { return !l.button || l.button.get() == button; });
+    history_.push_back({Ref<Button>(button), where});
     if (history_.size() > kHistory) history_.erase(history_.begin());
 }
 
@@ -160,9 +160,9 @@ void MenuNavigation::Upkeep(const std::vector<Candidate>& all) {
         if (!Holds(known_, c.button)) fresh.push_back(&c);
         if (c.button == focus_.get()) current = &c;
     }
-    // The button a newly shown set offers first: a start button (the last one in view), else
-    // the one where the focus just was (a switch that swapped for its twin), else the first.
-    auto pick = [&](const std::vector<const Candidate*>& from) -> const Candidate* {
+    // The button a newly shown set means to take the focus: a start button (the last one in
+    // view), else the one where the focus just was (a switch that swapped for its twin).
+    auto intended = [&](const std::vector<const Candidate*>& from) -> const Candidate* {
         const Candidate* start = nullptr;
         const Candidate* startInView = nullptr;
         for (const Candidate* c : from) {
@@ -175,7 +175,16 @@ void MenuNavigation::Upkeep(const std::vector<Candidate>& all) {
         for (const Candidate* c : from) {
             if (Overlap(c->rect, focusRect_)) return c;
         }
-        return from.empty() ? nullptr : from.front();
+        return nullptr;
+    };
+    auto nearest = [&](const PixelRect& to) -> const Candidate* {
+        const Candidate* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (const Candidate* c : focusable) {
+            float d = glm::length(Centre(c->rect) - Centre(to));
+            if (d < bestDistance) bestDistance = d, best = c;
+        }
+        return best;
     };
     const Candidate* next = current;
     if (current) {
@@ -184,27 +193,26 @@ void MenuNavigation::Upkeep(const std::vector<Candidate>& all) {
             return c->order > current->order;
         });
         if (coveredByFresh) {
-            Remember(current->button);
-            next = pick(fresh);
+            Remember(current->button, current->rect);
+            next = intended(fresh);
+            if (!next) next = fresh.front();
         }
     } else {
         for (auto it = history_.rbegin(); it != history_.rend() && !next; ++it) {
             for (const Candidate* c : focusable) {
-                if (c->button == it->get()) next = c;
+                if (c->button == it->button.get()) next = c;
             }
         }
-        if (next) std::erase_if(history_, [&](const Ref<Button>& r) { return r == next->button; });
-        if (!next && !fresh.empty()) next = pick(fresh);
-        if (!next && focus_ && !focusable.empty()) {
-            // The focused button went away and nothing new came: the nearest one takes over.
-            float best = std::numeric_limits<float>::max();
-            for (const Candidate* c : focusable) {
-                float d = glm::length(Centre(c->rect) - Centre(focusRect_));
-                if (d < best) best = d, next = c;
-            }
-        }
-        if (!next) next = pick(focusable);
-        Remember(focus_.get());
+        if (next) std::erase_if(history_, [&](const Left& l) { return l.button == next->button; });
+        if (!next) next = intended(fresh);
+        // The button the player left for a panel went away with it (the offer just taken under
+        // its confirmation): the one nearest to where it stood takes over.
+        if (!next && focus_ && !history_.empty()) next = nearest(history_.back().rect);
+        if (!next && !fresh.empty()) next = fresh.front();
+        if (!next && focus_) next = nearest(focusRect_);
+        if (!next) next = intended(focusable);
+        if (!next && !focusable.empty()) next = focusable.front();
+        Remember(focus_.get(), focusRect_);
     }
     known_.clear();
     for (const Candidate* c : focusable) known_.push_back(Ref<Button>(c->button));

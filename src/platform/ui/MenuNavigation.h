@@ -80,15 +80,19 @@ class MenuNavigation : public WorldSystem {
     std::vector<Candidate> Candidates(const std::vector<UiNode>& nodes) const;
     void Upkeep(const std::vector<Candidate>& all);
     void SetFocus(Button* button, const std::vector<UiNode>& nodes);
-    void Remember(Button* button);
+    void Remember(Button* button, const PixelRect& where);
     void ScrollIntoView(const Candidate& c, const std::vector<UiNode>& nodes) const;
 
     World& world_;
     int width_ = static_cast<int>(kReferenceWidth), height_ = static_cast<int>(kReferenceHeight);
     Ref<Button> focus_;
-    PixelRect focusRect_;               // where the focus last stood, for a successor near it
-    std::vector<Ref<Button>> history_;  // the buttons the focus left for a panel, latest last
-    std::vector<Ref<Button>> known_;    // what could take the focus at the last upkeep
+    PixelRect focusRect_;  // where the focus last stood, for a successor near it
+    struct Left {
+        Ref<Button> button;
+        PixelRect rect;  // where it stood then
+    };
+    std::vector<Left> history_;       // the buttons the focus left for a panel, latest last
+    std::vector<Ref<Button>> known_;  // what could take the focus at the last upkeep
     bool shown_ = true;
 };
 
