@@ -151,7 +151,7 @@ void MenuNavigation::Remember(Button* button, const PixelRect& where) {
     if (history_.size() > kHistory) history_.erase(history_.begin());
 }
 
-void MenuNavigation::Upkeep(const std::vector<Candidate>& all) {
+void MenuNavigation::Upkeep(const std::vector<UiNode>& nodes, const std::vector<Candidate>& all) {
     std::vector<const Candidate*> focusable, fresh;
     const Candidate* current = nullptr;
     for (const Candidate& c : all) {
@@ -216,12 +216,15 @@ void MenuNavigation::Upkeep(const std::vector<Candidate>& all) {
     }
     known_.clear();
     for (const Candidate* c : focusable) known_.push_back(Ref<Button>(c->button));
+    bool moved = next && next->button != focus_.get();
     focus_ = Ref<Button>(next ? next->button : nullptr);
     if (next) focusRect_ = next->rect;
+    // A card that takes the focus off the edge of its strip is brought into view.
+    if (moved) ScrollIntoView(*next, nodes);
 }
 
 Button* MenuNavigation::Focused(const std::vector<UiNode>& nodes) {
-    Upkeep(Candidates(nodes));
+    Upkeep(nodes, Candidates(nodes));
     return focus_.get();
 }
 
@@ -242,7 +245,7 @@ void MenuNavigation::SetFocus(Button* button, const std::vector<UiNode>& nodes) 
 bool MenuNavigation::FocusOn(const Button& button) {
     std::vector<UiNode> nodes = Layout();
     std::vector<Candidate> all = Candidates(nodes);
-    Upkeep(all);
+    Upkeep(nodes, all);
     for (const Candidate& c : all) {
         if (c.button != &button || !c.focusable) continue;
         SetFocus(c.button, nodes);
@@ -255,7 +258,7 @@ bool MenuNavigation::Move(MenuDirection direction) {
     shown_ = true;
     std::vector<UiNode> nodes = Layout();
     std::vector<Candidate> all = Candidates(nodes);
-    Upkeep(all);
+    Upkeep(nodes, all);
     const Candidate* from = nullptr;
     for (const Candidate& c : all) {
         if (c.button == focus_.get()) from = &c;
@@ -290,7 +293,7 @@ bool MenuNavigation::Next(int step) {
     shown_ = true;
     std::vector<UiNode> nodes = Layout();
     std::vector<Candidate> all = Candidates(nodes);
-    Upkeep(all);
+    Upkeep(nodes, all);
     std::vector<const Candidate*> focusable;
     int at = -1;
     for (const Candidate& c : all) {
@@ -313,7 +316,7 @@ bool MenuNavigation::Press() {
 bool MenuNavigation::Back() {
     std::vector<UiNode> nodes = Layout();
     std::vector<Candidate> all = Candidates(nodes);
-    Upkeep(all);
+    Upkeep(nodes, all);
     const Candidate* top = nullptr;
     for (const Candidate& c : all) {
         if (c.back) top = &c;

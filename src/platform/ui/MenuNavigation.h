@@ -78,7 +78,7 @@ class MenuNavigation : public WorldSystem {
 
     std::vector<UiNode> Layout() const;
     std::vector<Candidate> Candidates(const std::vector<UiNode>& nodes) const;
-    void Upkeep(const std::vector<Candidate>& all);
+    void Upkeep(const std::vector<UiNode>& nodes, const std::vector<Candidate>& all);
     void SetFocus(Button* button, const std::vector<UiNode>& nodes);
     void Remember(Button* button, const PixelRect& where);
     void ScrollIntoView(const Candidate& c, const std::vector<UiNode>& nodes) const;
