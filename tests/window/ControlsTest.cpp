@@ -238,6 +238,9 @@ TEST_F(ControlsFixture,
     PadState pad;
     pad.connected = true;
     pad.x = true;
+    PadState drifting;
+    drifting.connected = true;
+    drifting.leftStick = Vec2(0.3f, 0);  // a resting stick that does not quite centre
     struct Case {
         std::function<void()> use;
         bool shown;
@@ -248,6 +251,7 @@ TEST_F(ControlsFixture,
         {[&] { controls.PointerDown(world, 6, Vec2(1000, 500)); }, true},
         {[&] { controls.PointerDown(world, 0, Vec2(1000, 500)); }, false},  // the mouse
         {[&] { controls.PointerDown(world, 7, Vec2(1000, 500)); }, true},
+        {[&] { controls.SetPad(drifting); }, true},
         {[&] { controls.SetPad(pad); }, false},
     };
     EXPECT_FALSE(controls.Overlay(world).shown);  // a desktop starts with the keyboard

@@ -53,11 +53,16 @@ int PadDirection(const PadState& p) {
     return s.x < 0 ? 2 : 3;
 }
 
-bool PadUsed(const PadState& p) {
-    return p.connected && (p.a || p.b || p.x || p.y || p.start || p.leftShoulder ||
-                           p.rightShoulder || p.leftTrigger > 0.5f || p.rightTrigger > 0.5f ||
-                           PadDirection(p) >= 0 || glm::length(p.rightStick) > kStickDeadZone ||
-                           glm::length(p.leftStick) > kStickDeadZone);
+// A button going down or a stick or trigger pushed well over: a resting controller with a
+// drifting stick must not take the screen from the keyboard or the touch screen.
+bool PadUsed(const PadState& p, const PadState& was) {
+    auto pressed = [](bool now, bool before) { return now && !before; };
+    return p.connected && (pressed(p.a, was.a) || pressed(p.b, was.b) || pressed(p.x, was.x) ||
+                           pressed(p.y, was.y) || pressed(p.start, was.start) ||
+                           pressed(p.leftShoulder, was.leftShoulder) ||
+                           pressed(p.rightShoulder, was.rightShoulder) || PadDirection(p) >= 0 ||
+                           p.leftTrigger > 0.5f || p.rightTrigger > 0.5f ||
+                           glm::length(p.rightStick) > kMenuStick);
 }
 
 std::optional<Key> HeldKey(ControlKey k) {
@@ -393,7 +398,7 @@ void Controls::Apply(World& world) {
 // while held), A presses, B goes back, Start pauses. In play the stick and the d-pad walk, A
 // jumps and B opens a drawer the player stands at.
 void Controls::PadMenu(World& world) {
-    if (PadUsed(pad_)) world.input().SetLastDevice(InputDevice::Controller);
+    if (PadUsed(pad_, padWas_)) world.input().SetLastDevice(InputDevice::Controller);
     MenuNavigation& menu = world.System<MenuNavigation>();
     bool play = InPlay(world);
     int direction = play ? -1 : PadDirection(pad_);
