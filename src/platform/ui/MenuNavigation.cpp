@@ -151,6 +151,36 @@ void MenuNavigation::Remember(Button* button, const PixelRect& where) {
     if (history_.size() > kHistory) history_.erase(history_.begin());
 }
 
+// The button a newly shown set means to take the focus: a start button (the last one in view),
+// else the one where the focus just was (a switch that swapped for its twin); null if none.
+const MenuNavigation::Candidate* MenuNavigation::Intended(const std::vector<const Candidate*>& from,
+                                                          const PixelRect& focusWas) {
+    const Candidate* start = nullptr;
+    const Candidate* startInView = nullptr;
+    for (const Candidate* c : from) {
+        if (!c->start) continue;
+        start = c;
+        if (InView(c->rect, c->clip)) startInView = c;
+    }
+    if (startInView) return startInView;
+    if (start) return start;
+    for (const Candidate* c : from) {
+        if (Overlap(c->rect, focusWas)) return c;
+    }
+    return nullptr;
+}
+
+const MenuNavigation::Candidate* MenuNavigation::Nearest(const std::vector<const Candidate*>& from,
+                                                         const PixelRect& to) {
+    const Candidate* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Candidate* c : from) {
+        float d = glm::length(Centre(c->rect) - Centre(to));
+        if (d < bestDistance) bestDistance = d, best = c;
+    }
+    return best;
+}
+
 void MenuNavigation::Upkeep(const std::vector<UiNode>& nodes, const std::vector<Candidate>& all) {
     std::vector<const Candidate*> focusable, fresh;
     const Candidate* current = nullptr;
@@ -160,32 +190,6 @@ void MenuNavigation::Upkeep(const std::vector<UiNode>& nodes, const std::vector<
         if (!Holds(known_, c.button)) fresh.push_back(&c);
         if (c.button == focus_.get()) current = &c;
     }
-    // The button a newly shown set means to take the focus: a start button (the last one in
-    // view), else the one where the focus just was (a switch that swapped for its twin).
-    auto intended = [&](const std::vector<const Candidate*>& from) -> const Candidate* {
-        const Candidate* start = nullptr;
-        const Candidate* startInView = nullptr;
-        for (const Candidate* c : from) {
-            if (!c->start) continue;
-            start = c;
-            if (InView(c->rect, c->clip)) startInView = c;
-        }
-        if (startInView) return startInView;
-        if (start) return start;
-        for (const Candidate* c : from) {
-            if (Overlap(c->rect, focusRect_)) return c;
-        }
-        return nullptr;
-    };
-    auto nearest = [&](const PixelRect& to) -> const Candidate* {
-        const Candidate* best = nullptr;
-        float bestDistance = std::numeric_limits<float>::max();
-        for (const Candidate* c : focusable) {
-            float d = glm::length(Centre(c->rect) - Centre(to));
-            if (d < bestDistance) bestDistance = d, best = c;
-        }
-        return best;
-    };
     const Candidate* next = current;
     if (current) {
         // A panel that came up over the focus takes it.
@@ -194,7 +198,7 @@ void MenuNavigation::Upkeep(const std::vector<UiNode>& nodes, const std::vector<
         });
         if (coveredByFresh) {
             Remember(current->button, current->rect);
-            next = intended(fresh);
+            next = Intended(fresh, focusRect_);
             if (!next) next = fresh.front();
         }
     } else {
@@ -204,13 +208,13 @@ void MenuNavigation::Upkeep(const std::vector<UiNode>& nodes, const std::vector<
             }
         }
         if (next) std::erase_if(history_, [&](const Left& l) { return l.button == next->button; });
-        if (!next) next = intended(fresh);
+        if (!next) next = Intended(fresh, focusRect_);
         // The button the player left for a panel went away with it (the offer just taken under
         // its confirmation): the one nearest to where it stood takes over.
-        if (!next && focus_ && !history_.empty()) next = nearest(history_.back().rect);
+        if (!next && focus_ && !history_.empty()) next = Nearest(focusable, history_.back().rect);
         if (!next && !fresh.empty()) next = fresh.front();
-        if (!next && focus_) next = nearest(focusRect_);
-        if (!next) next = intended(focusable);
+        if (!next && focus_) next = Nearest(focusable, focusRect_);
+        if (!next) next = Intended(focusable, focusRect_);
         if (!next && !focusable.empty()) next = focusable.front();
         Remember(focus_.get(), focusRect_);
     }

@@ -79,6 +79,9 @@ class MenuNavigation : public WorldSystem {
     std::vector<UiNode> Layout() const;
     std::vector<Candidate> Candidates(const std::vector<UiNode>& nodes) const;
     void Upkeep(const std::vector<UiNode>& nodes, const std::vector<Candidate>& all);
+    static const Candidate* Intended(const std::vector<const Candidate*>& from,
+                                     const PixelRect& focusWas);
+    static const Candidate* Nearest(const std::vector<const Candidate*>& from, const PixelRect& to);
     void SetFocus(Button* button, const std::vector<UiNode>& nodes);
     void Remember(Button* button, const PixelRect& where);
     void ScrollIntoView(const Candidate& c, const std::vector<UiNode>& nodes) const;
