@@ -113,6 +113,10 @@ void MainGameManager::OnWatchVideoReward() {
     prefs.SetInt("Reward", 0);
 }
 
+void MainGameManager::OpenRewardGate() {
+    world().prefs().SetInt("CanReward", 1);
+}
+
 void MainGameManager::Grant(int reward) {
     if (reward == 1) {
         // Armed by the gameplay scene's level skip; a video that ends after that scene is gone
