@@ -26,6 +26,7 @@ void MainGameManager::Describe(platform::ClassBuilder<MainGameManager>& c) {
     c.Op("HomeBtnAd", &MainGameManager::HomeBtnAd);
     c.Op("ShowRewarded", &MainGameManager::ShowRewarded);
     c.Op("OnWatchVideoReward", &MainGameManager::OnWatchVideoReward);
+    c.Op("OpenRewardGate", &MainGameManager::OpenRewardGate);
 }
 
 void MainGameManager::Awake() {

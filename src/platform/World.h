@@ -50,7 +50,9 @@ struct WorldConfig {
     NetworkMode network = NetworkMode::Auto;
     bool echoLog = true;
     std::unique_ptr<Device> device;  // null: the plain POSIX device
-    AdSettings ads;                  // how the two local ad networks behave
+    // How the two local ad networks behave. A world made in code has them switched off; the
+    // game's run reads them from its data folder, where the defaults show ads.
+    AdSettings ads = AdSettings::Off();
 };
 
 using SceneBuilder = std::function<void(World&)>;

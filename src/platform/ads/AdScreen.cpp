@@ -14,6 +14,8 @@ namespace {
 // Above every scene's canvas; the cover above the banners.
 constexpr int kBannerLayer = 90;
 constexpr int kCoverLayer = 100;
+// Frame times add up with rounding: a 3 s delay at 60 frames a second ends on frame 180.
+constexpr float kTimeSlack = 1e-4f;
 
 const std::vector<std::string>& Products() {
     static const std::vector<std::string> products{
@@ -123,10 +125,10 @@ void AdScreen::Step(float seconds) {
     SceneObject* close = world_.Find("AdCover/AdClose");
     SceneObject* countdown = world_.Find("AdCover/AdCard/AdCountdown");
     if (kind_ == FullScreenKind::Card) {
-        close->SetActive(elapsed_ >= settings_.closeDelay);
+        close->SetActive(elapsed_ + kTimeSlack >= settings_.closeDelay);
         return;
     }
-    float left = std::max(0.0f, settings_.videoLength - elapsed_);
+    float left = std::max(0.0f, settings_.videoLength - elapsed_ - kTimeSlack);
     control->remaining = left;
     if (left <= 0 && !watched_) {
         watched_ = true;
@@ -137,7 +139,7 @@ void AdScreen::Step(float seconds) {
     label.text = watched_ ? "Reward earned - close the video"
                           : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
     close->SetActive(watched_);
-    world_.Find("AdCover/AdSkip")->SetActive(!watched_ && elapsed_ >= settings_.skipDelay);
+    world_.Find("AdCover/AdSkip")->SetActive(!watched_ && elapsed_ + kTimeSlack >= settings_.skipDelay);
 }
 
 void AdScreen::Close() {

@@ -27,6 +27,12 @@ struct AdSettings {
     // Placements of the secondary network that play as rewarded videos; the others are cards.
     std::vector<std::string> secondaryVideoPlacements{"rewarded"};
     std::vector<std::string> secondaryPlacements{"interstitial", "rewarded"};
+
+    static AdSettings Off() {
+        AdSettings s;
+        s.enabled = false;
+        return s;
+    }
 };
 
 // Reads `key=value` lines over `settings`, keeping what a line does not name. `#` starts a
