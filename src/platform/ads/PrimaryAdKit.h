@@ -140,6 +140,9 @@ class PrimaryAdKit {
     void SubscribeAppState(std::function<void(AppState)> listener);
     void ReportAppState(AppState state);
 
+    // Reports scheduled on the network's thread and not yet raised: loads in flight, mostly.
+    size_t pendingReports() const { return worker_.pending(); }
+
     // Keeps the drawn banners in step with their views; main thread, every frame.
     void SyncBanners();
 

@@ -57,6 +57,7 @@ class SecondaryAdKit {
     void Load(const std::string& placementId, SecondaryLoadListener* listener);
     void Show(const std::string& placementId, SecondaryShowListener* listener);
     bool loaded(const std::string& placementId) const;
+    size_t pendingReports() const { return worker_.pending(); }
 
   private:
     enum class State { Idle, Loading, Loaded, Showing };
