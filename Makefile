@@ -39,7 +39,7 @@ $(TSAN_BUILD)/build.ninja: | deps
 # The ad networks raise their reports on their own threads; this build checks every handoff.
 test-tsan: deps $(TSAN_BUILD)/build.ninja
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
-	cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS)
+	cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" ctest --output-on-failure -j $(JOBS)
 
 # The benchmarks that draw run on a virtual display with software GL on two threads.
 bench: build

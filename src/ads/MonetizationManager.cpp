@@ -48,11 +48,11 @@ void MonetizationManager::Describe(platform::ClassBuilder<MonetizationManager>& 
     c.Field("rewardedRequests", &MonetizationManager::rewardedRequests);
     c.Op("ShowInterstitial", &MonetizationManager::ShowInterstitial);
     c.Op("ShowRewarded", &MonetizationManager::ShowRewarded);
-    c.Op("ShowBanner", static_cast<void (MonetizationManager::*)(bool)>(
-                           &MonetizationManager::ShowBanner));
+    c.Op("ShowBanner",
+         static_cast<void (MonetizationManager::*)(bool)>(&MonetizationManager::ShowBanner));
     c.Op("HideBanner", &MonetizationManager::HideBanner);
-    c.Op("ShowBigBanner", static_cast<void (MonetizationManager::*)(bool)>(
-                              &MonetizationManager::ShowBigBanner));
+    c.Op("ShowBigBanner",
+         static_cast<void (MonetizationManager::*)(bool)>(&MonetizationManager::ShowBigBanner));
     c.Op("HideBigBanner", &MonetizationManager::HideBigBanner);
 }
 
@@ -72,9 +72,8 @@ void MonetizationManager::Start() {
     if (instance != this) return;
     CreateAdapters();
     auto& networks = world().System<platform::AdNetworks>();
-    networks.primary().Initialize([this, &networks] {
-        networks.executor().Post([this] { OnPrimaryAdsInitialized(); });
-    });
+    networks.primary().Initialize(
+        [this, &networks] { networks.executor().Post([this] { OnPrimaryAdsInitialized(); }); });
     networks.primary().SubscribeAppState(
         [this](platform::AppState state) { OnAppStateChanged(state); });
 }
@@ -97,7 +96,7 @@ void MonetizationManager::CreateAdapters() {
         {PrimarySimpleLowInt, PrimarySimpleLowRew, PrimarySimpleLowB, PrimarySimpleLowBB},
     };
     LiveAdapter<PrimaryNetworkAds>* slots[] = {&UltraHigh, &SuperHigh, &SimpleHigh,
-                                                   &SuperMed,  &SimpleMed, &SimpleLow};
+                                               &SuperMed,  &SimpleMed, &SimpleLow};
     for (int n = 0; n < 6; ++n) {
         const Units& u = tiers[n];
         bool t = MData.isTesting;
@@ -111,13 +110,20 @@ void MonetizationManager::CreateAdapters() {
 
 PrimaryNetworkAds* MonetizationManager::Tier(int number) const {
     switch (number) {
-        case 0: return UltraHigh.get();
-        case 1: return SuperHigh.get();
-        case 2: return SimpleHigh.get();
-        case 3: return SuperMed.get();
-        case 4: return SimpleMed.get();
-        case 5: return SimpleLow.get();
-        default: return nullptr;
+        case 0:
+            return UltraHigh.get();
+        case 1:
+            return SuperHigh.get();
+        case 2:
+            return SimpleHigh.get();
+        case 3:
+            return SuperMed.get();
+        case 4:
+            return SimpleMed.get();
+        case 5:
+            return SimpleLow.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -283,8 +289,8 @@ void MonetizationManager::JustHideBigBanner(int comingPriorityIndex) {
 
 void MonetizationManager::BigBannerPriority(int comingIndex) {
     NoteLoaded(
-        CurrentBigBannerPriorities, comingIndex, MinNumberBigBannerList,
-        PrevMinNumberBigBannerList, CanShowBigBanner, [this](int n) { ShowBigBanner(n); },
+        CurrentBigBannerPriorities, comingIndex, MinNumberBigBannerList, PrevMinNumberBigBannerList,
+        CanShowBigBanner, [this](int n) { ShowBigBanner(n); },
         [this](int n) { JustHideBigBanner(n); });
 }
 

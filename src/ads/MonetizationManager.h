@@ -62,8 +62,7 @@ class MonetizationManager : public platform::Behaviour<MonetizationManager> {
     platform::ScreenOrientation AppOpenOrientation = platform::ScreenOrientation::Landscape;
     // The primary network's test units, used instead of the real ones in test mode.
     std::string ITID, RTID, BTID, BBTID, AppOpenTestID;
-    LiveAdapter<PrimaryNetworkAds> UltraHigh, SuperHigh, SimpleHigh, SuperMed, SimpleMed,
-        SimpleLow;
+    LiveAdapter<PrimaryNetworkAds> UltraHigh, SuperHigh, SimpleHigh, SuperMed, SimpleMed, SimpleLow;
     LiveAdapter<PrimaryNetworkAds> AppOpen;
     LiveAdapter<SecondaryNetworkAds> secondary;
     bool PrimaryAdsInitialized = false;

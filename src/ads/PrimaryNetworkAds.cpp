@@ -73,9 +73,9 @@ void PrimaryNetworkAds::ShowRewarded() {
 }
 
 void PrimaryNetworkAds::AssignBannerPosition(int PositionIndex) {
-    static constexpr AdPosition kPositions[] = {AdPosition::TopLeft,    AdPosition::Top,
-                                                AdPosition::TopRight,   AdPosition::BottomLeft,
-                                                AdPosition::Bottom,     AdPosition::BottomRight};
+    static constexpr AdPosition kPositions[] = {AdPosition::TopLeft,  AdPosition::Top,
+                                                AdPosition::TopRight, AdPosition::BottomLeft,
+                                                AdPosition::Bottom,   AdPosition::BottomRight};
     BannerPositionIndex = PositionIndex;
     if (PositionIndex >= 0 && PositionIndex <= 5) BannerAdPositions = kPositions[PositionIndex];
     LoadBanner();
@@ -118,8 +118,8 @@ void PrimaryNetworkAds::AssignBigBannerPosition(int PositionIndex) {
 
 void PrimaryNetworkAds::LoadBigBanner() {
     if (bigbannerAd) return;
-    bigbannerAd = kit_.CreateBanner(BigBannerAdId, {BigBannerWidth, BigBannerHeight},
-                                    BigBannerAdPositions);
+    bigbannerAd =
+        kit_.CreateBanner(BigBannerAdId, {BigBannerWidth, BigBannerHeight}, BigBannerAdPositions);
     bigbannerAd->OnBannerAdLoaded = [this] {
         kit_.executor().Post([this] {
             MonetizationManager::instance->BigBannerPriority(MyNumber);
@@ -154,15 +154,15 @@ bool PrimaryNetworkAds::IsAppOpenAvailable() const {
 
 void PrimaryNetworkAds::LoadAppOpen() {
     if (IsAppOpenAvailable()) return;
-    kit_.LoadAppOpen(AppOpenAdId, AppOpenOrientation, {},
-                     [this](std::shared_ptr<platform::AppOpenAd> ad,
-                            std::optional<platform::AdError> error) {
-                         if (error) return;
-                         kit_.executor().Post([this, ad] {
-                             appopenAd = ad;
-                             AppOpenLoadTime = device_.UtcNowSeconds();
-                         });
-                     });
+    kit_.LoadAppOpen(
+        AppOpenAdId, AppOpenOrientation, {},
+        [this](std::shared_ptr<platform::AppOpenAd> ad, std::optional<platform::AdError> error) {
+            if (error) return;
+            kit_.executor().Post([this, ad] {
+                appopenAd = ad;
+                AppOpenLoadTime = device_.UtcNowSeconds();
+            });
+        });
 }
 
 void PrimaryNetworkAds::ShowAppOpen() {

@@ -20,9 +20,8 @@ class PrimaryNetworkAds : public AdsManager {
                       std::string AppOpenId);
     // A tier's adapter; sizes in reference pixels.
     PrimaryNetworkAds(platform::PrimaryAdKit& kit, const platform::Device& device,
-                      std::string IntId, std::string RewId, std::string BanId,
-                      std::string BigBanId, int BanW, int BanH, int BigBanW, int BigBanH,
-                      int Number);
+                      std::string IntId, std::string RewId, std::string BanId, std::string BigBanId,
+                      int BanW, int BanH, int BigBanW, int BigBanH, int Number);
 
     void LoadInterstitial() override;
     bool IsInterstitialLoaded() override;

@@ -53,7 +53,7 @@ class SecondaryNetworkAds : public AdsManager,
     std::string InterstitialPlacementId;
     std::string RewardedPlacementId;
     platform::AdPosition bannerPosition = platform::AdPosition::Bottom;  // not used
-    int BannerPositionIndex = 0;                                        // not used
+    int BannerPositionIndex = 0;                                         // not used
     std::atomic<bool> isInterstitialReady{false};
     std::atomic<bool> isRewardedReady{false};
 

@@ -157,8 +157,7 @@ Console::Result Console::Click(const std::vector<std::string>& args) {
     if (!b) return Failed("\"" + args[0] + "\" is not a button");
     if (!b->isActiveAndEnabled() || !b->interactable)
         return Failed("button \"" + args[0] + "\" is not interactable");
-    if (!b->Press())
-        return Failed("button \"" + args[0] + "\" is covered by an advertisement");
+    if (!b->Press()) return Failed("button \"" + args[0] + "\" is covered by an advertisement");
     return std::nullopt;
 }
 

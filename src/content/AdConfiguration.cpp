@@ -11,17 +11,17 @@ void ConfigureAds(QuolbMonetization::MonetizationManager& m) {
 
     const char* tiers[] = {"ultra-high", "super-high", "simple-high",
                            "super-med",  "simple-med", "simple-low"};
-    std::string* interstitials[] = {&m.PrimaryUltraHighInt, &m.PrimarySuperHighInt,
+    std::string* interstitials[] = {&m.PrimaryUltraHighInt,  &m.PrimarySuperHighInt,
                                     &m.PrimarySimpleHighInt, &m.PrimarySuperMedInt,
-                                    &m.PrimarySimpleMedInt, &m.PrimarySimpleLowInt};
-    std::string* rewarded[] = {&m.PrimaryUltraHighRew, &m.PrimarySuperHighRew,
+                                    &m.PrimarySimpleMedInt,  &m.PrimarySimpleLowInt};
+    std::string* rewarded[] = {&m.PrimaryUltraHighRew,  &m.PrimarySuperHighRew,
                                &m.PrimarySimpleHighRew, &m.PrimarySuperMedRew,
-                               &m.PrimarySimpleMedRew, &m.PrimarySimpleLowRew};
+                               &m.PrimarySimpleMedRew,  &m.PrimarySimpleLowRew};
     std::string* banners[] = {&m.PrimaryUltraHighB, &m.PrimarySuperHighB, &m.PrimarySimpleHighB,
                               &m.PrimarySuperMedB,  &m.PrimarySimpleMedB, &m.PrimarySimpleLowB};
-    std::string* bigBanners[] = {&m.PrimaryUltraHighBB, &m.PrimarySuperHighBB,
+    std::string* bigBanners[] = {&m.PrimaryUltraHighBB,  &m.PrimarySuperHighBB,
                                  &m.PrimarySimpleHighBB, &m.PrimarySuperMedBB,
-                                 &m.PrimarySimpleMedBB, &m.PrimarySimpleLowBB};
+                                 &m.PrimarySimpleMedBB,  &m.PrimarySimpleLowBB};
     for (int n = 0; n < 6; ++n) {
         std::string unit = std::string("prankhouse/") + tiers[n];
         *interstitials[n] = unit + "/interstitial";

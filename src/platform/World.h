@@ -15,9 +15,9 @@
 #include "platform/Math.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
-#include "platform/ads/AdSettings.h"
 #include "platform/SceneObject.h"
 #include "platform/TouchInput.h"
+#include "platform/ads/AdSettings.h"
 
 namespace platform {
 

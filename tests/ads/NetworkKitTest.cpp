@@ -78,8 +78,8 @@ TEST_F(PrimaryKit, a_load_ends_as_the_fill_rate_and_the_connection_say) {
         float fill;
         NetworkMode network;
         bool loads;
-    } cases[] = {{1, NetworkMode::On, true}, {0, NetworkMode::On, false},
-                 {1, NetworkMode::Off, false}};
+    } cases[] = {
+        {1, NetworkMode::On, true}, {0, NetworkMode::On, false}, {1, NetworkMode::Off, false}};
     for (const Case& c : cases) {
         AdSettings s = Reliable();
         s.primary.fillRate = c.fill;
@@ -204,7 +204,9 @@ TEST_F(PrimaryKit, presses_under_a_cover_reach_only_the_cover) {
 }
 
 // The secondary kit alone.
-struct SecondaryKit : AdsWorld, SecondaryInitializationListener, SecondaryLoadListener,
+struct SecondaryKit : AdsWorld,
+                      SecondaryInitializationListener,
+                      SecondaryLoadListener,
                       SecondaryShowListener {
     std::atomic<int> initialized{0}, initFailed{0}, loaded{0}, loadFailed{0}, started{0},
         showFailed{0};
@@ -262,9 +264,8 @@ TEST_F(SecondaryKit, a_video_reports_completed_or_skipped_and_fills_itself_again
     Seconds(10.1f);
     Press("AdCover/AdClose");
     Frames(1);
-    EXPECT_EQ(completions,
-              (std::vector<ShowCompletionState>{ShowCompletionState::Skipped,
-                                                ShowCompletionState::Completed}));
+    EXPECT_EQ(completions, (std::vector<ShowCompletionState>{ShowCompletionState::Skipped,
+                                                             ShowCompletionState::Completed}));
 }
 
 TEST(AdSettingsFile, reads_keys_and_names_each_bad_line_by_source_and_number) {

@@ -39,14 +39,15 @@ RectLayout& Place(SceneObject& o, Vec2 anchor, float x, float y, float w, float 
     return r;
 }
 
-void Text(World& world, SceneObject& parent, const std::string& name, float y, float h,
-          const std::string& text, float size, Color color) {
+SceneObject& Text(World& world, SceneObject& parent, const std::string& name, float y, float h,
+                  const std::string& text, float size, Color color) {
     SceneObject& o = world.CreateObject(name, &parent);
     Place(o, {0.5f, 0}, 0, y, 600, h, Color(0, 0, 0, 0));
     auto& label = o.AddComponent<TextLabel>();
     label.text = text;
     label.fontSize = size;
     label.color = color;
+    return o;
 }
 
 SceneObject& CoverButton(World& world, SceneObject& cover, const std::string& name,
@@ -111,10 +112,12 @@ void AdScreen::BuildCover(FullScreenKind kind, const std::string& network) {
     Color ink = video ? Color(1, 1, 1, 1) : Color(0.12f, 0.1f, 0.08f, 1);
     Text(world_, card, "AdBadge", 18, 30, "Advertisement - " + network, 20, ink);
     Text(world_, card, "AdHeadline", 120, 90, NextProduct(), 34, ink);
-    Text(world_, card, "AdCountdown", 300, 40, video ? "" : "Thanks for looking!", 24, ink);
-
-    CoverButton(world_, cover, "AdClose", "Close  X", {0.5f, 0.5f}, 260, -172, 140);
-    if (video) CoverButton(world_, cover, "AdSkip", "Skip video", {0.5f, 0.5f}, 0, 250, 220);
+    countdown_ =
+        Text(world_, card, "AdCountdown", 300, 40, video ? "" : "Thanks for looking!", 24, ink);
+    close_ = CoverButton(world_, cover, "AdClose", "Close  X", {0.5f, 0.5f}, 260, -172, 140);
+    skip_ = video ? ObjectRef(CoverButton(world_, cover, "AdSkip", "Skip video", {0.5f, 0.5f}, 0,
+                                          250, 220))
+                  : ObjectRef();
     cover_ = ObjectRef(cover);
 }
 
@@ -122,8 +125,8 @@ void AdScreen::Step(float seconds) {
     if (!cover_) return;
     elapsed_ += seconds;
     auto* control = cover_->GetComponent<AdCoverControl>();
-    SceneObject* close = world_.Find("AdCover/AdClose");
-    SceneObject* countdown = world_.Find("AdCover/AdCard/AdCountdown");
+    SceneObject* close = close_.get();
+    SceneObject* countdown = countdown_.get();
     if (kind_ == FullScreenKind::Card) {
         close->SetActive(elapsed_ + kTimeSlack >= settings_.closeDelay);
         return;
@@ -139,7 +142,7 @@ void AdScreen::Step(float seconds) {
     label.text = watched_ ? "Reward earned - close the video"
                           : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
     close->SetActive(watched_);
-    world_.Find("AdCover/AdSkip")->SetActive(!watched_ && elapsed_ + kTimeSlack >= settings_.skipDelay);
+    skip_->SetActive(!watched_ && elapsed_ + kTimeSlack >= settings_.skipDelay);
 }
 
 void AdScreen::Close() {

@@ -67,6 +67,7 @@ class AdScreen {
     World& world_;
     const AdSettings& settings_;
     ObjectRef cover_;
+    ObjectRef close_, skip_, countdown_;
     FullScreenKind kind_ = FullScreenKind::Card;
     FullScreenReports reports_;
     float elapsed_ = 0;

@@ -80,8 +80,7 @@ const std::map<std::string, Setter>& Setters() {
                                    std::pair{"secondary.", &AdSettings::secondary}}) {
             std::string p = prefix;
             t[p + "init_fails"] = NetworkFlag(net, &AdNetworkBehaviour::initFails);
-            t[p + "init_latency"] =
-                NetworkNumber(net, &AdNetworkBehaviour::initLatency, 0, kLong);
+            t[p + "init_latency"] = NetworkNumber(net, &AdNetworkBehaviour::initLatency, 0, kLong);
             t[p + "fill_rate"] = NetworkNumber(net, &AdNetworkBehaviour::fillRate, 0, 1);
             t[p + "latency_min"] = NetworkNumber(net, &AdNetworkBehaviour::latencyMin, 0, kLong);
             t[p + "latency_max"] = NetworkNumber(net, &AdNetworkBehaviour::latencyMax, 0, kLong);

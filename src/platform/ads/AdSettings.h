@@ -8,22 +8,22 @@ namespace platform {
 
 // How one of the local ad networks behaves. Times are seconds of frame time.
 struct AdNetworkBehaviour {
-    bool initFails = false;     // initialization reports a failure instead of completing
-    float initLatency = 0.5f;   // seconds from the start of initialization to its report [>=0]
-    float fillRate = 1.0f;      // share of loads that fill [0..1]
-    float latencyMin = 0.2f;    // seconds a load takes, drawn between these two [>=0]
+    bool initFails = false;    // initialization reports a failure instead of completing
+    float initLatency = 0.5f;  // seconds from the start of initialization to its report [>=0]
+    float fillRate = 1.0f;     // share of loads that fill [0..1]
+    float latencyMin = 0.2f;   // seconds a load takes, drawn between these two [>=0]
     float latencyMax = 0.8f;
 };
 
 // The `ads` file in the data folder: the networks' behaviour and the look of what they show.
 // The defaults show every advertisement quickly and reliably.
 struct AdSettings {
-    bool enabled = true;         // false: neither network ever initializes
+    bool enabled = true;  // false: neither network ever initializes
     AdNetworkBehaviour primary;
     AdNetworkBehaviour secondary;
-    float closeDelay = 3.0f;     // seconds before a card's close button appears [>=0]
-    float videoLength = 10.0f;   // seconds of a rewarded video [>0]
-    float skipDelay = 2.0f;      // seconds before a video's skip button appears [>=0]
+    float closeDelay = 3.0f;    // seconds before a card's close button appears [>=0]
+    float videoLength = 10.0f;  // seconds of a rewarded video [>0]
+    float skipDelay = 2.0f;     // seconds before a video's skip button appears [>=0]
     // Placements of the secondary network that play as rewarded videos; the others are cards.
     std::vector<std::string> secondaryVideoPlacements{"rewarded"};
     std::vector<std::string> secondaryPlacements{"interstitial", "rewarded"};

@@ -31,8 +31,10 @@ bool NetworkWorker::HasDue() const {
 void NetworkWorker::AdvanceTo(double now) {
     std::unique_lock lock(mutex_);
     clock_ = std::max(clock_, now);
+    handedOver_ = true;
     wake_.notify_all();
     drained_.wait(lock, [this] { return !running_ && !HasDue(); });
+    handedOver_ = false;
 }
 
 double NetworkWorker::now() const {
@@ -48,7 +50,7 @@ size_t NetworkWorker::pending() const {
 void NetworkWorker::Loop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || HasDue(); });
+        wake_.wait(lock, [this] { return stopping_ || (handedOver_ && HasDue()); });
         if (stopping_) return;
         auto next = std::min_element(queue_.begin(), queue_.end(), [this](auto& a, auto& b) {
             bool aDue = a.due <= clock_, bDue = b.due <= clock_;

@@ -10,8 +10,9 @@
 namespace platform {
 
 // The thread an ad network raises its reports on. It keeps time by a clock the game moves
-// forward frame by frame, so a headless run at any speed sees the same reports at the same
-// frames: a report scheduled for a time runs on this thread once the clock has reached it.
+// forward frame by frame, and it raises reports only while the game hands the clock over, so a
+// headless run at any speed sees the same reports at the same frames, and none runs beside the
+// game's own steps: a report scheduled for a time runs at the first handover that reaches it.
 class NetworkWorker {
   public:
     NetworkWorker();
@@ -43,7 +44,8 @@ class NetworkWorker {
     std::vector<Entry> queue_;
     unsigned long nextOrder_ = 0;
     double clock_ = 0;
-    bool running_ = false;  // the worker is inside a report
+    bool running_ = false;     // the worker is inside a report
+    bool handedOver_ = false;  // the game waits in AdvanceTo
     bool stopping_ = false;
     std::thread thread_;
 };

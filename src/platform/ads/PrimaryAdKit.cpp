@@ -9,12 +9,18 @@ constexpr int kNoFill = 3, kNoConnection = 2, kInvalidRequest = 1;
 
 Vec2 Anchor(AdPosition p) {
     switch (p) {
-        case AdPosition::TopLeft: return {0, 0};
-        case AdPosition::Top: return {0.5f, 0};
-        case AdPosition::TopRight: return {1, 0};
-        case AdPosition::BottomLeft: return {0, 1};
-        case AdPosition::Bottom: return {0.5f, 1};
-        case AdPosition::BottomRight: return {1, 1};
+        case AdPosition::TopLeft:
+            return {0, 0};
+        case AdPosition::Top:
+            return {0.5f, 0};
+        case AdPosition::TopRight:
+            return {1, 0};
+        case AdPosition::BottomLeft:
+            return {0, 1};
+        case AdPosition::Bottom:
+            return {0.5f, 1};
+        case AdPosition::BottomRight:
+            return {1, 1};
     }
     return {0.5f, 1};
 }

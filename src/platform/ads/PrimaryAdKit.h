@@ -63,7 +63,8 @@ class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
 // A rewarded video: an interstitial that also reports a reward when it has played to its end.
 class RewardedAd : public InterstitialAd {
   public:
-    RewardedAd(PrimaryAdKit& kit, std::string unitId) : InterstitialAd(kit, std::move(unitId), true) {
+    RewardedAd(PrimaryAdKit& kit, std::string unitId)
+        : InterstitialAd(kit, std::move(unitId), true) {
         earned_ = [this] {
             if (OnUserEarnedReward) OnUserEarnedReward();
         };

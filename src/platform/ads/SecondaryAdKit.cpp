@@ -36,9 +36,9 @@ void SecondaryAdKit::Initialize(const std::string& gameId, bool testMode,
     worker_.Schedule(worker_.now() + b.initLatency, [this, fails, listener, gameId] {
         if (fails) {
             if (listener)
-                listener->OnInitializationFailed(SecondaryInitError::InvalidArgument,
-                                                 gameId.empty() ? "no game id"
-                                                                : "initialization failed");
+                listener->OnInitializationFailed(
+                    SecondaryInitError::InvalidArgument,
+                    gameId.empty() ? "no game id" : "initialization failed");
             return;
         }
         {
@@ -122,7 +122,8 @@ void SecondaryAdKit::Show(const std::string& placementId, SecondaryShowListener*
         });
     };
     reports.closed = [this, listener, placementId, video](bool watched) {
-        auto state = !video || watched ? ShowCompletionState::Completed : ShowCompletionState::Skipped;
+        auto state =
+            !video || watched ? ShowCompletionState::Completed : ShowCompletionState::Skipped;
         worker_.Schedule(worker_.now(), [listener, placementId, state] {
             if (listener) listener->OnShowComplete(placementId, state);
         });
