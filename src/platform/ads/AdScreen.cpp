@@ -93,6 +93,9 @@ bool AdScreen::ShowFullScreen(FullScreenKind kind, const std::string& network,
     watched_ = false;
     BuildCover(kind, network);
     world_.SetCover(cover_.get());
+    // The player needs the pointer to reach the close button; a click into the view takes it
+    // back for looking afterwards.
+    world_.device().ReleasePointerLock();
     if (reports_.shown) reports_.shown();
     Step(0);
     return true;
