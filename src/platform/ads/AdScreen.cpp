@@ -117,7 +117,7 @@ void AdScreen::BuildCover(FullScreenKind kind, const std::string& network) {
     Text(world_, card, "AdHeadline", 120, 90, NextProduct(), 34, ink);
     countdown_ =
         Text(world_, card, "AdCountdown", 300, 40, video ? "" : "Thanks for looking!", 24, ink);
-    close_ = CoverButton(world_, cover, "AdClose", "Close  X", {0.5f, 0.5f}, 260, -172, 140);
+    close_ = CoverButton(world_, cover, "AdClose", "Close  X", {0.5f, 0.5f}, 270, -244, 140);
     skip_ = video ? ObjectRef(CoverButton(world_, cover, "AdSkip", "Skip video", {0.5f, 0.5f}, 0,
                                           250, 220))
                   : ObjectRef();
