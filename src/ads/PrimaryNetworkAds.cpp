@@ -29,11 +29,11 @@ PrimaryNetworkAds::PrimaryNetworkAds(platform::PrimaryAdKit& kit, const platform
 
 void PrimaryNetworkAds::LoadInterstitial() {
     interstitialAd = kit_.CreateInterstitial(InterstitialAdID);
-    interstitialAd->OnAdLoaded = [this] { InterstitialLoaded = true; };
-    interstitialAd->OnAdFailedToLoad = [this](const platform::AdError&) {
+    interstitialAd->onLoaded = [this] { InterstitialLoaded = true; };
+    interstitialAd->onFailedToLoad = [this](const platform::AdError&) {
         InterstitialLoaded = false;
     };
-    interstitialAd->OnAdClosed = [this] { kit_.executor().Post([this] { LoadInterstitial(); }); };
+    interstitialAd->onClosed = [this] { kit_.executor().Post([this] { LoadInterstitial(); }); };
     interstitialAd->Load({});
 }
 
@@ -49,16 +49,16 @@ void PrimaryNetworkAds::ShowInterstitial() {
 
 void PrimaryNetworkAds::LoadRewarded() {
     rewardedAd = kit_.CreateRewarded(RewardedAdID);
-    rewardedAd->OnAdLoaded = [this] { RewardedLoaded = true; };
-    rewardedAd->OnAdFailedToLoad = [this](const platform::AdError&) { RewardedLoaded = false; };
+    rewardedAd->onLoaded = [this] { RewardedLoaded = true; };
+    rewardedAd->onFailedToLoad = [this](const platform::AdError&) { RewardedLoaded = false; };
     // Only this report says the video was watched to its end, so only it opens the gate.
-    rewardedAd->OnUserEarnedReward = [this] {
+    rewardedAd->onRewardEarned = [this] {
         kit_.executor().Post([] {
             MainGameManager::instance->OpenRewardGate();
             MainGameManager::instance->OnWatchVideoReward();
         });
     };
-    rewardedAd->OnAdClosed = [this] { kit_.executor().Post([this] { LoadRewarded(); }); };
+    rewardedAd->onClosed = [this] { kit_.executor().Post([this] { LoadRewarded(); }); };
     rewardedAd->Load({});
 }
 
@@ -84,19 +84,19 @@ void PrimaryNetworkAds::AssignBannerPosition(int PositionIndex) {
 void PrimaryNetworkAds::LoadBanner() {
     if (bannerAd) return;
     bannerAd = kit_.CreateBanner(BannerAdId, {BannerWidth, BannerHeight}, BannerAdPositions);
-    bannerAd->OnBannerAdLoaded = [this] {
+    bannerAd->onLoaded = [this] {
         kit_.executor().Post([this] {
             MonetizationManager::instance->BannerPriority(MyNumber);
             BannerLoaded = true;
         });
     };
-    bannerAd->OnBannerAdLoadFailed = [this](const platform::AdError&) {
+    bannerAd->onFailedToLoad = [this](const platform::AdError&) {
         kit_.executor().Post([this] {
             BannerLoaded = false;
             MonetizationManager::instance->OnBannerLoadFail(MyNumber);
         });
     };
-    bannerAd->LoadAd({});
+    bannerAd->Load({});
     bannerAd->Hide();
 }
 
@@ -120,19 +120,19 @@ void PrimaryNetworkAds::LoadBigBanner() {
     if (bigbannerAd) return;
     bigbannerAd =
         kit_.CreateBanner(BigBannerAdId, {BigBannerWidth, BigBannerHeight}, BigBannerAdPositions);
-    bigbannerAd->OnBannerAdLoaded = [this] {
+    bigbannerAd->onLoaded = [this] {
         kit_.executor().Post([this] {
             MonetizationManager::instance->BigBannerPriority(MyNumber);
             BigBannerLoaded = true;
         });
     };
-    bigbannerAd->OnBannerAdLoadFailed = [this](const platform::AdError&) {
+    bigbannerAd->onFailedToLoad = [this](const platform::AdError&) {
         kit_.executor().Post([this] {
             BigBannerLoaded = false;
             MonetizationManager::instance->OnBigBannerLoadFail(MyNumber);
         });
     };
-    bigbannerAd->LoadAd({});
+    bigbannerAd->Load({});
     bigbannerAd->Hide();
 }
 
@@ -167,22 +167,20 @@ void PrimaryNetworkAds::LoadAppOpen() {
 
 void PrimaryNetworkAds::ShowAppOpen() {
     if (!IsAppOpenAvailable() || AppOpenShowingAd) return;
-    appopenAd->OnAdDidDismissFullScreenContent = [this] {
+    appopenAd->onDismissed = [this] {
         kit_.executor().Post([this] {
             appopenAd = nullptr;
             AppOpenShowingAd = false;
             LoadAppOpen();
         });
     };
-    appopenAd->OnAdFailedToPresentFullScreenContent = [this](const platform::AdError&) {
+    appopenAd->onFailedToPresent = [this](const platform::AdError&) {
         kit_.executor().Post([this] {
             appopenAd = nullptr;
             LoadAppOpen();
         });
     };
-    appopenAd->OnAdDidPresentFullScreenContent = [this] {
-        kit_.executor().Post([this] { AppOpenShowingAd = true; });
-    };
+    appopenAd->onPresented = [this] { kit_.executor().Post([this] { AppOpenShowingAd = true; }); };
     appopenAd->Show();
 }
 

@@ -33,11 +33,11 @@ void SecondaryNetworkAds::ShowRewarded() {
     kit_.Show(RewardedPlacementId, this);
 }
 
-void SecondaryNetworkAds::OnInitializationComplete() {
+void SecondaryNetworkAds::InitializationComplete() {
     mainThread_.Post([] { MonetizationManager::instance->OnSecondaryAdsInitialized(); });
 }
 
-void SecondaryNetworkAds::OnAdLoaded(const std::string& placementId) {
+void SecondaryNetworkAds::PlacementLoaded(const std::string& placementId) {
     if (placementId == InterstitialPlacementId) {
         isInterstitialReady = true;
     } else if (placementId == RewardedPlacementId) {
@@ -45,8 +45,8 @@ void SecondaryNetworkAds::OnAdLoaded(const std::string& placementId) {
     }
 }
 
-void SecondaryNetworkAds::OnAdFailedToLoad(const std::string& placementId,
-                                           platform::SecondaryLoadError, const std::string&) {
+void SecondaryNetworkAds::PlacementFailedToLoad(const std::string& placementId,
+                                                platform::SecondaryLoadError, const std::string&) {
     if (placementId == InterstitialPlacementId) {
         isInterstitialReady = false;
     } else if (placementId == RewardedPlacementId) {
@@ -54,8 +54,8 @@ void SecondaryNetworkAds::OnAdFailedToLoad(const std::string& placementId,
     }
 }
 
-void SecondaryNetworkAds::OnShowComplete(const std::string& placementId,
-                                         platform::ShowCompletionState state) {
+void SecondaryNetworkAds::ShowComplete(const std::string& placementId,
+                                       platform::ShowCompletionState state) {
     if (placementId != RewardedPlacementId) return;
     // A skipped video still reaches the dispatcher, but only a watched one opens its gate.
     bool watched = state == platform::ShowCompletionState::Completed;

@@ -38,17 +38,16 @@ class SecondaryNetworkAds : public AdsManager,
     void LoadAppOpen() override {}
     void ShowAppOpen() override {}
 
-    void OnInitializationComplete() override;
-    void OnInitializationFailed(platform::SecondaryInitError, const std::string&) override {}
-    void OnAdLoaded(const std::string& placementId) override;
-    void OnAdFailedToLoad(const std::string& placementId, platform::SecondaryLoadError,
-                          const std::string&) override;
-    void OnShowFailure(const std::string&, platform::SecondaryShowError,
-                       const std::string&) override {}
-    void OnShowStart(const std::string&) override {}
-    void OnShowClick(const std::string&) override {}
-    void OnShowComplete(const std::string& placementId,
-                        platform::ShowCompletionState state) override;
+    void InitializationComplete() override;
+    void InitializationFailed(platform::SecondaryInitError, const std::string&) override {}
+    void PlacementLoaded(const std::string& placementId) override;
+    void PlacementFailedToLoad(const std::string& placementId, platform::SecondaryLoadError,
+                               const std::string&) override;
+    void ShowFailed(const std::string&, platform::SecondaryShowError, const std::string&) override {
+    }
+    void ShowStarted(const std::string&) override {}
+    void ShowClicked(const std::string&) override {}
+    void ShowComplete(const std::string& placementId, platform::ShowCompletionState state) override;
 
     std::string InterstitialPlacementId;
     std::string RewardedPlacementId;

@@ -88,8 +88,8 @@ TEST_F(PrimaryKit, a_load_ends_as_the_fill_rate_and_the_connection_say) {
         Initialize();
         auto ad = Kit().CreateInterstitial("test/interstitial");
         std::atomic<int> loaded{0}, failed{0};
-        ad->OnAdLoaded = [&] { ++loaded; };
-        ad->OnAdFailedToLoad = [&](const AdError&) { ++failed; };
+        ad->onLoaded = [&] { ++loaded; };
+        ad->onFailedToLoad = [&](const AdError&) { ++failed; };
         ad->Load({});
         Seconds(0.5f);
         EXPECT_EQ(loaded, c.loads ? 1 : 0) << c.fill;
@@ -100,11 +100,11 @@ TEST_F(PrimaryKit, a_load_ends_as_the_fill_rate_and_the_connection_say) {
 TEST_F(PrimaryKit, a_load_before_initialization_or_without_a_unit_fails) {
     auto early = Kit().CreateInterstitial("test/interstitial");
     std::atomic<int> failed{0};
-    early->OnAdFailedToLoad = [&](const AdError&) { ++failed; };
+    early->onFailedToLoad = [&](const AdError&) { ++failed; };
     early->Load({});
     Initialize();
     auto blank = Kit().CreateRewarded("");
-    blank->OnAdFailedToLoad = [&](const AdError&) { ++failed; };
+    blank->onFailedToLoad = [&](const AdError&) { ++failed; };
     blank->Load({});
     Seconds(0.5f);
     EXPECT_EQ(failed, 2);
@@ -114,7 +114,7 @@ TEST_F(PrimaryKit, a_shown_card_stops_the_game_until_it_is_closed) {
     Initialize();
     auto ad = Kit().CreateInterstitial("test/interstitial");
     std::atomic<int> closed{0};
-    ad->OnAdClosed = [&] { ++closed; };
+    ad->onClosed = [&] { ++closed; };
     ad->Show();  // not loaded yet: passed over
     EXPECT_FALSE(Covered());
     ad->Load({});
@@ -140,8 +140,8 @@ TEST_F(PrimaryKit, a_rewarded_video_earns_only_when_it_plays_to_its_end) {
     for (bool watch : {true, false}) {
         auto ad = Kit().CreateRewarded("test/rewarded");
         std::atomic<int> earned{0}, closed{0};
-        ad->OnUserEarnedReward = [&] { ++earned; };
-        ad->OnAdClosed = [&] { ++closed; };
+        ad->onRewardEarned = [&] { ++earned; };
+        ad->onClosed = [&] { ++closed; };
         ad->Load({});
         Seconds(0.5f);
         ad->Show();
@@ -166,7 +166,7 @@ TEST_F(PrimaryKit, a_banner_is_drawn_at_its_place_only_while_loaded_and_shown) {
     view->Show();
     Frames(1);
     EXPECT_FALSE(Active("Banner300x250"));  // nothing loaded yet
-    view->LoadAd({});
+    view->Load({});
     Seconds(0.5f);
     EXPECT_TRUE(Active("Banner300x250"));
     auto* layout = world->Find("Banner300x250")->GetComponent<RectLayout>();
@@ -213,18 +213,19 @@ struct SecondaryKit : AdsWorld,
     std::vector<ShowCompletionState> completions;
     void SetUp() override { Make(Reliable(), false); }
     SecondaryAdKit& Kit() { return Networks().secondary(); }
-    void OnInitializationComplete() override { ++initialized; }
-    void OnInitializationFailed(SecondaryInitError, const std::string&) override { ++initFailed; }
-    void OnAdLoaded(const std::string&) override { ++loaded; }
-    void OnAdFailedToLoad(const std::string&, SecondaryLoadError, const std::string&) override {
+    void InitializationComplete() override { ++initialized; }
+    void InitializationFailed(SecondaryInitError, const std::string&) override { ++initFailed; }
+    void PlacementLoaded(const std::string&) override { ++loaded; }
+    void PlacementFailedToLoad(const std::string&, SecondaryLoadError,
+                               const std::string&) override {
         ++loadFailed;
     }
-    void OnShowFailure(const std::string&, SecondaryShowError, const std::string&) override {
+    void ShowFailed(const std::string&, SecondaryShowError, const std::string&) override {
         ++showFailed;
     }
-    void OnShowStart(const std::string&) override { ++started; }
-    void OnShowClick(const std::string&) override {}
-    void OnShowComplete(const std::string&, ShowCompletionState s) override {
+    void ShowStarted(const std::string&) override { ++started; }
+    void ShowClicked(const std::string&) override {}
+    void ShowComplete(const std::string&, ShowCompletionState s) override {
         completions.push_back(s);
     }
 };

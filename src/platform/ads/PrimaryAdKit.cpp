@@ -126,9 +126,9 @@ void InterstitialAd::Load(const AdRequest&) {
     kit_.worker_.Schedule(o.due, [self = shared_from_this(), error = o.error] {
         self->state_ = error ? AdLoadState::Failed : AdLoadState::Loaded;
         if (error) {
-            if (self->OnAdFailedToLoad) self->OnAdFailedToLoad(*error);
-        } else if (self->OnAdLoaded) {
-            self->OnAdLoaded();
+            if (self->onFailedToLoad) self->onFailedToLoad(*error);
+        } else if (self->onLoaded) {
+            self->onLoaded();
         }
     });
 }
@@ -146,23 +146,23 @@ void InterstitialAd::Show() {
     };
     reports.closed = [self](bool) {
         self->kit_.worker_.Schedule(self->kit_.worker_.now(), [self] {
-            if (self->OnAdClosed) self->OnAdClosed();
+            if (self->onClosed) self->onClosed();
         });
     };
     kit_.ShowFullScreen(rewarded_ ? FullScreenKind::Video : FullScreenKind::Card,
                         std::move(reports), nullptr);
 }
 
-void BannerView::LoadAd(const AdRequest&) {
+void BannerView::Load(const AdRequest&) {
     if (state_ == AdLoadState::Loading) return;
     state_ = AdLoadState::Loading;
     auto o = kit_.DrawLoad(unitId_);
     kit_.worker_.Schedule(o.due, [self = shared_from_this(), error = o.error] {
         self->state_ = error ? AdLoadState::Failed : AdLoadState::Loaded;
         if (error) {
-            if (self->OnBannerAdLoadFailed) self->OnBannerAdLoadFailed(*error);
-        } else if (self->OnBannerAdLoaded) {
-            self->OnBannerAdLoaded();
+            if (self->onFailedToLoad) self->onFailedToLoad(*error);
+        } else if (self->onLoaded) {
+            self->onLoaded();
         }
     });
 }
@@ -172,25 +172,25 @@ void AppOpenAd::Show() {
     auto& worker = kit_.worker_;
     if (used_.exchange(true)) {
         worker.Schedule(worker.now(), [self] {
-            if (self->OnAdFailedToPresentFullScreenContent)
-                self->OnAdFailedToPresentFullScreenContent({kInvalidRequest, "already shown"});
+            if (self->onFailedToPresent)
+                self->onFailedToPresent({kInvalidRequest, "already shown"});
         });
         return;
     }
     FullScreenReports reports;
     reports.shown = [self, &worker] {
         worker.Schedule(worker.now(), [self] {
-            if (self->OnAdDidPresentFullScreenContent) self->OnAdDidPresentFullScreenContent();
+            if (self->onPresented) self->onPresented();
         });
     };
     reports.closed = [self, &worker](bool) {
         worker.Schedule(worker.now(), [self] {
-            if (self->OnAdDidDismissFullScreenContent) self->OnAdDidDismissFullScreenContent();
+            if (self->onDismissed) self->onDismissed();
         });
     };
     kit_.ShowFullScreen(FullScreenKind::Card, std::move(reports), [self] {
-        if (self->OnAdFailedToPresentFullScreenContent)
-            self->OnAdFailedToPresentFullScreenContent({kInvalidRequest, "another ad is showing"});
+        if (self->onFailedToPresent)
+            self->onFailedToPresent({kInvalidRequest, "another ad is showing"});
     });
 }
 

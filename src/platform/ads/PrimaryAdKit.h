@@ -42,9 +42,9 @@ class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
   public:
     InterstitialAd(PrimaryAdKit& kit, std::string unitId, bool rewarded)
         : kit_(kit), unitId_(std::move(unitId)), rewarded_(rewarded) {}
-    std::function<void()> OnAdLoaded;
-    std::function<void(const AdError&)> OnAdFailedToLoad;
-    std::function<void()> OnAdClosed;
+    std::function<void()> onLoaded;
+    std::function<void(const AdError&)> onFailedToLoad;
+    std::function<void()> onClosed;
     void Load(const AdRequest& request);
     // Shows a loaded advertisement; anything else is passed over without a report.
     void Show();
@@ -66,10 +66,10 @@ class RewardedAd : public InterstitialAd {
     RewardedAd(PrimaryAdKit& kit, std::string unitId)
         : InterstitialAd(kit, std::move(unitId), true) {
         earned_ = [this] {
-            if (OnUserEarnedReward) OnUserEarnedReward();
+            if (onRewardEarned) onRewardEarned();
         };
     }
-    std::function<void()> OnUserEarnedReward;
+    std::function<void()> onRewardEarned;
 };
 
 // A banner of a size at a place; drawn while it is loaded and shown.
@@ -77,9 +77,9 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   public:
     BannerView(PrimaryAdKit& kit, std::string unitId, AdSize size, AdPosition position, int slot)
         : kit_(kit), unitId_(std::move(unitId)), size_(size), position_(position), slot_(slot) {}
-    std::function<void()> OnBannerAdLoaded;
-    std::function<void(const AdError&)> OnBannerAdLoadFailed;
-    void LoadAd(const AdRequest& request);
+    std::function<void()> onLoaded;
+    std::function<void(const AdError&)> onFailedToLoad;
+    void Load(const AdRequest& request);
     void Show() { shown_ = true; }
     void Hide() { shown_ = false; }
     bool shown() const { return shown_; }
@@ -102,9 +102,9 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
 class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
   public:
     explicit AppOpenAd(PrimaryAdKit& kit) : kit_(kit) {}
-    std::function<void()> OnAdDidDismissFullScreenContent;
-    std::function<void(const AdError&)> OnAdFailedToPresentFullScreenContent;
-    std::function<void()> OnAdDidPresentFullScreenContent;
+    std::function<void()> onDismissed;
+    std::function<void(const AdError&)> onFailedToPresent;
+    std::function<void()> onPresented;
     void Show();
 
   private:

@@ -36,7 +36,7 @@ void SecondaryAdKit::Initialize(const std::string& gameId, bool testMode,
     worker_.Schedule(worker_.now() + b.initLatency, [this, fails, listener, gameId] {
         if (fails) {
             if (listener)
-                listener->OnInitializationFailed(
+                listener->InitializationFailed(
                     SecondaryInitError::InvalidArgument,
                     gameId.empty() ? "no game id" : "initialization failed");
             return;
@@ -45,7 +45,7 @@ void SecondaryAdKit::Initialize(const std::string& gameId, bool testMode,
             std::lock_guard lock(mutex_);
             initialized_ = true;
         }
-        if (listener) listener->OnInitializationComplete();
+        if (listener) listener->InitializationComplete();
     });
 }
 
@@ -90,9 +90,9 @@ void SecondaryAdKit::Load(const std::string& placementId, SecondaryLoadListener*
         }
         if (!to) return;
         if (error) {
-            to->OnAdFailedToLoad(placementId, error->first, error->second);
+            to->PlacementFailedToLoad(placementId, error->first, error->second);
         } else {
-            to->OnAdLoaded(placementId);
+            to->PlacementLoaded(placementId);
         }
     });
 }
@@ -100,7 +100,7 @@ void SecondaryAdKit::Load(const std::string& placementId, SecondaryLoadListener*
 void SecondaryAdKit::Show(const std::string& placementId, SecondaryShowListener* listener) {
     auto fail = [&](SecondaryShowError e, std::string message) {
         worker_.Schedule(worker_.now(), [listener, placementId, e, message] {
-            if (listener) listener->OnShowFailure(placementId, e, message);
+            if (listener) listener->ShowFailed(placementId, e, message);
         });
     };
     {
@@ -118,14 +118,14 @@ void SecondaryAdKit::Show(const std::string& placementId, SecondaryShowListener*
     FullScreenReports reports;
     reports.shown = [this, listener, placementId] {
         worker_.Schedule(worker_.now(), [listener, placementId] {
-            if (listener) listener->OnShowStart(placementId);
+            if (listener) listener->ShowStarted(placementId);
         });
     };
     reports.closed = [this, listener, placementId, video](bool watched) {
         auto state =
             !video || watched ? ShowCompletionState::Completed : ShowCompletionState::Skipped;
         worker_.Schedule(worker_.now(), [listener, placementId, state] {
-            if (listener) listener->OnShowComplete(placementId, state);
+            if (listener) listener->ShowComplete(placementId, state);
         });
         SecondaryLoadListener* refill = nullptr;
         {

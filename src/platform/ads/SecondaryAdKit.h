@@ -14,32 +14,32 @@ namespace platform {
 enum class SecondaryInitError { Internal, InvalidArgument };
 enum class SecondaryLoadError { Internal, NoFill, InvalidArgument, NoConnection };
 enum class SecondaryShowError { NotReady, AlreadyShowing, InvalidArgument };
-enum class ShowCompletionState { Completed, Skipped, Unknown };
+enum class ShowCompletionState { Completed, Skipped, NotDetermined };
 
 // The listeners of the secondary network. Every report is raised on the network's thread.
 class SecondaryInitializationListener {
   public:
     virtual ~SecondaryInitializationListener() = default;
-    virtual void OnInitializationComplete() = 0;
-    virtual void OnInitializationFailed(SecondaryInitError error, const std::string& message) = 0;
+    virtual void InitializationComplete() = 0;
+    virtual void InitializationFailed(SecondaryInitError error, const std::string& message) = 0;
 };
 
 class SecondaryLoadListener {
   public:
     virtual ~SecondaryLoadListener() = default;
-    virtual void OnAdLoaded(const std::string& placementId) = 0;
-    virtual void OnAdFailedToLoad(const std::string& placementId, SecondaryLoadError error,
-                                  const std::string& message) = 0;
+    virtual void PlacementLoaded(const std::string& placementId) = 0;
+    virtual void PlacementFailedToLoad(const std::string& placementId, SecondaryLoadError error,
+                                       const std::string& message) = 0;
 };
 
 class SecondaryShowListener {
   public:
     virtual ~SecondaryShowListener() = default;
-    virtual void OnShowFailure(const std::string& placementId, SecondaryShowError error,
-                               const std::string& message) = 0;
-    virtual void OnShowStart(const std::string& placementId) = 0;
-    virtual void OnShowClick(const std::string& placementId) = 0;
-    virtual void OnShowComplete(const std::string& placementId, ShowCompletionState state) = 0;
+    virtual void ShowFailed(const std::string& placementId, SecondaryShowError error,
+                            const std::string& message) = 0;
+    virtual void ShowStarted(const std::string& placementId) = 0;
+    virtual void ShowClicked(const std::string& placementId) = 0;
+    virtual void ShowComplete(const std::string& placementId, ShowCompletionState state) = 0;
 };
 
 // The secondary ad network, simulated on this machine: placements by id, loaded and shown
