@@ -27,8 +27,10 @@ platform::SceneObject& BuildHouse(platform::World& world);
 // `playerControls`. Returns the object named "Player".
 platform::SceneObject& BuildPlayer(platform::World& world, platform::SceneObject& playerControls);
 
-// The neighbour with its catch camera and flight point. Returns the object named "Enemy".
-platform::SceneObject& BuildNeighbour(platform::World& world);
+// The neighbour with its catch camera and flight point, named `name` under `parent` (none: the
+// scene's top). The house's own is "Enemy"; a level may have a second one of its own.
+platform::SceneObject& BuildNeighbour(platform::World& world, const std::string& name = "Enemy",
+                                      platform::SceneObject* parent = nullptr);
 
 // One level's content under its root `LevelN` (switched off; the level manager switches the
 // current one on).

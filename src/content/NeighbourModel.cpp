@@ -52,8 +52,8 @@ SceneObject& BuildCaughtAnim(World& world, SceneObject& enemy) {
 
 }  // namespace
 
-SceneObject& BuildNeighbour(World& world) {
-    SceneObject& enemy = world.CreateObject("Enemy");
+SceneObject& BuildNeighbour(World& world, const std::string& name, SceneObject* parent) {
+    SceneObject& enemy = world.CreateObject(name, parent);
     enemy.SetTag("Enemy");
     enemy.SetPosition(Vec3(0, 0, 8));
 
@@ -86,9 +86,9 @@ SceneObject& BuildNeighbour(World& world) {
 
     // Both stand in the house, not on the neighbour: a flight point or a link that moved with
     // him would never be reached.
-    SceneObject& flight = world.CreateObject("EnemyNewDestination");
+    SceneObject& flight = world.CreateObject("EnemyNewDestination", parent);
     flight.SetPosition(Vec3(-12, 0, -12));
-    SceneObject& links = world.CreateObject("OffmeshLinks");
+    SceneObject& links = world.CreateObject("OffmeshLinks", parent);
     links.AddComponent<NavLinkGroup>();
     links.SetActive(false);
 

@@ -37,13 +37,7 @@ void Level2_CutScene1::Start() {
     OpenUpperMostRightRoomDoor->SetActive(true);
     ClosedUpperMostRightRoomDoor->SetActive(false);
     Cutscene1->SetActive(true);
-    StartSequence(Cutscene1Off());
-}
-
-TimedSequence Level2_CutScene1::Cutscene1Off() {
-    co_await Wait{Cutscene1Offtime};
-    Cutscene1->SetActive(false);
-    Prompt(1);
+    StartSequence(EndOpening(Cutscene1, Cutscene1Offtime));
 }
 
 void Level2_CutScene1::Dialog1Close() {
@@ -53,7 +47,11 @@ void Level2_CutScene1::Dialog1Close() {
 
 void Level2_CutScene1::SimpleDoorOpened() {
     PlayerInteractions& hands = *PlayerInteractions::instance;
-    if (!hands.IsLevel7DoorClosed) return;
+    // The watch lets the door go again whenever someone tagged as the neighbour walks out of it,
+    // the second neighbour too; the door brings its cut scene once, or the scene would bring
+    // back a gun already taken.
+    if (!hands.IsLevel7DoorClosed || doorGaveAway_) return;
+    doorGaveAway_ = true;
     world().log().Write("Level2 Implement");
     if (NeighbourAi* neighbour = NeighbourAi::instance) {
         neighbour->current_Chase_Distance = kChaseAfterDoor;

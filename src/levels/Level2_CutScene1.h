@@ -42,7 +42,8 @@ class Level2_CutScene1 : public Scenario<Level2_CutScene1> {
     static constexpr float kBeforeCutScene2 = 1;        // seconds
     static constexpr float kChaseAfterDoor = 2;         // metres
 
-    platform::TimedSequence Cutscene1Off();
+    bool doorGaveAway_ = false;  // the watched door has been opened behind his back
+
     platform::TimedSequence CutScene2AfterDoor();
     platform::TimedSequence CutScene2On();
     platform::TimedSequence CutScene2off();

@@ -43,13 +43,7 @@ void Level3_CutScene1::Start() {
     Cutscene1->SetActive(true);
     OpenUpperRoomMostRight->SetActive(true);
     ClosedUpperRoomMostRight->SetActive(false);
-    StartSequence(Cutscene1Off());
-}
-
-TimedSequence Level3_CutScene1::Cutscene1Off() {
-    co_await Wait{Cutscene1Offtime};
-    Cutscene1->SetActive(false);
-    Prompt(1);
+    StartSequence(EndOpening(Cutscene1, Cutscene1Offtime));
 }
 
 void Level3_CutScene1::Dialog1Close() {

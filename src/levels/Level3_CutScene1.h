@@ -46,7 +46,6 @@ class Level3_CutScene1 : public Scenario<Level3_CutScene1> {
     static constexpr float kBeforeCutScene2 = 2.5f;  // seconds: the cut scene's sound plays
     static constexpr float kDazed = 2;  // seconds the struck neighbour stands before he flees
 
-    platform::TimedSequence Cutscene1Off();
     platform::TimedSequence CutScene2On();
     platform::TimedSequence CutScene2off();
     platform::TimedSequence AfterBottleHit();

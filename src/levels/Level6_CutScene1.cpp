@@ -29,13 +29,7 @@ void Level6_CutScene1::Start() {
     Enemy->SetActive(false);
     Cutscene1->SetActive(true);
     ClosedMainDoor->SetActive(false);
-    StartSequence(Cutscene1Off());
-}
-
-TimedSequence Level6_CutScene1::Cutscene1Off() {
-    co_await Wait{Cutscene1Offtime};
-    Cutscene1->SetActive(false);
-    Prompt(1);
+    StartSequence(EndOpening(Cutscene1, Cutscene1Offtime));
 }
 
 void Level6_CutScene1::Dialog1Close() {

@@ -31,6 +31,5 @@ class Level6_CutScene1 : public Scenario<Level6_CutScene1> {
     void OilReachedFloor(OilCheckOnFloor& drops) override;
 
   private:
-    platform::TimedSequence Cutscene1Off();
     platform::TimedSequence CutScene2off();
 };

@@ -105,7 +105,7 @@ TEST(Console, expressions_read_the_game) {
     EXPECT_NE(r.out.find("field.LevelManager.curLevel = 2\n"), std::string::npos);
     EXPECT_NE(r.out.find("field.GameManager:GameManager.isOver = 0\n"), std::string::npos);
     EXPECT_NE(r.out.find("timescale = 1\n"), std::string::npos);
-    EXPECT_NE(r.out.find("pos.Spawn2 = 0.00,0.00,-12.00\n"), std::string::npos);
+    EXPECT_NE(r.out.find("pos.Spawn2 = -0.50,0.00,11.50\n"), std::string::npos);
     EXPECT_NE(r.out.find("enabled.GameManager:LevelManager = 1\n"), std::string::npos);
 }
 

@@ -76,11 +76,17 @@ void ExpectFrightened(HitScene& g) {
     EXPECT_TRUE(g.Ai().isEnemyFeelFear);
 }
 
+// What the level's scenario holds in its scene field `name`, wherever the level put it.
+SceneObject& SceneField(HitScene& g, int level, const char* name) {
+    const Component& scenario =
+        *g.world.Find("Level" + std::to_string(level))->components().front();
+    return *scenario.Info().Field(name)->target(scenario);
+}
+
 void ExpectMainDoorOpen(HitScene& g, int level) {
-    std::string root = "Level" + std::to_string(level) + "/";
-    EXPECT_FALSE(g.Active(root + "ClosedMainDoor"));
-    EXPECT_TRUE(g.Active(root + "OpenMainDoor"));
-    EXPECT_TRUE(g.Active(root + "GotoFealFearPointEnemy"));
+    EXPECT_FALSE(SceneField(g, level, "ClosedMainDoor").activeInHierarchy());
+    EXPECT_TRUE(SceneField(g, level, "OpenMainDoor").activeInHierarchy());
+    EXPECT_TRUE(SceneField(g, level, "GotoFealFearPointEnemy").activeInHierarchy());
 }
 
 class DoorLevels : public ::testing::TestWithParam<int> {};
@@ -113,8 +119,9 @@ TEST(HitReactions, the_bottle_of_level_3_stuns_him_for_two_seconds_then_he_flees
     EXPECT_EQ(g.Ai().walkSpeed, 0);
     EXPECT_EQ(g.Ai().runSpeed, 0);
     EXPECT_TRUE(g.Anim().TriggerPending("Hit"));
-    EXPECT_FALSE(g.Active("Level3/throwWater_FootStep"));
-    EXPECT_FALSE(g.Active("Level3/OpenMainDoor"));  // the door waits for him to come round
+    EXPECT_FALSE(SceneField(g, 3, "throwWater_FootStep").activeInHierarchy());
+    // The door waits for him to come round.
+    EXPECT_FALSE(SceneField(g, 3, "OpenMainDoor").activeInHierarchy());
     g.Seconds(0.5f);
     EXPECT_EQ(g.Anim().currentClip(), "Hit");
     g.Seconds(1.6f);

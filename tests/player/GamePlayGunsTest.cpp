@@ -106,8 +106,8 @@ TEST_F(GamePlayGuns, in_level_2_the_water_stream_frightens_the_neighbour_out_of_
     EXPECT_TRUE(ai.isEnemyFeelFear);
     EXPECT_EQ(ai.runSpeed, 2);
     EXPECT_EQ(ai.chase_Distance, 20);
-    EXPECT_FALSE(Active("Level2/ClosedMainDoor"));
-    EXPECT_TRUE(Active("Level2/OpenMainDoor"));
+    EXPECT_FALSE(Active("House/Doors/ClosedMainDoor"));
+    EXPECT_TRUE(Active("House/Doors/OpenMainDoor"));
     EXPECT_TRUE(Active("Level2/GotoFealFearPointEnemy"));
 }
 

@@ -19,7 +19,7 @@ constexpr Vec3 kBesideTable{7.0f, kFloor, -3.5f};  // where the player stands to
 const Vec3 kMarkedSpot = In(Room::DiningRoom, 0.22f, 0.25f);
 constexpr Vec3 kSofa{-5, kFloor, -1};                             // where he watches television
 const Vec3 kCameras = In(Room::UpperRoomWithStairs, 0.6f, 0.6f);  // where the lights send him
-constexpr Vec3 kYardGate{-0.5f, 0, 10.5f};                        // where the player comes in
+constexpr Vec3 kGate{-0.5f, 0, 10.5f};  // where the player comes in, nearer the house
 constexpr Vec3 kGoal{5, 0, 10.5f};
 
 // From the yard the camera looks in at the back door and down the hall, where the neighbour
@@ -96,8 +96,7 @@ void BuildLevel04(LevelSet& set) {
     // In front of the television he notices only someone who comes right up to him.
     set.Neighbour(
         {.start = kSofa, .heading = 180, .chaseDistance = 2.5f, .patrolMin = 1, .patrolMax = 2.5f});
-    set.Spawn(kYardGate, 180);
-    set.RestingView(kYardGate + Vec3(0, 1.6f, 0), Vec3(-0.5f, 1.5f, house::kHouseMaxZ));
+    set.FromTheYard(kGate);
     set.Prompts({
         "The neighbour keeps a map of where he hides his things. Slip in at the back door and "
         "take it from the kitchen table while he watches television.",

@@ -19,7 +19,6 @@ constexpr Vec3 kBesideCabinet{-0.8f, kFloor, -4.4f};
 constexpr Vec3 kStudyDesk{8.5f, kUpper + 0.76f, 5.3f};
 constexpr Vec3 kInStudy{8.5f, kUpper, 4.3f};
 const Vec3 kKitchen = In(Room::Kitchen, 0.5f, 0.5f);
-constexpr Vec3 kYardGate{-0.5f, 0, 11.5f};
 constexpr Vec3 kGoal{-0.5f, 0, 9};
 
 // The dark house from the yard; through the back door the camera finds the torch on the hall
@@ -75,8 +74,7 @@ void BuildLevel05(LevelSet& set) {
     // In the dark he has to bump into the player to notice.
     set.Neighbour(
         {.start = kKitchen, .heading = 90, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 3});
-    set.Spawn(kYardGate, 180);
-    set.RestingView(kYardGate + Vec3(0, 1.6f, 0), Vec3(-0.5f, 1.5f, house::kHouseMaxZ));
+    set.FromTheYard();
     set.Prompts({
         "A power cut! Slip in at the back door and find the torch on the hall cabinet. The "
         "neighbour is feeling his way round the kitchen.",

@@ -20,7 +20,6 @@ constexpr Vec3 kOilSpot{2.0f, kFloor, -2.4f};        // at the foot of the stair
 const Vec3 kHideSpot = In(Room::LowerRoom, 0.7f, 0.75f);
 constexpr Vec3 kApple{-0.9f, kFloor, 2.6f};   // where it rolls, along the stairs
 constexpr Vec3 kFallen{1.7f, kFloor, -3.5f};  // where he lies, and gets up, after the slip
-constexpr Vec3 kYardGate{-0.5f, 0, 11.5f};
 
 // Through the open front door the camera watches him come home and trudge up the stairs for his
 // nap; then it looks into the kitchen, where his oil pump stands on the counter.
@@ -112,8 +111,7 @@ void BuildLevel06(LevelSet& set) {
     // He is hidden until the slip; then he gets up where he fell, shaken and none too sharp.
     set.Neighbour(
         {.start = kFallen, .heading = 180, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 2});
-    set.Spawn(kYardGate, 180);
-    set.RestingView(kYardGate + Vec3(0, 1.6f, 0), Vec3(-0.5f, 1.5f, house::kHouseMaxZ));
+    set.FromTheYard();
     set.Prompts({
         "The neighbour has gone up for a nap. Slip in at the back door and take his oil pump "
         "from the kitchen counter.",

@@ -20,7 +20,6 @@ const Vec3 kBedside = In(Room::UpperRightRoom, 0.45f, 0.6f);
 constexpr Vec3 kBed{5.6f, kUpper, -4.6f};
 constexpr Vec3 kDownstairs{0.5f, kFloor, -1.5f};  // where the player finds himself after it
 const Vec3 kJuiceGoal = In(Room::DiningRoom, 0.2f, 0.45f);
-constexpr Vec3 kYardGate{-0.5f, 0, 11.5f};
 
 // Through the back door the camera watches the neighbour trudge up the stairs to bed; then it
 // looks into the kitchen, where his medicine waits on the counter.
@@ -106,8 +105,7 @@ void BuildLevel07(LevelSet& set) {
     s.Cutscene3 = set.CutScene("Cutscene3", kJuice);
 
     set.NoNeighbour();
-    set.Spawn(kYardGate, 180);
-    set.RestingView(kYardGate + Vec3(0, 1.6f, 0), Vec3(-0.5f, 1.5f, house::kHouseMaxZ));
+    set.FromTheYard();
     set.Prompts({
         "The neighbour is in bed with a cold, and it is time for his medicine. Slip in at the "
         "back door and take the cup from the kitchen counter.",

@@ -15,7 +15,6 @@ namespace {
 constexpr float kFloor = house::kGroundFloorTop;
 constexpr float kUpper = house::kStoreyHeight;
 constexpr Vec3 kSofa{-5, kFloor, -1};
-constexpr Vec3 kYardGate{-0.5f, 0, 11.5f};
 
 // The neighbour settles in front of the television; out in the yard the first save point glows.
 const level::CutScene kOpening{
@@ -48,8 +47,7 @@ void BuildLevel08(LevelSet& set) {
     s.Cutscene1 = set.CutScene("Cutscene1", kOpening);
     set.Neighbour(
         {.start = kSofa, .heading = 180, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 2});
-    set.Spawn(kYardGate, 180);
-    set.RestingView(kYardGate + Vec3(0, 1.6f, 0), Vec3(-0.5f, 1.5f, house::kHouseMaxZ));
+    set.FromTheYard();
     set.Prompts({
         "The neighbour keeps his prize apple on the kitchen counter by the fridge. Follow the "
         "glowing save points through the house to reach it.",

@@ -17,7 +17,6 @@ constexpr float kPlateSpacing = 0.4f;  // metres between the plates, along the t
 constexpr int kPlates = 3;             // two hits, and one throw to spare
 const Vec3 kKitchen = In(Room::Kitchen, 0.45f, 0.3f);
 constexpr Vec3 kFlight{0, 0, -12.5f};  // down the garden path, out of the front door
-constexpr Vec3 kYardGate{-0.5f, 0, 11.5f};
 
 Vec3 PlateAt(int i) {
     return kTableTop + Vec3(0, 0, kPlateSpacing * static_cast<float>(i - kPlates / 2));
@@ -71,8 +70,7 @@ void BuildLevel09(LevelSet& set) {
                    .patrolMin = 1,
                    .patrolMax = 2,
                    .fleesTo = kFlight});
-    set.Spawn(kYardGate, 180);
-    set.RestingView(kYardGate + Vec3(0, 1.6f, 0), Vec3(-0.5f, 1.5f, house::kHouseMaxZ));
+    set.FromTheYard();
     set.Prompts({
         "His best plates are on the living-room table. Slip in at the back door, take one and "
         "throw it at him in the kitchen. Two hits and he runs out of his own house!",

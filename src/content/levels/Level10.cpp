@@ -14,7 +14,6 @@ namespace {
 constexpr float kFloor = house::kGroundFloorTop;
 const Vec3 kStoreRoom = In(Room::StoreRoom, 0.55f, 0.45f);
 constexpr Vec3 kByTheMainDoor{0, kFloor, -4.4f};
-constexpr Vec3 kYardGate{-0.5f, 0, 11.5f};
 const Vec3 kKitchen = In(Room::Kitchen, 0.5f, 0.5f);
 
 // The neighbour pushes the children into the store room and shuts them in, then goes to the
@@ -76,8 +75,7 @@ void BuildLevel10(LevelSet& set) {
     // Busy in the kitchen, he notices only someone who comes close.
     set.Neighbour(
         {.start = kKitchen, .heading = 90, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 3});
-    set.Spawn(kYardGate, 180);
-    set.RestingView(kYardGate + Vec3(0, 1.6f, 0), Vec3(-0.5f, 1.5f, house::kHouseMaxZ));
+    set.FromTheYard();
     set.Prompts({
         "He has shut the children who lost their ball in his store room! Slip in at the back "
         "door, open the store-room door, then lead them to the glowing circle at the front "

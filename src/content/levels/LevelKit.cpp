@@ -14,6 +14,7 @@
 #include "levels/NeighbourSetUp.h"
 #include "neighbour/LevelCompleteEnemy.h"
 #include "neighbour/LevelCompletePlayer.h"
+#include "neighbour/NeighbourAi.h"
 #include "neighbour/OnDisableFunc.h"
 #include "platform/Physics.h"
 
@@ -201,6 +202,21 @@ void LevelSet::NoNeighbour() {
     setUp.absent = true;
 }
 
+SceneObject& LevelSet::SecondNeighbour(const std::string& name, const NeighbourPlan& plan) {
+    SceneObject& neighbour = BuildNeighbour(world, name, &root);
+    neighbour.SetPosition(plan.start);
+    neighbour.SetRotation(Euler(0, plan.heading, 0));
+    auto& ai = *neighbour.GetComponent<NeighbourAi>();
+    ai.chase_Distance = plan.chaseDistance;
+    ai.current_Chase_Distance = plan.chaseDistance;
+    ai.patrol_Radius_Minimum = plan.patrolMin;
+    ai.patrol_Radius_max = plan.patrolMax;
+    ai.walkSpeed = plan.walkSpeed;
+    ai.EnemyNewDestination->SetPosition(plan.fleesTo.value_or(plan.start));
+    neighbour.SetActive(false);
+    return neighbour;
+}
+
 void LevelSet::Spawn(Vec3 at, float heading) {
     refs.spawn->SetPosition(at);
     refs.spawn->SetRotation(Euler(0, heading, 0));
@@ -210,6 +226,11 @@ void LevelSet::RestingView(Vec3 eye, Vec3 lookAt) {
     SceneObject& view = Marker("RestingView", eye);
     view.LookAt(lookAt);
     view.AddComponent<Camera>().depth = kRestingViewDepth;
+}
+
+void LevelSet::FromTheYard(Vec3 gate) {
+    Spawn(gate, 180);
+    RestingView(gate + Vec3(0, 1.6f, 0), Vec3(-0.5f, 1.5f, house::kHouseMaxZ));
 }
 
 }  // namespace content::level

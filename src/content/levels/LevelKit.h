@@ -56,6 +56,8 @@ struct NeighbourPlan {
 };
 
 inline constexpr platform::Color kGoalColour{0.35f, 1.0f, 0.55f, 1};
+// The gate at the end of the back yard, where most levels let the player in.
+inline constexpr platform::Vec3 kYardGate{-0.5f, 0, 11.5f};
 
 // One level's content under its root, as the level's builder puts it there.
 class LevelSet {
@@ -131,10 +133,17 @@ class LevelSet {
     void Neighbour(const NeighbourPlan& plan);
     // A level without the neighbour: he stays hidden all through it.
     void NoNeighbour();
+    // A second neighbour of the level's own, `name` under the level root, standing where the
+    // plan starts him with the plan's values (he flees to `fleesTo`, or where he stands). He is
+    // switched off until the scenario brings him in.
+    platform::SceneObject& SecondNeighbour(const std::string& name, const NeighbourPlan& plan);
     // Where the player comes in, facing `heading` degrees (0 faces the house from the gate).
     void Spawn(platform::Vec3 at, float heading = 0);
     // What the view shows between the opening cut scene and the player's entrance.
     void RestingView(platform::Vec3 eye, platform::Vec3 lookAt);
+    // The player comes in at the yard gate facing the back of the house, and the view rests
+    // there, on the back door, until the opening is over.
+    void FromTheYard(platform::Vec3 gate = kYardGate);
 
     platform::World& world;
     const int level;

@@ -100,6 +100,17 @@ SoundBank::SoundBank() {
                    std::sin(kTau * 15734 * t) * 0.01f;
         });
     }();
+    clips_["sneeze"] = [] {
+        Noise noise;
+        return Render(1.1f, [&](float t, float) {
+            // A voiced breath that rises ("ah... ah..."), then a burst of noise ("choo").
+            if (t < 0.75f) {
+                float f = 200 + 160 * t;
+                return (Square(f * t) * 0.05f + std::sin(kTau * f * t) * 0.1f) * (t / 0.75f);
+            }
+            return noise.Next() * 0.45f * std::exp(-(t - 0.75f) * 11);
+        });
+    }();
     clips_["caught"] = Render(1.1f, [](float t, float u) {
         float f = 520 * std::pow(0.5f, u * 1.5f);  // a falling sting
         return (Square(f * t) * 0.12f + std::sin(kTau * f * 0.5f * t) * 0.2f) * (1 - u);
