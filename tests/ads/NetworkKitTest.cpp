@@ -122,12 +122,14 @@ TEST_F(PrimaryKit, a_shown_card_stops_the_game_until_it_is_closed) {
     double before = world->time().time;
     ad->Show();
     ASSERT_TRUE(Covered());
+    EXPECT_TRUE(world->audioPaused);
     Seconds(2.9f);
     EXPECT_EQ(world->time().time, before);
     EXPECT_FALSE(Active("AdCover/AdClose"));
     Seconds(0.2f);
     Press("AdCover/AdClose");
     EXPECT_FALSE(Covered());
+    EXPECT_FALSE(world->audioPaused);
     Frames(1);
     EXPECT_EQ(closed, 1);
     EXPECT_GT(world->time().time, before);

@@ -96,6 +96,9 @@ bool AdScreen::ShowFullScreen(FullScreenKind kind, const std::string& network,
     // The player needs the pointer to reach the close button; a click into the view takes it
     // back for looking afterwards.
     world_.device().ReleasePointerLock();
+    // The game's sound waits with its time; it comes back as the game had it.
+    audioWasPaused_ = world_.audioPaused;
+    world_.audioPaused = true;
     if (reports_.shown) reports_.shown();
     Step(0);
     return true;
@@ -163,6 +166,7 @@ void AdScreen::End(bool watched) {
     world_.Destroy(*cover_);
     cover_ = ObjectRef();
     world_.SetCover(nullptr);
+    world_.audioPaused = audioWasPaused_;
     FullScreenReports reports = std::move(reports_);
     reports_ = {};
     if (reports.closed) reports.closed(watched);

@@ -72,6 +72,7 @@ class AdScreen {
     FullScreenReports reports_;
     float elapsed_ = 0;
     bool watched_ = false;
+    bool audioWasPaused_ = false;
     std::vector<Banner> banners_;
     size_t product_ = 0;
 };
