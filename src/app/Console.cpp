@@ -161,7 +161,7 @@ Console::Result Console::Click(const std::vector<std::string>& args) {
     if (!b) return Failed("\"" + args[0] + "\" is not a button");
     if (!b->isActiveAndEnabled() || !b->interactable)
         return Failed("button \"" + args[0] + "\" is not interactable");
-    b->Press();
+    if (!b->Press()) return Failed("button \"" + args[0] + "\" is covered by an advertisement");
     return std::nullopt;
 }
 

@@ -113,12 +113,17 @@ std::vector<UiNode> LayoutUi(const World& world, int width, int height) {
     Placer placer(scale, nodes);
     Frame screen{0, 0, std::max(width, 1) / scale, kReferenceHeight};
     PixelRect all{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    std::vector<SceneObject*> roots;
     for (auto& o : world.objects()) {
         if (!o->activeInHierarchy() || !o->GetComponent<RectLayout>() || HasUiAncestor(*o))
             continue;
-        // Roots stand in the screen; a full-frame canvas fills it.
-        placer.Visit(*o, screen, all, GroupLook{});
+        roots.push_back(o.get());
     }
+    std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) {
+        return a->GetComponent<RectLayout>()->layer < b->GetComponent<RectLayout>()->layer;
+    });
+    // Roots stand in the screen; a full-frame canvas fills it.
+    for (SceneObject* o : roots) placer.Visit(*o, screen, all, GroupLook{});
     return nodes;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/UserSettings.h"
+#include "platform/ads/AdNetworks.h"
 #include "platform/look/Camera.h"
 #include "platform/ui/MenuNavigation.h"
 #include "platform/window/AudioOutput.h"
@@ -286,6 +287,13 @@ struct GameWindow::Impl {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     controls.ReleaseAll();
                     world.device().ReleasePointerLock();
+                }
+                // Leaving the window and coming back is the app's trip to the background.
+                if (auto* ads = world.FindSystem<AdNetworks>()) {
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                        ads->primary().ReportAppState(AppState::Background);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                        ads->primary().ReportAppState(AppState::Foreground);
                 }
                 break;
             default:
