@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/MenuRole.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/TextLabel.h"
 
@@ -56,7 +57,11 @@ SceneObject& CoverButton(World& world, SceneObject& cover, const std::string& na
     Place(o, anchor, x, y, w, 56, Color(0.15f, 0.15f, 0.18f, 0.95f));
     auto& b = o.AddComponent<Button>();
     b.label = label;
-    b.Bind(cover, AdCoverControl::kClassName, name == "AdSkip" ? "Skip" : "Close");
+    bool close = name == "AdClose";
+    b.Bind(cover, AdCoverControl::kClassName, close ? "Close" : "Skip");
+    // Escape and a controller's B leave the advertisement once it may be left, as the close
+    // button does; skipping a video stays a choice of its own.
+    if (close) o.AddComponent<MenuRole>().back = true;
     o.SetActive(false);
     return o;
 }
