@@ -88,6 +88,10 @@ std::optional<int> Console::Execute(const std::string& raw) {
         r = Call(args);
     else if (cmd == "key")
         r = Key(args);
+    else if (cmd == "press")
+        r = Press(args);
+    else if (cmd == "pad")
+        r = Pad(args);
     else if (cmd == "axis")
         r = Axis(RestAfter(line, 1));
     else if (cmd == "text")
@@ -296,6 +300,7 @@ std::optional<std::string> Console::Evaluate(const std::string& e, std::string& 
     if (e == "timescale") return Number(world_.time().timeScale);
     if (e == "time") return Number(world_.time().time);
     if (e == "frame") return Number(static_cast<double>(world_.time().frameCount));
+    if (e == "focus") return FocusName();
     if (StartsWith(e, "pref.")) return Number(world_.prefs().GetInt(e.substr(5), 0));
     if (StartsWith(e, "active.")) {
         SceneObject* o = world_.Find(e.substr(7));

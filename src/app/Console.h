@@ -38,6 +38,11 @@ class Console {
     Result Click(const std::vector<std::string>& args);
     Result Call(const std::vector<std::string>& args);
     Result Key(const std::vector<std::string>& args);
+    // The keyboard's and the controller's menu keys, through the path the player's own take
+    // (ConsoleKeys.cpp).
+    Result Press(const std::vector<std::string>& args);
+    Result Pad(const std::vector<std::string>& args);
+    std::string FocusName() const;
     Result Axis(const std::string& rest);
     Result Text(const std::string& rest);
     Result Pref(const std::vector<std::string>& args);

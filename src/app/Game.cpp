@@ -145,6 +145,9 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
         return 2;
     }
     StoreStartLevel(world, o);
+    // A headless run finds its way through menus laid out at the window size asked for.
+    if (o.windowSize)
+        world.System<MenuNavigation>().SetScreen(o.windowSize->first, o.windowSize->second);
 
     std::unique_ptr<Backend> backend;
     if (windowed) {

@@ -11,6 +11,7 @@
 
 #include "platform/UserSettings.h"
 #include "platform/look/Camera.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/window/AudioOutput.h"
 #include "platform/window/AudioSync.h"
 #include "platform/window/Controls.h"
@@ -182,8 +183,13 @@ struct GameWindow::Impl {
         scene.Render(world, width, height, deltaTime);
         ui.LoadFont(world.log());
         std::vector<UiNode> nodes = LayoutUi(world, width, height);
+        MenuNavigation& menu = world.System<MenuNavigation>();
+        menu.SetScreen(width, height);
+        const Button* focused = menu.Focused(nodes);
         ui.Begin(width, height);
-        ui.DrawNodes(nodes, {controls.pressedButton(), controls.focusedInput()},
+        ui.DrawNodes(nodes,
+                     {controls.pressedButton(), controls.focusedInput(),
+                      menu.focusShown() ? focused : nullptr},
                      world.time().unscaledTime,
                      ReadSettingScale(world.prefs(), setting::kPromptTextSize));
         DrawTouchOverlay(world);
@@ -214,8 +220,8 @@ struct GameWindow::Impl {
             case SDL_KEYDOWN:
                 if (auto k = KeyOf(e.key.keysym.sym); k && !e.key.repeat)
                     controls.KeyDown(world, *k);
-                else if (auto b = KeyOf(e.key.keysym.sym); b == ControlKey::Backspace)
-                    controls.KeyDown(world, *b);
+                else if (k)
+                    controls.KeyRepeat(world, *k);
                 break;
             case SDL_KEYUP:
                 if (auto k = KeyOf(e.key.keysym.sym)) controls.KeyUp(world, *k);
@@ -325,6 +331,7 @@ bool GameWindow::Open(const WindowSettings& settings, World& world, std::string&
 }
 
 bool GameWindow::PumpEvents(World& world) {
+    world.System<MenuNavigation>().SetScreen(impl_->width, impl_->height);
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

@@ -1,4 +1,4 @@
-#include "platform/window/UiLayout.h"
+#include "platform/ui/UiLayout.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchLayout.h"
 
-namespace platform::window {
+namespace platform {
 
 namespace {
 
@@ -130,4 +130,4 @@ const UiNode* NodeAt(const std::vector<UiNode>& nodes, const Vec2& point) {
     return nullptr;
 }
 
-}  // namespace platform::window
+}  // namespace platform
