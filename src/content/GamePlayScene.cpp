@@ -8,6 +8,7 @@
 #include "flow/ScoreScript.h"
 #include "levels/DialogueText.h"
 #include "levels/dialoges.h"
+#include "platform/nav/NavigationSystem.h"
 
 namespace content {
 
@@ -197,6 +198,10 @@ void BuildGamePlayScene(World& world) {
         BuildLevel(world, n, *levels.Levels[n - 1], refs);
     }
     BindPromptOneClose(*levels.Levels[LevelToBuild(levels) - 1], refs);
+    // The house's mesh is made with the load in every level. Levels without a neighbour would
+    // otherwise leave the navigation to be made on its first use, a neighbour coming in later
+    // or a path asked for, and building the mesh then stalls that frame of play.
+    world.System<NavigationSystem>();
 }
 
 }  // namespace content
