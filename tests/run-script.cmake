@@ -1,8 +1,16 @@
 # Runs one console script in a fresh data folder and cache folder, so that no test sees another's
 # preferences and none reads or fills the cache of the user running the tests.
+# The advertisements are off unless the test names an ads file: a script about something else
+# must not find a card over the button it means to press.
 file(REMOVE_RECURSE ${DATA} ${DATA}.cache)
+if(ADS)
+  configure_file(${ADS} ${DATA}/ads COPYONLY)
+else()
+  file(WRITE ${DATA}/ads "enabled=0\n")
+endif()
+separate_arguments(extra UNIX_COMMAND "${ARGS}")
 execute_process(
-  COMMAND ${GAME} --headless --seed 1 --data-dir ${DATA} --cache-dir ${DATA}.cache --script ${SCRIPT}
+  COMMAND ${GAME} --headless --seed 1 --data-dir ${DATA} --cache-dir ${DATA}.cache ${extra} --script ${SCRIPT}
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 if(NOT result EQUAL 0)

@@ -26,6 +26,7 @@ void MainGameManager::Describe(platform::ClassBuilder<MainGameManager>& c) {
     c.Op("HomeBtnAd", &MainGameManager::HomeBtnAd);
     c.Op("ShowRewarded", &MainGameManager::ShowRewarded);
     c.Op("OnWatchVideoReward", &MainGameManager::OnWatchVideoReward);
+    c.Op("OpenRewardGate", &MainGameManager::OpenRewardGate);
 }
 
 void MainGameManager::Awake() {
@@ -111,6 +112,10 @@ void MainGameManager::OnWatchVideoReward() {
     prefs.SetInt("CanReward", 0);
     Grant(reward);
     prefs.SetInt("Reward", 0);
+}
+
+void MainGameManager::OpenRewardGate() {
+    world().prefs().SetInt("CanReward", 1);
 }
 
 void MainGameManager::Grant(int reward) {

@@ -37,6 +37,8 @@ class MainGameManager : public platform::Behaviour<MainGameManager> {
     void ShowRewarded();
 
     void OnWatchVideoReward();
+    // A rewarded video has been watched to its end: the next report may grant the armed reward.
+    void OpenRewardGate();
 
   private:
     void Grant(int reward);

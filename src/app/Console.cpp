@@ -103,6 +103,8 @@ std::optional<int> Console::Execute(const std::string& raw) {
         {"click", &Console::Click},
         {"call", &Console::Call},
         {"key", &Console::Key},
+        {"press", &Console::Press},
+        {"pad", &Console::Pad},
         {"axis", &Console::Axis},
         {"text", &Console::Text},
         {"pref", &Console::Pref},
@@ -166,7 +168,7 @@ Console::Result Console::Click(const ConsoleLine& l) {
     if (!b) return Failed("\"" + name + "\" is not a button");
     if (!b->isActiveAndEnabled() || !b->interactable)
         return Failed("button \"" + name + "\" is not interactable");
-    b->Press();
+    if (!b->Press()) return Failed("button \"" + name + "\" is covered by an advertisement");
     return std::nullopt;
 }
 
@@ -269,6 +271,7 @@ std::optional<std::string> Console::Evaluate(const std::string& e, std::string& 
     if (e == "timescale") return Number(world_.time().timeScale);
     if (e == "time") return Number(world_.time().time);
     if (e == "frame") return Number(static_cast<double>(world_.time().frameCount));
+    if (e == "focus") return FocusName();
     if (StartsWith(e, "pref.")) return Number(world_.prefs().GetInt(e.substr(5), 0));
     if (StartsWith(e, "active.")) {
         SceneObject* o = world_.Find(e.substr(7));

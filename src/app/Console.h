@@ -40,6 +40,11 @@ class Console {
     Result Click(const ConsoleLine& l);
     Result Call(const ConsoleLine& l);
     Result Key(const ConsoleLine& l);
+    // The keyboard's and the controller's menu keys, through the path the player's own take
+    // (ConsoleKeys.cpp).
+    Result Press(const ConsoleLine& l);
+    Result Pad(const ConsoleLine& l);
+    std::string FocusName() const;
     Result Axis(const ConsoleLine& l);
     Result Text(const ConsoleLine& l);
     Result Pref(const ConsoleLine& l);

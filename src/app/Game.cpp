@@ -139,6 +139,11 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     config.cacheDir = o.cacheDir;
     config.seed = o.seed ? *o.seed : std::random_device{}();
     config.network = o.network;
+    if (!o.dataDir.empty()) {
+        std::vector<std::string> warnings;
+        config.ads = LoadAdSettings(o.dataDir / "ads", warnings);
+        for (auto& w : warnings) err << "prankhouse: " << w << "\n";
+    }
     bool windowed = !o.headless && !o.autoplay;
     if (windowed) config.device = CreateWindowDevice(o.network);
     World world(std::move(config));
@@ -154,6 +159,9 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
         return 2;
     }
     StoreStartLevel(world, o);
+    // A headless run finds its way through menus laid out at the window size asked for.
+    if (o.windowSize)
+        world.System<MenuNavigation>().SetScreen(o.windowSize->first, o.windowSize->second);
 
     std::unique_ptr<Backend> backend;
     if (windowed) {

@@ -48,6 +48,12 @@ platform::SceneObject& UiButton(platform::World& world, const std::string& name,
                                 platform::SceneObject& target, const std::string& className,
                                 const std::string& operation, platform::Vec2 anchor, float x,
                                 float y, float width = 220, float height = 64, int argument = 0);
+// How the keyboard and a controller treat a button: Escape and B press the back button of what
+// is on top; the focus starts on the start button of a screen or panel that opens.
+platform::SceneObject& MarkBack(platform::SceneObject& button);
+platform::SceneObject& MarkFocusStart(platform::SceneObject& button);
+// A group whose buttons are left to the pointer and their own keys (the play view's).
+void SkipFocus(platform::SceneObject& group);
 platform::SceneObject& UiText(platform::World& world, const std::string& name,
                               platform::SceneObject& parent, const std::string& text,
                               platform::Vec2 anchor, float x, float y, float width, float height,

@@ -8,6 +8,7 @@
 #include "flow/ScoreScript.h"
 #include "levels/DialogueText.h"
 #include "levels/dialoges.h"
+#include "platform/nav/NavigationSystem.h"
 
 namespace content {
 
@@ -44,18 +45,22 @@ Hud BuildHud(World& world, SceneObject& gm) {
     SceneObject& controls =
         UiObject(world, "playerControls", pnGamePlay, kTopLeft, 0, 0, 1280, 720);
     controls.AddComponent<TouchLayout>();
-    UiButton(world, "btn_pause", pnGamePlay, "II", gm, "GameManager", "btn_pause", kTopRight, -60,
-             50, 72, 72);
+    // In play the keyboard walks and the controller's stick moves: the view's buttons are for the
+    // pointer, and Escape (or B) pauses.
+    SkipFocus(pnGamePlay);
+    MarkBack(UiButton(world, "btn_pause", pnGamePlay, "II", gm, "GameManager", "btn_pause",
+                      kTopRight, -60, 50, 72, 72));
     UiButton(world, "LevelSkip", pnGamePlay, "Skip level", gm, "GameManager", "LevelSkip",
              kTopRight, -220, 50, 200, 60);
-    UiText(world, "textScore", pnGamePlay, "0", kTopLeft, 140, 50, 200, 50, 32);
+    // Clear of the buttons along the top even in the narrowest (4:3) window.
+    UiText(world, "textScore", pnGamePlay, "0", kTopLeft, 30, 50, 170, 50, 32);
     return {&canvas, &pnGamePlay, &controls};
 }
 
 void BuildPanels(World& world, GameManager& manager, SceneObject& gm, SceneObject& canvas) {
     SceneObject& pause = Panel(world, "pnPause", canvas, "Paused", false);
-    UiButton(world, "btn_resume", pause, "Resume", gm, "GameManager", "btn_resume", kCentre, 0,
-             -40);
+    MarkFocusStart(MarkBack(UiButton(world, "btn_resume", pause, "Resume", gm, "GameManager",
+                                     "btn_resume", kCentre, 0, -40)));
     UiButton(world, "btn_Replay", pause, "Replay", gm, "GameManager", "btn_Replay", kCentre, 0, 40);
     UiButton(world, "btn_MainMenu", pause, "Main menu", gm, "GameManager", "btn_MainMenu", kCentre,
              0, 120);
@@ -68,27 +73,29 @@ void BuildPanels(World& world, GameManager& manager, SceneObject& gm, SceneObjec
         UiText(world, "GameComp", complete, "You pranked your way through every level!", kCentre, 0,
                -70, 600, 50);
     gameComp.SetActive(false);
-    SceneObject& next = UiButton(world, "btn_Next", complete, "Next level", gm, "GameManager",
-                                 "btn_Next", kCentre, 0, 10);
+    SceneObject& next = MarkFocusStart(UiButton(world, "btn_Next", complete, "Next level", gm,
+                                                "GameManager", "btn_Next", kCentre, 0, 10));
     UiButton(world, "btn_Replay", complete, "Replay", gm, "GameManager", "btn_Replay", kCentre, 0,
              90);
-    UiButton(world, "btn_MainMenu", complete, "Main menu", gm, "GameManager", "btn_MainMenu",
-             kCentre, 0, 170);
+    MarkBack(UiButton(world, "btn_MainMenu", complete, "Main menu", gm, "GameManager",
+                      "btn_MainMenu", kCentre, 0, 170));
 
     SceneObject& over = Panel(world, "pnGameOver", canvas, "Caught!", false);
-    UiButton(world, "btn_Replay", over, "Try again", gm, "GameManager", "btn_Replay", kCentre, 0,
-             -40);
+    MarkFocusStart(UiButton(world, "btn_Replay", over, "Try again", gm, "GameManager", "btn_Replay",
+                            kCentre, 0, -40));
     UiButton(world, "LevelSkip", over, "Skip level", gm, "GameManager", "LevelSkip", kCentre, 0,
              40);
-    UiButton(world, "btn_MainMenu", over, "Main menu", gm, "GameManager", "btn_MainMenu", kCentre,
-             0, 120);
+    MarkBack(UiButton(world, "btn_MainMenu", over, "Main menu", gm, "GameManager", "btn_MainMenu",
+                      kCentre, 0, 120));
 
     SceneObject& noNet =
         Panel(world, "InternetNotAvailable", canvas, "No internet connection", false);
-    UiButton(world, "AdsNotAvai", noNet, "OK", gm, "GameManager", "AdsNotAvai", kCentre, 0, 60);
+    MarkFocusStart(MarkBack(UiButton(world, "AdsNotAvai", noNet, "OK", gm, "GameManager",
+                                     "AdsNotAvai", kCentre, 0, 60)));
     SceneObject& noAds =
         Panel(world, "AdsNotAvailable", canvas, "No video available right now", false);
-    UiButton(world, "AdsNotAvai", noAds, "OK", gm, "GameManager", "AdsNotAvai", kCentre, 0, 60);
+    MarkFocusStart(MarkBack(UiButton(world, "AdsNotAvai", noAds, "OK", gm, "GameManager",
+                                     "AdsNotAvai", kCentre, 0, 60)));
     SceneObject& loading =
         UiObject(world, "loading", canvas, kTopLeft, 0, 0, 1280, 720, Color(0, 0, 0, 0.9f));
     UiText(world, "loadingText", loading, "Loading...", kCentre, 0, 0, 400, 60, 40);
@@ -120,8 +127,8 @@ void BuildPrompts(World& world, SceneObject& canvas, GamePlayRefs& refs) {
         auto& words = panel.AddComponent<DialogueText>();
         words.label = text.GetComponent<TextLabel>();
         words.texts.assign(kLevelCount, "");
-        UiButton(world, "Dialogesoff", panel, "OK", holder, "dialoges", "Dialogesoff", kCentre, 330,
-                 55, 160, 56);
+        MarkFocusStart(MarkBack(UiButton(world, "Dialogesoff", panel, "OK", holder, "dialoges",
+                                         "Dialogesoff", kCentre, 330, 55, 160, 56)));
         panel.SetActive(false);
         *slots[i] = panel;
         refs.prompts[i] = &panel;
@@ -191,6 +198,10 @@ void BuildGamePlayScene(World& world) {
         BuildLevel(world, n, *levels.Levels[n - 1], refs);
     }
     BindPromptOneClose(*levels.Levels[LevelToBuild(levels) - 1], refs);
+    // The house's mesh is made with the load in every level. Levels without a neighbour would
+    // otherwise leave the navigation to be made on its first use, a neighbour coming in later
+    // or a path asked for, and building the mesh then stalls that frame of play.
+    world.System<NavigationSystem>();
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "ads/MainGameManager.h"
 #include "ads/MonetizationManager.h"
+#include "content/AdConfiguration.h"
 #include "flow/KeyPressPaused.h"
 #include "flow/LoadingScene.h"
 #include "flow/Preferences.h"
@@ -36,7 +37,7 @@ void CreateRunServices(World& world, const RunServices& services) {
     main.AddComponent<MainGameManager>();
 
     SceneObject& ads = world.CreateObject("MonetizationManager");
-    ads.AddComponent<QuolbMonetization::MonetizationManager>();
+    ConfigureAds(ads.AddComponent<QuolbMonetization::MonetizationManager>());
 
     if (services.timeScaleKeys) {
         SceneObject& keys = world.CreateObject("KeyPressPaused");

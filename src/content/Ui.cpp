@@ -29,6 +29,27 @@ SceneObject& UiButton(World& world, const std::string& name, SceneObject& parent
     return o;
 }
 
+namespace {
+MenuRole& RoleOf(SceneObject& o) {
+    auto* role = o.GetComponent<MenuRole>();
+    return role ? *role : o.AddComponent<MenuRole>();
+}
+}  // namespace
+
+SceneObject& MarkBack(SceneObject& button) {
+    RoleOf(button).back = true;
+    return button;
+}
+
+SceneObject& MarkFocusStart(SceneObject& button) {
+    RoleOf(button).start = true;
+    return button;
+}
+
+void SkipFocus(SceneObject& group) {
+    RoleOf(group).skipFocus = true;
+}
+
 SceneObject& UiText(World& world, const std::string& name, SceneObject& parent,
                     const std::string& text, Vec2 anchor, float x, float y, float width,
                     float height, float fontSize) {

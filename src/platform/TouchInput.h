@@ -31,6 +31,10 @@ enum class Key {
 
 enum class Axis { Vertical, Horizontal, MouseX, MouseY, Count };
 
+// The kind of device the player used last: the screen shows the controls of that device and
+// names its keys.
+enum class InputDevice { KeyboardMouse, Controller, Touch };
+
 std::optional<Key> KeyFromName(std::string_view name);
 std::optional<Axis> AxisFromName(std::string_view name);
 std::string_view KeyName(Key key);
@@ -60,6 +64,10 @@ class TouchInput {
     bool GetButtonDown(std::string_view name) const;
     void Clear();
 
+    // A desktop starts with the keyboard and mouse; the first touch or controller press changes it.
+    void SetLastDevice(InputDevice device) { lastDevice_ = device; }
+    InputDevice lastDevice() const { return lastDevice_; }
+
   private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
@@ -73,6 +81,7 @@ class TouchInput {
     std::array<float, kAxes> axes_{};
     std::array<float, kAxes> lookDelta_{};
     std::array<float, kAxes> frameAxes_{};
+    InputDevice lastDevice_ = InputDevice::KeyboardMouse;
 };
 
 }  // namespace platform

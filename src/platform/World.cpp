@@ -19,7 +19,9 @@ void EraseIf(V& v, P pred) {
 World::World(WorldConfig config)
     : device_(config.device ? std::move(config.device) : std::make_unique<Device>(config.network)),
       cacheDir_(std::move(config.cacheDir)),
-      random_(config.seed) {
+      random_(config.seed),
+      seed_(config.seed),
+      adSettings_(config.ads) {
     log_.SetEcho(config.echoLog);
     prefs_ = std::make_unique<PreferenceStore>(config.dataDir, log_);
 }
@@ -369,6 +371,10 @@ void World::RunUpdates() {
 }
 
 void World::Step(float seconds) {
+    if (cover_) {
+        CoveredStep(seconds);
+        return;
+    }
     time_.unscaledDeltaTime = seconds;
     time_.deltaTime = seconds * time_.timeScale;
     time_.time += time_.deltaTime;
@@ -380,6 +386,7 @@ void World::Step(float seconds) {
     AdmitSequences();
 
     input_.BeginFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->UnscaledStep(seconds);
     RunFixedSteps();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->BeforeUpdate();
     RunStarts();
@@ -392,6 +399,18 @@ void World::Step(float seconds) {
         if (c->live_ && c->started_) c->RunLateUpdate();
     }
     EndOfFrame();
+}
+
+void World::CoveredStep(float seconds) {
+    time_.unscaledDeltaTime = seconds;
+    time_.deltaTime = 0;
+    time_.unscaledTime += seconds;
+    ++time_.frameCount;
+    // What the player pressed under the cover is dropped, not saved up for the game.
+    input_.BeginFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->UnscaledStep(seconds);
+    ApplyDestructions();
+    prefs_->EndOfFrame();
 }
 
 void World::EndOfFrame() {

@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/TouchInput.h"
+#include "platform/ads/AdSettings.h"
 
 namespace platform {
 
@@ -38,6 +39,8 @@ class WorldSystem {
     virtual void BeforeUpdate() {}
     virtual void ObjectDestroyed(SceneObject& /*object*/) {}
     virtual void SceneLoaded() {}
+    // Every frame, also while a cover holds the game, with the frame's real seconds.
+    virtual void UnscaledStep(float /*seconds*/) {}
 };
 
 struct WorldConfig {
@@ -47,6 +50,9 @@ struct WorldConfig {
     NetworkMode network = NetworkMode::Auto;
     bool echoLog = true;
     std::unique_ptr<Device> device;  // null: the plain POSIX device
+    // How the two local ad networks behave. A world made in code has them switched off; the
+    // game's run reads them from its data folder, where the defaults show ads.
+    AdSettings ads = AdSettings::Off();
 };
 
 using SceneBuilder = std::function<void(World&)>;
@@ -100,6 +106,10 @@ class World {
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     // One frame of `seconds` real time.
     void Step(float seconds);
+    // A full-screen layer over the game (an advertisement). While one is up, frames pass for it
+    // alone: the game's time, steps and presses stand still and resume as they were when it goes.
+    void SetCover(SceneObject* cover) { cover_ = cover ? ObjectRef(*cover) : ObjectRef(); }
+    const SceneObject* cover() const { return cover_.get(); }
 
     // Services.
     PreferenceStore& prefs() { return *prefs_; }
@@ -107,6 +117,8 @@ class World {
     TouchInput& input() { return input_; }
     Device& device() { return *device_; }
     Random& random() { return random_; }
+    uint64_t seed() const { return seed_; }
+    const AdSettings& adSettings() const { return adSettings_; }
     const std::filesystem::path& cacheDir() const { return cacheDir_; }
 
     // The scene's look and sound switches.
@@ -150,6 +162,7 @@ class World {
         double due;
     };
 
+    void CoveredStep(float seconds);
     void RunStarts();
     void AdmitSequences();
     void RunSequences();
@@ -172,6 +185,9 @@ class World {
     std::filesystem::path cacheDir_;
     TouchInput input_;
     Random random_;
+    uint64_t seed_;
+    AdSettings adSettings_;
+    ObjectRef cover_;
     FrameTime time_;
     SequenceClock clock_;
     double fixedAccumulator_ = 0;

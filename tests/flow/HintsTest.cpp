@@ -73,6 +73,7 @@ TEST_F(Hints, a_paid_hint_outlines_its_item_and_reopening_the_panel_hides_only_t
     EXPECT_EQ(Ads().rewardedRequests, asked + 1);
     EXPECT_FALSE(Active("KeyHintImage"));  // nothing until the video has been watched
 
+    MainGameManager::instance->OpenRewardGate();  // the network's report of a watched video
     MainGameManager::instance->OnWatchVideoReward();
     EXPECT_TRUE(Active("KeyHintImage"));
     EXPECT_TRUE(Outlined(Key()));

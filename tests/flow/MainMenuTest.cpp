@@ -24,7 +24,8 @@ TEST_F(Menus, the_coin_bonus_is_asked_for_by_video_and_granted_when_the_video_en
     Click("CoinRewardAd");
     EXPECT_EQ(Pref("Reward"), 13);
     EXPECT_EQ(Ads().rewardedRequests, videos + 1);
-    EXPECT_EQ(Pref("score"), 150);  // nothing until the video has been watched
+    EXPECT_EQ(Pref("score"), 150);                // nothing until the video has been watched
+    MainGameManager::instance->OpenRewardGate();  // the network's report of a watched video
     MainGameManager::instance->OnWatchVideoReward();
     EXPECT_EQ(Pref("score"), 2150);
     EXPECT_EQ(Menu().myscore, 2150);

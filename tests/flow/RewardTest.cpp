@@ -19,6 +19,7 @@ TEST_F(GamePlay, a_skipped_level_completes_after_the_video_even_when_it_was_lost
     Click("LevelSkip");
     EXPECT_EQ(Pref("Reward"), 1);
     int interstitials = Ads().interstitialRequests;
+    MainGameManager::instance->OpenRewardGate();  // the network's report of a watched video
     MainGameManager::instance->OnWatchVideoReward();
     EXPECT_TRUE(Active("pnLevelComplete"));
     EXPECT_FALSE(Active("pnGameOver") && !Active("pnLevelComplete"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include "WindowFixture.h"
+
 #include "platform/window/Controls.h"
 
 using namespace platform;
@@ -48,9 +50,10 @@ struct ControlsFixture : SceneFixture {
             middle = &third.AddComponent<PressCounter>();
             SceneObject& canvas = Ui(w, "Canvas", nullptr, Vec2(0, 0), 0, 0, 1280, 720);
             touchLayer = &Ui(w, "playerControls", &canvas, Vec2(0, 0), 0, 0, 1280, 720);
-            Ui(w, "btn_pause", &canvas, Vec2(1, 0), -10, 10, 60, 60)
-                .AddComponent<Button>()
-                .Bind(target, "PressCounter", "Hit");
+            touchLayer->AddComponent<TouchLayout>();
+            SceneObject& pauseButton = Ui(w, "btn_pause", &canvas, Vec2(1, 0), -10, 10, 60, 60);
+            pauseButton.AddComponent<Button>().Bind(target, "PressCounter", "Hit");
+            pauseButton.AddComponent<MenuRole>().back = true;
             Ui(w, "DrawlBtnFunc", &canvas, Vec2(0.5f, 1), 0, -10, 100, 50)
                 .AddComponent<Button>()
                 .Bind(other, "PressCounter", "Hit");
@@ -184,7 +187,7 @@ TEST_F(ControlsFixture,
 }
 
 TEST_F(ControlsFixture, the_move_stick_drives_the_axes_and_a_click_in_the_view_locks_the_pointer) {
-    controls.PointerDown(world, 3, Vec2(150, 600));
+    controls.PointerDown(world, 3, Vec2(150, 600));       // a finger: the touch controls show
     controls.PointerMove(world, 3, Vec2(150, 600 - 45));  // half the stick's reach, upwards
     Frame();
     EXPECT_NEAR(world.input().GetAxis(Axis::Vertical), 0.5f, 1e-4f);
@@ -201,7 +204,7 @@ TEST_F(ControlsFixture, the_move_stick_drives_the_axes_and_a_click_in_the_view_l
     EXPECT_GT(world.input().GetAxis(Axis::MouseX), 0);
     controls.PointerUp(world, 4, Vec2(1040, 500));
     EXPECT_FALSE(world.device().pointerLocked());
-    Click(Vec2(1000, 300));
+    Click(Vec2(1000, 300));  // the mouse
     EXPECT_TRUE(world.device().pointerLocked());
 }
 
@@ -228,4 +231,71 @@ TEST_F(ControlsFixture, a_game_controller_moves_looks_and_holds_the_action_keys)
     EXPECT_NEAR(world.input().GetAxis(Axis::MouseX), 0.5f * kPadLookPerFrame, 1e-5f);
     EXPECT_TRUE(world.input().GetButton("Fire1"));
     EXPECT_TRUE(world.input().GetKey(Key::Space));
+}
+
+TEST_F(ControlsFixture,
+       the_touch_sticks_show_while_touch_is_in_use_and_step_aside_for_other_devices) {
+    PadState pad;
+    pad.connected = true;
+    pad.x = true;
+    PadState drifting;
+    drifting.connected = true;
+    drifting.leftStick = Vec2(0.3f, 0);  // a resting stick that does not quite centre
+    struct Case {
+        std::function<void()> use;
+        bool shown;
+    };
+    const Case cases[] = {
+        {[&] { controls.PointerDown(world, 5, Vec2(1000, 500)); }, true},
+        {[&] { controls.KeyDown(world, ControlKey::W); }, false},
+        {[&] { controls.PointerDown(world, 6, Vec2(1000, 500)); }, true},
+        {[&] { controls.PointerDown(world, 0, Vec2(1000, 500)); }, false},  // the mouse
+        {[&] { controls.PointerDown(world, 7, Vec2(1000, 500)); }, true},
+        {[&] { controls.SetPad(drifting); }, true},
+        {[&] { controls.SetPad(pad); }, false},
+    };
+    EXPECT_FALSE(controls.Overlay(world).shown);  // a desktop starts with the keyboard
+    for (const Case& c : cases) {
+        c.use();
+        Frame();
+        EXPECT_EQ(controls.Overlay(world).shown, c.shown) << &c - cases;
+        controls.ReleaseAll();
+    }
+}
+
+TEST_F(ControlsFixture, in_menus_the_d_pad_and_stick_step_the_focus_and_repeat_while_held) {
+    touchLayer->SetActive(false);  // no play: a menu
+    Ui(world, "Upper", world.Find("Canvas"), Vec2(0.5f, 0.5f), 0, -150, 200, 60)
+        .AddComponent<Button>()
+        .Bind(*world.Find("Third"), "PressCounter", "Hit");
+    Frame();
+    MenuNavigation& menu = world.System<MenuNavigation>();
+    ASSERT_TRUE(menu.FocusOn(*middleButton));
+    auto focus = [&] { return menu.Focused()->object().name(); };
+    PadState pad;
+    pad.connected = true;
+    pad.dpadUp = true;
+    controls.SetPad(pad);
+    Frame();
+    EXPECT_EQ(focus(), "Upper");
+    pad = PadState{};
+    pad.connected = true;
+    pad.leftStick = Vec2(0, 0.9f);  // leaning down, and held
+    controls.SetPad(pad);
+    Frame();
+    EXPECT_EQ(focus(), "Middle");
+    Frame();
+    EXPECT_EQ(focus(), "Middle") << "one step per lean";
+    for (int i = 0; i < 30; ++i) Frame();  // half a second on: it steps again
+    EXPECT_EQ(focus(), "DrawlBtnFunc");
+    pad.leftStick = Vec2(0);
+    pad.a = true;
+    controls.SetPad(pad);
+    Frame();
+    EXPECT_EQ(drawer->hits, 1);
+    pad.a = false;
+    pad.b = true;
+    controls.SetPad(pad);
+    Frame();
+    EXPECT_EQ(pause->hits, 1);  // B: the way back
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
-#include "platform/window/UiLayout.h"
+#include "platform/ui/UiLayout.h"
 
 using namespace platform;
 using namespace platform::window;

@@ -61,8 +61,8 @@ void BuildBriefing(World& world, SceneObject& canvas, SceneObject& hud) {
         UiObject(world, "panelMission", holder, Vec2(0.5f, 0), 0, 125, 760, 250, kPanel);
     UiText(world, "MissionTitle", panel, "Your mission", kCentre, 0, -88, 600, 44, 32);
     SceneObject& text = UiText(world, "txtMission", panel, "", kCentre, 0, -15, 700, 90, 26);
-    UiButton(world, "btnCloseBriefing", panel, "Let's go!", holder, "MissionUI", "btnCloseBriefing",
-             kCentre, 0, 82, 220, 56);
+    MarkFocusStart(MarkBack(UiButton(world, "btnCloseBriefing", panel, "Let's go!", holder,
+                                     "MissionUI", "btnCloseBriefing", kCentre, 0, 82, 220, 56)));
     panel.SetActive(false);
     mission.panelMission = panel;
     mission.txtMission = text.GetComponent<TextLabel>();

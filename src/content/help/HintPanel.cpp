@@ -93,8 +93,8 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
     PanelTexts(world, panel);
     PaidHintCards(world, panel, holder, level);
     help::BuildHintPictures(world, panel, level, hints);
-    UiButton(world, "CloseHints", panel, "Close", panel, "HintPanelManager", "CloseHints", kCentre,
-             0, 218, 200, 50);
+    MarkBack(UiButton(world, "CloseHints", panel, "Close", panel, "HintPanelManager", "CloseHints",
+                      kCentre, 0, 218, 200, 50));
 
     hints.HintBtn = UiButton(world, "OpenHints", hud, "Hint", panel, "HintPanelManager",
                              "OpenHints", kTopRight, -440, 50, 140, 60);

@@ -24,6 +24,7 @@ SceneObject& LevelCard(World& world, SceneObject& strip, SceneObject& owner, int
                                  kLeft, x, 0, kCardWidth, kCardHeight, level);
     UiText(world, "Caption", card, "Level", kTop, 0, 24, 240, 40, 28);
     UiText(world, "Number", card, std::to_string(level), kCentre, 0, -10, 240, 130, 110);
+    MarkFocusStart(card);  // the open card furthest along in view takes the focus
     SceneObject& lock = UiObject(world, "lock", card, kBottom, 0, -24, 84, 84);
     auto& picture = lock.AddComponent<Image>();
     picture.color = Color(0.95f, 0.88f, 0.7f, 1);
@@ -42,8 +43,8 @@ void BuildLevelSelection(World& world) {
     selection.lockSprite = "padlock";
 
     UiText(world, "LevelSelectionTitle", screen, "Choose a level", kTop, 0, 34, 600, 60, 44);
-    QuietButton(world, "btn_back", screen, "Back", screen, "LevelSelection", "btn_back", kTopLeft,
-                30, 34);
+    MarkBack(QuietButton(world, "btn_back", screen, "Back", screen, "LevelSelection", "btn_back",
+                         kTopLeft, 30, 34));
 
     float stripWidth = 2 * kStripMargin + (kLevelCount - 1) * kCardSpacing + kCardWidth;
     SceneObject& strip = UiObject(world, "Content", screen, kLeft, 0, 40, stripWidth,

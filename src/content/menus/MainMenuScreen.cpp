@@ -31,7 +31,7 @@ void BuildHomeButtons(World& world, SceneObject& parent, SceneObject& menu) {
         return &UiButton(world, op, parent, label, menu, "MainMenuUI", op, kLeft, 60, y, 340,
                          height);
     };
-    button("btn_Play", "Play", -185, 90);
+    MarkFocusStart(*button("btn_Play", "Play", -185, 90));
     button("Shop_Pan", "Shop", -85);
     button("SettingButton", "Settings", -9);
     button("CoinRewardAd", "Free coins: watch a video", 67);
@@ -39,8 +39,8 @@ void BuildHomeButtons(World& world, SceneObject& parent, SceneObject& menu) {
     SceneObject* more = button("btn_More_Fun", "More games", 219);
     for (SceneObject* quiet : {rate, more})
         quiet->GetComponent<RectLayout>()->background = kQuietButton;
-    QuietButton(world, "EXITPannel", parent, "Exit", menu, "MainMenuUI", "EXITPannel", kLeft, 60,
-                295, 340, 64);
+    MarkBack(QuietButton(world, "EXITPannel", parent, "Exit", menu, "MainMenuUI", "EXITPannel",
+                         kLeft, 60, 295, 340, 64));
 }
 
 void BuildExitAndMessages(World& world, SceneObject& canvas, SceneObject& menu, MainMenuUI& ui) {
@@ -50,8 +50,9 @@ void BuildExitAndMessages(World& world, SceneObject& canvas, SceneObject& menu, 
     box.SetActive(true);
     UiButton(world, "GameExit", box, "Quit", menu, "MainMenuUI", "GameExit", kBottom, 130, -50, 220,
              60);
-    QuietButton(world, "CloseExit", box, "Stay", menu, "MainMenuUI", "CloseExit", kBottom, -130,
-                -50, 220, 60);
+    // Staying is the safe choice: where the focus starts, and what Escape picks.
+    MarkFocusStart(MarkBack(QuietButton(world, "CloseExit", box, "Stay", menu, "MainMenuUI",
+                                        "CloseExit", kBottom, -130, -50, 220, 60)));
     ui.ExitPanel = exit;
 
     SceneObject& noNet = MessageBox(world, "InternetNotConnected", canvas, "No connection",
@@ -59,8 +60,8 @@ void BuildExitAndMessages(World& world, SceneObject& canvas, SceneObject& menu, 
     SceneObject& noAds = MessageBox(world, "ADSNotAvailable", canvas, "No video",
                                     "There is no video to watch right now. Try again later.");
     for (SceneObject* box2 : {&noNet, &noAds})
-        UiButton(world, "OffPannel", *box2, "OK", menu, "MainMenuUI", "OffPannel", kBottom, 0, -50,
-                 200, 60);
+        MarkFocusStart(MarkBack(UiButton(world, "OffPannel", *box2, "OK", menu, "MainMenuUI",
+                                         "OffPannel", kBottom, 0, -50, 200, 60)));
     ui.InternetNotConnected = noNet;
     ui.ADSNotAvailable = noAds;
 }

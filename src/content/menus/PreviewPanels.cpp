@@ -46,14 +46,15 @@ SceneObject& BuildPreview(World& world, const MainMenuRefs& refs, const PreviewS
     float y = 110;
     for (int n = set.first; n <= set.last; ++n, y += 70) {
         std::string op = set.tabOp + std::to_string(n);
-        QuietButton(world, op, column, NeighbourLookOf(n).name, *refs.menu, "MainMenuUI", op, kTop,
-                    0, y, 300, 58);
+        SceneObject& tab = QuietButton(world, op, column, NeighbourLookOf(n).name, *refs.menu,
+                                       "MainMenuUI", op, kTop, 0, y, 300, 58);
+        if (n == set.first) MarkFocusStart(tab);
     }
     UiText(world, "PreviewNote", column, set.note, kBottom, 0, -200, 390, 90, 20);
     UiButton(world, "SelectCharacter", column, "Choose", *refs.menu, "MainMenuUI",
              "SelectCharacter", kBottom, 0, -124, 300, 60);
-    QuietButton(world, "PreviewBack", column, "Back", *refs.menu, "MainMenuUI", "PreviewBack",
-                kBottom, -80, -48, 140, 56);
+    MarkBack(QuietButton(world, "PreviewBack", column, "Back", *refs.menu, "MainMenuUI",
+                         "PreviewBack", kBottom, -80, -48, 140, 56));
     UiButton(world, "PlayButton", column, "Play", *refs.menu, "MainMenuUI", "PlayButton", kBottom,
              80, -48, 140, 56);
     BuildModels(world, panel, set, slots);

@@ -36,10 +36,16 @@ void BuildSwitchRow(World& world, SceneObject& parent, SceneObject& owner, const
                     const char* onOp, const char* offOp, ObjectRef& onButton, ObjectRef& offButton,
                     int index) {
     SceneObject& row = RowFrame(world, parent, std::string(label) + "Row", label, index);
-    onButton =
+    SceneObject& on =
         UiButton(world, onOp, row, "On", owner, "Settings", onOp, kTopRight, -16, 10, 150, 52);
     SceneObject& off = QuietButton(world, offOp, row, "Off", owner, "Settings", offOp, kTopRight,
                                    -16, 10, 150, 52);
+    // The panel's first row: whichever of its twins shows takes the focus.
+    if (index == 0) {
+        MarkFocusStart(on);
+        MarkFocusStart(off);
+    }
+    onButton = on;
     off.SetActive(false);
     offButton = off;
 }
@@ -73,8 +79,8 @@ void BuildSettingsPanel(World& world, const MainMenuRefs& refs, AudioSource& mus
     auto& sound = panel.AddComponent<Settings>();
     sound.bgMusic = Ref<AudioSource>(&music);
     UiText(world, "SettingsTitle", panel, "Settings", kTop, 0, 30, 400, 60, 44);
-    QuietButton(world, "BackButton", panel, "Back", panel, "Settings", "BackButton", kTopLeft, 30,
-                34);
+    MarkBack(QuietButton(world, "BackButton", panel, "Back", panel, "Settings", "BackButton",
+                         kTopLeft, 30, 34));
 
     SceneObject& rows = UiObject(world, "Rows", panel, kTop, 0, 110, 2 * kColumnWidth + 16, 520);
     BuildSwitchRow(world, rows, panel, "Sound", "SoundOnButton", "SoundOffButton",

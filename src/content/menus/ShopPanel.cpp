@@ -98,6 +98,7 @@ void BuildCard(World& world, SceneObject& grid, const OfferCard& offer, int inde
                                                                      : "Not in this version";
     UiText(world, "Price", card, price, kBottom, 0, -94, 200, 36, 22);
     shop.*offer.button = BuyButton(world, card, offer, refs);
+    if (index == 0) MarkFocusStart(*(shop.*offer.button));
     SceneObject& taken =
         UiText(world, offer.takenName, card, "Taken", kBottom, 0, -24, 190, 56, 26);
     taken.GetComponent<RectLayout>()->background = kTakenColor;
@@ -120,8 +121,8 @@ void BuildConfirmations(World& world, SceneObject& shopPanel, const MainMenuRefs
     for (const OfferCard& offer : kOffers) {
         SceneObject& box =
             MessageBox(world, offer.panelName, shopPanel, offer.title, offer.panelText);
-        UiButton(world, "offAllPanels", box, "OK", *refs.shop, "DataManager", "offAllPanels",
-                 kBottom, 0, -50, 200, 60);
+        MarkFocusStart(MarkBack(UiButton(world, "offAllPanels", box, "OK", *refs.shop,
+                                         "DataManager", "offAllPanels", kBottom, 0, -50, 200, 60)));
         shop.*offer.panel = box;
     }
 }
@@ -136,8 +137,8 @@ void BuildShopPanel(World& world, const MainMenuRefs& refs) {
     withShop.shop = &holder;
 
     UiText(world, "ShopTitle", panel, "Shop", kTop, 0, 30, 400, 60, 44);
-    QuietButton(world, "ShopBack", panel, "Back", *refs.menu, "MainMenuUI", "ShopBack", kTopLeft,
-                30, 34);
+    MarkBack(QuietButton(world, "ShopBack", panel, "Back", *refs.menu, "MainMenuUI", "ShopBack",
+                         kTopLeft, 30, 34));
     SceneObject& balance =
         UiText(world, "ShopBalance", panel, "0", kTopRight, -30, 34, 130, 56, 30);
     SceneObject& coin = UiObject(world, "ShopCoin", panel, kTopRight, -170, 40, 44, 44);

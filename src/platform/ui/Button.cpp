@@ -13,8 +13,20 @@ Button& Button::Bind(SceneObject& target, std::string className, std::string ope
     return *this;
 }
 
+namespace {
+bool IsUnder(const SceneObject& o, const SceneObject& root) {
+    for (const SceneObject* p = &o; p; p = p->parent()) {
+        if (p == &root) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool Button::Press() {
     if (!interactable || !object().activeInHierarchy()) return false;
+    // Under a full-screen cover only the cover's own buttons answer.
+    if (const SceneObject* cover = world().cover(); cover && !IsUnder(object(), *cover))
+        return false;
     // Copy: an operation may reload the scene or change this button's bindings.
     std::vector<ButtonBinding> bindings = onClick;
     for (auto& b : bindings) {

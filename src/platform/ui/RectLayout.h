@@ -19,6 +19,9 @@ class RectLayout : public Behaviour<RectLayout> {
     float x = 0, y = 0;              // offset from the anchor, reference pixels, +y down
     float width = 100, height = 40;  // reference pixels
     Color background{0, 0, 0, 0};    // panel fill; transparent draws nothing
+    // Root objects of a higher layer draw over, and take presses before, those of a lower one,
+    // whenever either was made: an advertisement stays above the scenes loaded after it.
+    int layer = 0;
 };
 
 }  // namespace platform

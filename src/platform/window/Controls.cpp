@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/TextInput.h"
 
@@ -15,6 +16,54 @@ namespace {
 constexpr float kClickSlop = 6;   // pixels a click may wander and still be a click
 constexpr float kWheelStep = 60;  // reference pixels per wheel notch
 constexpr float kStickZoneWidth = 0.4f, kStickZoneTop = 0.45f;  // of the window
+constexpr float kMenuStick = 0.5f;  // how far the left stick leans to step through a menu
+constexpr double kMenuRepeatDelay = 0.45, kMenuRepeatEvery = 0.15;  // seconds, real time
+
+std::optional<MenuKey> MenuKeyOf(ControlKey k, bool shift) {
+    switch (k) {
+        case ControlKey::Up:
+            return MenuKey::Up;
+        case ControlKey::Down:
+            return MenuKey::Down;
+        case ControlKey::Left:
+            return MenuKey::Left;
+        case ControlKey::Right:
+            return MenuKey::Right;
+        case ControlKey::Tab:
+            return shift ? MenuKey::ShiftTab : MenuKey::Tab;
+        case ControlKey::Return:
+            return MenuKey::Return;
+        case ControlKey::Escape:
+            return MenuKey::Escape;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The d-pad's direction, else the left stick's when it leans far enough: 0 up, 1 down, 2 left,
+// 3 right, -1 none.
+int PadDirection(const PadState& p) {
+    if (p.dpadUp) return 0;
+    if (p.dpadDown) return 1;
+    if (p.dpadLeft) return 2;
+    if (p.dpadRight) return 3;
+    Vec2 s = p.leftStick;
+    if (std::max(std::abs(s.x), std::abs(s.y)) < kMenuStick) return -1;
+    if (std::abs(s.y) >= std::abs(s.x)) return s.y < 0 ? 0 : 1;
+    return s.x < 0 ? 2 : 3;
+}
+
+// A button going down or a stick or trigger pushed well over: a resting controller with a
+// drifting stick must not take the screen from the keyboard or the touch screen.
+bool PadUsed(const PadState& p, const PadState& was) {
+    auto pressed = [](bool now, bool before) { return now && !before; };
+    return p.connected && (pressed(p.a, was.a) || pressed(p.b, was.b) || pressed(p.x, was.x) ||
+                           pressed(p.y, was.y) || pressed(p.start, was.start) ||
+                           pressed(p.leftShoulder, was.leftShoulder) ||
+                           pressed(p.rightShoulder, was.rightShoulder) || PadDirection(p) >= 0 ||
+                           p.leftTrigger > 0.5f || p.rightTrigger > 0.5f ||
+                           glm::length(p.rightStick) > kMenuStick);
+}
 
 std::optional<Key> HeldKey(ControlKey k) {
     switch (k) {
@@ -69,7 +118,13 @@ float Controls::LookInvert(World& world) const {
     return ReadSetting(world.prefs(), setting::kInvertLook) == 1 ? -1.0f : 1.0f;
 }
 
-bool Controls::TouchControlsShown(const World& world) const {
+bool Controls::InPlay(World& world) const {
+    return world.System<MenuNavigation>().InPlay();
+}
+
+// The sticks and the look pad are there for fingers only; the mouse clicks into the view.
+bool Controls::TouchControlsShown(World& world) const {
+    if (world.input().lastDevice() != InputDevice::Touch) return false;
     SceneObject* controls = world.FindActive("playerControls");
     return controls && controls->activeInHierarchy();
 }
@@ -89,9 +144,20 @@ void Controls::Focus(TextInput* input) {
 }
 
 void Controls::Escape(World& world) {
-    world.input().TapKey(Key::Escape);
-    world.device().ReleasePointerLock();
-    PressNamed(world, "btn_pause");
+    world.System<MenuNavigation>().KeyPressed(MenuKey::Escape);
+}
+
+bool Controls::MenuKeyDown(World& world, ControlKey key) {
+    auto menu = MenuKeyOf(key, keys_[static_cast<size_t>(ControlKey::LeftShift)]);
+    return menu && world.System<MenuNavigation>().KeyPressed(*menu);
+}
+
+void Controls::KeyRepeat(World& world, ControlKey key) {
+    if (focused_) {
+        if (key == ControlKey::Backspace) focused_->Backspace();
+        return;
+    }
+    if (key != ControlKey::Return && key != ControlKey::Escape) MenuKeyDown(world, key);
 }
 
 void Controls::KeyDown(World& world, ControlKey key) {
@@ -101,8 +167,9 @@ void Controls::KeyDown(World& world, ControlKey key) {
         if (key == ControlKey::Return || key == ControlKey::Escape) Focus(nullptr);
         return;
     }
+    world.input().SetLastDevice(InputDevice::KeyboardMouse);
     keys_[static_cast<size_t>(key)] = true;
-    if (key == ControlKey::Escape) Escape(world);
+    MenuKeyDown(world, key);
     if (key == ControlKey::E) PressNamed(world, "DrawlBtnFunc");
 }
 
@@ -122,6 +189,7 @@ void Controls::TextTyped(World&, const std::string& text) {
 
 void Controls::MouseMotion(World& world, const Vec2& relative) {
     if (!world.device().pointerLocked()) return;
+    world.input().SetLastDevice(InputDevice::KeyboardMouse);
     float factor = LookFactor(world) * kMouseLookPerPixel;
     float invert = LookInvert(world);
     world.input().AddLookDelta(Axis::MouseX, relative.x * factor);
@@ -135,6 +203,9 @@ void Controls::MouseButton(World& world, bool down) {
 }
 
 void Controls::PointerDown(World& world, long id, const Vec2& at) {
+    // Pointer 0 is the mouse; every other one is a finger.
+    world.input().SetLastDevice(id == 0 ? InputDevice::KeyboardMouse : InputDevice::Touch);
+    world.System<MenuNavigation>().HideFocus();
     Pointer p;
     p.start = p.last = at;
     const UiNode* node = NodeAt(nodes_, at);
@@ -223,14 +294,14 @@ void Controls::PointerUp(World& world, long id, const Vec2& at) {
         stickHeld_ = false;
         stickAxes_ = Vec2(0);
     } else if ((p.role == Role::Look || p.role == Role::View) && id == 0 &&
-               p.travelled <= kClickSlop && TouchControlsShown(world) &&
-               world.time().timeScale > 0) {
+               p.travelled <= kClickSlop && InPlay(world) && world.time().timeScale > 0) {
         // A click into the 3D view takes the mouse for looking again.
         world.device().LockPointer();
     }
 }
 
-void Controls::Wheel(World&, const Vec2& at, float steps) {
+void Controls::Wheel(World& world, const Vec2& at, float steps) {
+    world.input().SetLastDevice(InputDevice::KeyboardMouse);
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         auto* s = it->object->GetComponent<ScrollContent>();
         if (!s || !it->clip.Contains(at)) continue;
@@ -312,17 +383,44 @@ void Controls::Apply(World& world) {
         down[static_cast<size_t>(Key::Space)] |= pad_.a;
         down[static_cast<size_t>(Key::F)] |= pad_.x;
         down[static_cast<size_t>(Key::T)] |= pad_.y;
-        if (pad_.b && !padBWas_) PressNamed(world, "DrawlBtnFunc");
-        if (pad_.start && !padStartWas_) Escape(world);
+        PadMenu(world);
     }
-    padBWas_ = pad_.connected && pad_.b;
-    padStartWas_ = pad_.connected && pad_.start;
+    padWas_ = pad_.connected ? pad_ : PadState{};
     down[static_cast<size_t>(Key::Fire1)] |= mouseFire_;
     for (size_t i = 0; i < down.size(); ++i) {
         // Escape reaches the game as a tap only.
         if (static_cast<Key>(i) != Key::Escape) world.input().SetKey(static_cast<Key>(i), down[i]);
     }
     if (!world.device().pointerLocked()) mouseFire_ = false;
+}
+
+// The controller through menus: the d-pad and the left stick step the focus (again and again
+// while held), A presses, B goes back, Start pauses. In play the stick and the d-pad walk, A
+// jumps and B opens a drawer the player stands at.
+void Controls::PadMenu(World& world) {
+    if (PadUsed(pad_, padWas_)) world.input().SetLastDevice(InputDevice::Controller);
+    MenuNavigation& menu = world.System<MenuNavigation>();
+    bool play = InPlay(world);
+    int direction = play ? -1 : PadDirection(pad_);
+    double now = world.time().unscaledTime;
+    if (direction < 0) {
+        padHeld_ = -1;
+    } else if (direction != padHeld_ || now >= padRepeatAt_) {
+        padRepeatAt_ = now + (direction != padHeld_ ? kMenuRepeatDelay : kMenuRepeatEvery);
+        padHeld_ = direction;
+        const MenuKey keys[] = {MenuKey::PadUp, MenuKey::PadDown, MenuKey::PadLeft,
+                                MenuKey::PadRight};
+        menu.KeyPressed(keys[direction]);
+    }
+    if (pad_.a && !padWas_.a) menu.KeyPressed(MenuKey::PadA);
+    if (pad_.b && !padWas_.b) {
+        SceneObject* drawer = play ? world.FindActive("DrawlBtnFunc") : nullptr;
+        if (drawer && drawer->activeInHierarchy())
+            PressNamed(world, "DrawlBtnFunc");
+        else
+            menu.KeyPressed(MenuKey::PadB);
+    }
+    if (pad_.start && !padWas_.start) menu.KeyPressed(MenuKey::PadStart);
 }
 
 void Controls::ReleaseAll() {

@@ -8,7 +8,7 @@
 #include "platform/Ref.h"
 #include "platform/UserSettings.h"
 #include "platform/World.h"
-#include "platform/window/UiLayout.h"
+#include "platform/ui/UiLayout.h"
 
 namespace platform {
 class Button;
@@ -48,6 +48,7 @@ enum class ControlKey {
     Alpha9,
     Backspace,
     Return,
+    Tab,
     Count
 };
 
@@ -58,6 +59,7 @@ struct PadState {
     float leftTrigger = 0, rightTrigger = 0;
     bool a = false, b = false, x = false, y = false;
     bool leftShoulder = false, rightShoulder = false, start = false;
+    bool dpadUp = false, dpadDown = false, dpadLeft = false, dpadRight = false;
 };
 
 // Look rates. The controller turns by "Mouse X" x its look speed each frame, so these are
@@ -88,6 +90,9 @@ class Controls {
 
     void KeyDown(World& world, ControlKey key);
     void KeyUp(World& world, ControlKey key);
+    // A key held long enough for the system to repeat it: the arrows and Tab step on through
+    // menus.
+    void KeyRepeat(World& world, ControlKey key);
     void TextTyped(World& world, const std::string& text);
     // Relative motion in window pixels while the pointer is locked.
     void MouseMotion(World& world, const Vec2& relative);
@@ -120,9 +125,12 @@ class Controls {
     };
     float LookFactor(World& world) const;
     float LookInvert(World& world) const;
-    bool TouchControlsShown(const World& world) const;
+    bool TouchControlsShown(World& world) const;
     void Focus(TextInput* input);
     void Escape(World& world);
+    bool MenuKeyDown(World& world, ControlKey key);
+    void PadMenu(World& world);
+    bool InPlay(World& world) const;
     float StickRadius() const;
     void ReadTouchLayout(World& world);
     void DragStripUnder(Pointer& pointer) const;
@@ -134,7 +142,10 @@ class Controls {
     std::array<bool, static_cast<size_t>(ControlKey::Count)> keys_{};
     bool mouseFire_ = false;
     PadState pad_;
-    bool padStartWas_ = false, padBWas_ = false;
+    PadState padWas_;
+    // The direction the d-pad or the left stick holds through menus, and when it steps again.
+    int padHeld_ = -1;
+    double padRepeatAt_ = 0;
     std::map<long, Pointer> pointers_;
     Vec2 stickAxes_{0};
     Vec2 stickCentre_{0}, stickKnob_{0};

@@ -12,7 +12,9 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/UserSettings.h"
+#include "platform/ads/AdNetworks.h"
 #include "platform/look/Camera.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/window/AudioOutput.h"
 #include "platform/window/AudioSync.h"
 #include "platform/window/Controls.h"
@@ -201,8 +203,13 @@ struct GameWindow::Impl {
         scene.Render(world, width, height, deltaTime);
         ui.LoadFont(world.log());
         std::vector<UiNode> nodes = LayoutUi(world, width, height);
+        MenuNavigation& menu = world.System<MenuNavigation>();
+        menu.SetScreen(width, height);
+        const Button* focused = menu.Focused(nodes);
         ui.Begin(width, height);
-        ui.DrawNodes(nodes, {controls.pressedButton(), controls.focusedInput()},
+        ui.DrawNodes(nodes,
+                     {controls.pressedButton(), controls.focusedInput(),
+                      menu.focusShown() ? focused : nullptr},
                      world.time().unscaledTime,
                      ReadSettingScale(world.prefs(), setting::kPromptTextSize));
         DrawTouchOverlay(world);
@@ -233,8 +240,8 @@ struct GameWindow::Impl {
             case SDL_KEYDOWN:
                 if (auto k = KeyOf(e.key.keysym.sym); k && !e.key.repeat)
                     controls.KeyDown(world, *k);
-                else if (auto b = KeyOf(e.key.keysym.sym); b == ControlKey::Backspace)
-                    controls.KeyDown(world, *b);
+                else if (k)
+                    controls.KeyRepeat(world, *k);
                 break;
             case SDL_KEYUP:
                 if (auto k = KeyOf(e.key.keysym.sym)) controls.KeyUp(world, *k);
@@ -300,6 +307,13 @@ struct GameWindow::Impl {
                     controls.ReleaseAll();
                     world.device().ReleasePointerLock();
                 }
+                // Leaving the window and coming back is the app's trip to the background.
+                if (auto* ads = world.FindSystem<AdNetworks>()) {
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                        ads->primary().ReportAppState(AppState::Background);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                        ads->primary().ReportAppState(AppState::Foreground);
+                }
                 break;
             default:
                 break;
@@ -344,6 +358,7 @@ bool GameWindow::Open(const WindowSettings& settings, World& world, std::string&
 }
 
 bool GameWindow::PumpEvents(World& world) {
+    world.System<MenuNavigation>().SetScreen(impl_->width, impl_->height);
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

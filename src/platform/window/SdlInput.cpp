@@ -46,6 +46,8 @@ std::optional<ControlKey> KeyOf(SDL_Keycode k) {
             return ControlKey::Escape;
         case SDLK_BACKSPACE:
             return ControlKey::Backspace;
+        case SDLK_TAB:
+            return ControlKey::Tab;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return ControlKey::Return;
@@ -77,6 +79,10 @@ PadState ReadPadState(SDL_GameController* pad) {
         s.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
         s.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
         s.start = button(SDL_CONTROLLER_BUTTON_START);
+        s.dpadUp = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        s.dpadDown = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        s.dpadLeft = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        s.dpadRight = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     }
     return s;
 }

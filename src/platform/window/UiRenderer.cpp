@@ -245,11 +245,30 @@ void UiRenderer::DrawNode(const UiNode& n, const UiPointerState& pointer, double
         float size = label->fontSize * scale * (label->followsTextSize ? promptTextScale : 1.0f);
         Text(label->text, size, n.rect, Faded(label->color, n.opacity), n.clip);
     }
+    if (button && button == pointer.focusedButton) FocusRing(n, scale);
     if (button && button->enabled() && !button->label.empty()) {
         float pixels = std::min(n.rect.height * 0.45f, 28 * scale);
         Color ink = disabled ? Color(1, 1, 1, 0.5f) : Color(1, 1, 1, 1);
         Text(button->label, pixels, n.rect, Faded(ink, n.opacity), n.clip);
     }
+}
+
+// A bright frame just outside the button, thick enough to find at a glance over any background.
+void UiRenderer::FocusRing(const UiNode& n, float scale) {
+    float t = std::max(3.0f, 5 * scale), gap = std::max(2.0f, 3 * scale);
+    const PixelRect& r = n.rect;
+    float x0 = r.x - gap - t, y0 = r.y - gap - t, x1 = r.x + r.width + gap,
+          y1 = r.y + r.height + gap;
+    float w = x1 - x0 + t, h = y1 - y0 + t;
+    PixelRect clip = n.clip;
+    // The ring stands outside the button: widen a strip's cut so it is not lost at the edge.
+    clip = {clip.x - gap - t, clip.y - gap - t, clip.width + 2 * (gap + t),
+            clip.height + 2 * (gap + t)};
+    const Color ring(1, 0.95f, 0.55f, 1);
+    Rect({x0, y0, w, t}, ring, clip);
+    Rect({x0, y1, w, t}, ring, clip);
+    Rect({x0, y0, t, h}, ring, clip);
+    Rect({x1, y0, t, h}, ring, clip);
 }
 
 void UiRenderer::DrawNodes(const std::vector<UiNode>& nodes, const UiPointerState& pointer,

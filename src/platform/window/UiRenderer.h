@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/World.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/window/Font.h"
 #include "platform/window/Gl.h"
 #include "platform/window/ShaderProgram.h"
-#include "platform/window/UiLayout.h"
 
 namespace platform {
 class Button;
@@ -21,6 +21,7 @@ namespace platform::window {
 struct UiPointerState {
     const Button* pressed = nullptr;
     const TextInput* focused = nullptr;
+    const Button* focusedButton = nullptr;  // the keyboard's and controller's focus, drawn ringed
 };
 
 // Draws the user interface over the scene: panels, pictures, text, buttons and fields, and the
@@ -57,6 +58,7 @@ class UiRenderer {
     GLuint AtlasTexture(int pixelSize);
     void DrawNode(const UiNode& node, const UiPointerState& pointer, double unscaledTime,
                   float promptTextScale);
+    void FocusRing(const UiNode& node, float scale);
     // The pictures drawn from shapes; false for a sprite name it does not know.
     bool Sprite(const std::string& name, const PixelRect& r, const Color& c, const PixelRect& clip);
 

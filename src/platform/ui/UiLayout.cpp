@@ -1,4 +1,4 @@
-#include "platform/window/UiLayout.h"
+#include "platform/ui/UiLayout.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TouchLayout.h"
 
-namespace platform::window {
+namespace platform {
 
 namespace {
 
@@ -113,12 +113,17 @@ std::vector<UiNode> LayoutUi(const World& world, int width, int height) {
     Placer placer(scale, nodes);
     Frame screen{0, 0, std::max(width, 1) / scale, kReferenceHeight};
     PixelRect all{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    std::vector<SceneObject*> roots;
     for (auto& o : world.objects()) {
         if (!o->activeInHierarchy() || !o->GetComponent<RectLayout>() || HasUiAncestor(*o))
             continue;
-        // Roots stand in the screen; a full-frame canvas fills it.
-        placer.Visit(*o, screen, all, GroupLook{});
+        roots.push_back(o.get());
     }
+    std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) {
+        return a->GetComponent<RectLayout>()->layer < b->GetComponent<RectLayout>()->layer;
+    });
+    // Roots stand in the screen; a full-frame canvas fills it.
+    for (SceneObject* o : roots) placer.Visit(*o, screen, all, GroupLook{});
     return nodes;
 }
 
@@ -130,4 +135,4 @@ const UiNode* NodeAt(const std::vector<UiNode>& nodes, const Vec2& point) {
     return nullptr;
 }
 
-}  // namespace platform::window
+}  // namespace platform

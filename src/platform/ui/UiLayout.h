@@ -5,7 +5,7 @@
 #include "platform/World.h"
 #include "platform/ui/RectLayout.h"
 
-namespace platform::window {
+namespace platform {
 
 // A rectangle in window pixels, +y down.
 struct PixelRect {
@@ -43,4 +43,4 @@ std::vector<UiNode> LayoutUi(const World& world, int width, int height);
 // scrolled strip, or a visible panel that shields what lies below); null if none.
 const UiNode* NodeAt(const std::vector<UiNode>& nodes, const Vec2& point);
 
-}  // namespace platform::window
+}  // namespace platform

@@ -1,0 +1,29 @@
+#include "platform/ui/InputPrompt.h"
+
+namespace platform {
+
+void InputPrompt::Awake() {
+    if (auto* r = object().GetComponent<RectLayout>()) {
+        touchX_ = r->x;
+        touchY_ = r->y;
+        touchWidth_ = r->width;
+        touchHeight_ = r->height;
+    }
+}
+
+void InputPrompt::Refresh() {
+    auto* r = object().GetComponent<RectLayout>();
+    auto* b = object().GetComponent<Button>();
+    if (!r || !b) return;
+    InputDevice device = world().input().lastDevice();
+    if (device == InputDevice::Touch) {
+        b->label = action;
+        r->x = touchX_, r->y = touchY_, r->width = touchWidth_, r->height = touchHeight_;
+        return;
+    }
+    const std::string& key = device == InputDevice::Controller ? controller : keyboard;
+    b->label = key.empty() ? action : key + "  " + action;
+    r->x = promptX, r->y = promptY, r->width = promptWidth, r->height = promptHeight;
+}
+
+}  // namespace platform

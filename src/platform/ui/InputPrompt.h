@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectLayout.h"
+
+namespace platform {
+
+// A touch button that, while the keyboard and mouse or a controller is in use, turns into a
+// smaller prompt naming the key or controller button that does the same: "F  Pick up".
+class InputPrompt : public Behaviour<InputPrompt> {
+  public:
+    static constexpr const char* kClassName = "InputPrompt";
+    static void Describe(ClassBuilder<InputPrompt>& c) {
+        c.Field("action", &InputPrompt::action);
+        c.Field("keyboard", &InputPrompt::keyboard);
+        c.Field("controller", &InputPrompt::controller);
+    }
+    std::string action;      // what the button does, its label on a touch screen
+    std::string keyboard;    // the key that does it
+    std::string controller;  // the controller button that does it
+    // Where the prompt stands instead of the touch button, in the same anchor (reference pixels).
+    float promptX = 0, promptY = 0, promptWidth = 230, promptHeight = 60;
+
+    void Awake() override;
+    void OnEnable() override { Refresh(); }
+    void Update() { Refresh(); }
+
+  private:
+    void Refresh();
+    float touchX_ = 0, touchY_ = 0, touchWidth_ = 0, touchHeight_ = 0;
+};
+
+}  // namespace platform
