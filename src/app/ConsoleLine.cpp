@@ -165,11 +165,24 @@ struct CommandCheck {
 };
 
 constexpr CommandCheck kCommands[] = {
-    {"load", OneName},  {"frames", Frames}, {"run", Run},
-    {"click", OneName}, {"call", Call},     {"key", Key},
-    {"axis", Axis},     {"text", Text},     {"pref", Pref},
-    {"goto", Goto},     {"face", OneName},  {"teleport", OneName},
-    {"print", Print},   {"expect", Expect}, {"expect-log", Anything},
+    {"load", OneName},
+    {"frames", Frames},
+    {"run", Run},
+    {"click", OneName},
+    {"call", Call},
+    {"key", Key},
+    {"axis", Axis},
+    {"text", Text},
+    {"pref", Pref},
+    {"goto", Goto},
+    {"face", OneName},
+    {"teleport", OneName},
+    {"print", Print},
+    {"expect", Expect},
+    {"expect-log", Anything},
+    // The menu keys' names are the menu navigation's own; those commands check them.
+    {"press", Anything},
+    {"pad", Anything},
 };
 
 }  // namespace
