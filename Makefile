@@ -2,10 +2,12 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build play test test-asan test-tsan bench screenshots format clean
+.PHONY: all deps configure build play test test-asan test-tsan fuzz lint bench screenshots format clean
 
 all: build
 
@@ -41,6 +43,31 @@ test-tsan: deps $(TSAN_BUILD)/build.ninja
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
 	cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" ctest --output-on-failure -j $(JOBS)
 
+# Each parser of outside input under libFuzzer for FUZZ_SECONDS, from the walkthroughs and the
+# test scripts as seeds. The corpus grows in $(FUZZ_BUILD)/corpus/ from run to run; a finding is
+# written to $(FUZZ_BUILD)/findings/ and stops the run. Not part of `make test`.
+$(FUZZ_BUILD)/build.ninja: | deps
+	@scripts/install-deps fuzz
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DPRANKHOUSE_FUZZ=ON -DBUILD_TESTING=OFF -DPRANKHOUSE_BENCH=OFF
+
+fuzz: deps $(FUZZ_BUILD)/build.ninja
+	@scripts/install-deps fuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for t in preferences console_line options; do \
+	  corpus=$(FUZZ_BUILD)/corpus/$$t; mkdir -p $$corpus $(FUZZ_BUILD)/findings; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
+	    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- \
+	    $$corpus walkthroughs tests/scripts || exit 1; \
+	done
+
+# clang-tidy's bug-prone and performance checks (.clang-tidy) over every source under src/,
+# through the compile database of $(BUILD); any finding fails.
+lint: build
+	@scripts/install-deps lint
+	run-clang-tidy-14 -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/src/'
+
 # The benchmarks that draw run on a virtual display with software GL on two threads.
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; \
@@ -56,4 +83,4 @@ format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -154,15 +154,15 @@ bool PrimaryNetworkAds::IsAppOpenAvailable() const {
 
 void PrimaryNetworkAds::LoadAppOpen() {
     if (IsAppOpenAvailable()) return;
-    kit_.LoadAppOpen(
-        AppOpenAdId, AppOpenOrientation, {},
-        [this](std::shared_ptr<platform::AppOpenAd> ad, std::optional<platform::AdError> error) {
-            if (error) return;
-            kit_.executor().Post([this, ad] {
-                appopenAd = ad;
-                AppOpenLoadTime = device_.UtcNowSeconds();
-            });
-        });
+    kit_.LoadAppOpen(AppOpenAdId, AppOpenOrientation, {},
+                     [this](const std::shared_ptr<platform::AppOpenAd>& ad,
+                            const std::optional<platform::AdError>& error) {
+                         if (error) return;
+                         kit_.executor().Post([this, ad] {
+                             appopenAd = ad;
+                             AppOpenLoadTime = device_.UtcNowSeconds();
+                         });
+                     });
 }
 
 void PrimaryNetworkAds::ShowAppOpen() {

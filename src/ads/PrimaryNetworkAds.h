@@ -70,7 +70,7 @@ class PrimaryNetworkAds : public AdsManager {
     platform::AdPosition BigBannerAdPositions = platform::AdPosition::Bottom;
     platform::ScreenOrientation AppOpenOrientation = platform::ScreenOrientation::Landscape;
 
-    static constexpr int64_t kAppOpenLifetime = 4 * 3600;  // seconds
+    static constexpr int64_t kAppOpenLifetime = int64_t(4) * 3600;  // seconds
 
   private:
     platform::PrimaryAdKit& kit_;

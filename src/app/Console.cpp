@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/ParseNumber.h"
+#include "platform/PrintableExcerpt.h"
 #include "platform/Scene.h"
 
 namespace app {
@@ -15,27 +16,6 @@ namespace app {
 using namespace platform;
 
 namespace {
-
-std::vector<std::string> Split(const std::string& s) {
-    std::vector<std::string> out;
-    std::istringstream in(s);
-    std::string w;
-    while (in >> w) out.push_back(w);
-    return out;
-}
-
-// Everything after the first `words` words, as written.
-std::string RestAfter(const std::string& line, int words) {
-    size_t i = 0;
-    for (int w = 0; w < words; ++w) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-    }
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-    std::string rest = line.substr(i);
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
-    return rest;
-}
 
 std::string Number(double v) {
     if (std::floor(v) == v && std::abs(v) < 1e15) return std::to_string(static_cast<long long>(v));
@@ -53,11 +33,49 @@ bool StartsWith(const std::string& s, const char* prefix) {
 Console::Console(World& world, float frameTime, std::ostream& out, std::ostream& err)
     : world_(world), frameTime_(frameTime), out_(out), err_(err) {}
 
+namespace {
+
+enum class LineRead { Line, End, TooLong };
+
+// One line, its end (LF, CRLF or CR) removed, and never more than kLongestLine bytes of it in
+// memory: a script with no line ends (a device, a binary file) is refused, not swallowed.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::istream::sentry ok(in, true);
+    if (!ok) return LineRead::End;
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        int ch = buf->sbumpc();
+        if (ch == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return line.empty() ? LineRead::End : LineRead::Line;
+        }
+        if (ch == '\n') return LineRead::Line;
+        if (ch == '\r') {
+            if (buf->sgetc() == '\n') buf->sbumpc();
+            return LineRead::Line;
+        }
+        if (line.size() >= kLongestLine) return LineRead::TooLong;
+        line += static_cast<char>(ch);
+    }
+}
+
+}  // namespace
+
 int Console::Run(std::istream& script, const std::string& scriptName) {
     logMark_ = world_.log().Lines().size();
     std::string line;
-    while (std::getline(script, line)) {
+    for (;;) {
+        LineRead read = ReadLine(script, line);
+        if (read == LineRead::End) break;
         ++lineNumber_;
+        // A byte-order mark (some editors write one) is no part of the first command.
+        if (lineNumber_ == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+        if (read == LineRead::TooLong) {
+            err_ << "malformed line: longer than " << kLongestLine << " bytes\n";
+            err_ << scriptName << ":" << lineNumber_ << ": " << PrintableExcerpt(line) << "\n";
+            return 2;
+        }
         line_ = line;
         if (auto code = Execute(line)) {
             err_ << scriptName << ":" << lineNumber_ << ": " << line << "\n";
@@ -70,48 +88,37 @@ int Console::Run(std::istream& script, const std::string& scriptName) {
 }
 
 std::optional<int> Console::Execute(const std::string& raw) {
-    std::string line = raw.substr(0, raw.find('#'));
-    std::vector<std::string> a = Split(line);
-    if (a.empty()) return std::nullopt;
-    const std::string& cmd = a[0];
-    std::vector<std::string> args(a.begin() + 1, a.end());
+    ParsedConsoleLine parsed = ParseConsoleLine(raw);
+    if (auto* error = std::get_if<ConsoleLineError>(&parsed)) {
+        err_ << "malformed line: " << error->message << "\n";
+        return 2;
+    }
+    const std::optional<ConsoleLine>& line = std::get<std::optional<ConsoleLine>>(parsed);
+    if (!line) return std::nullopt;
+    using Command = Result (Console::*)(const ConsoleLine&);
+    static const std::pair<const char*, Command> kCommands[] = {
+        {"load", &Console::Load},
+        {"frames", &Console::Frames},
+        {"run", &Console::RunFor},
+        {"click", &Console::Click},
+        {"call", &Console::Call},
+        {"key", &Console::Key},
+        {"press", &Console::Press},
+        {"pad", &Console::Pad},
+        {"axis", &Console::Axis},
+        {"text", &Console::Text},
+        {"pref", &Console::Pref},
+        {"goto", &Console::Goto},
+        {"face", &Console::Face},
+        {"teleport", &Console::Teleport},
+        {"print", &Console::Print},
+        {"expect", &Console::Expect},
+        {"expect-log", &Console::ExpectLog},
+    };
     Result r;
-    if (cmd == "load")
-        r = Load(args);
-    else if (cmd == "frames")
-        r = Frames(args);
-    else if (cmd == "run")
-        r = RunFor(args);
-    else if (cmd == "click")
-        r = Click(args);
-    else if (cmd == "call")
-        r = Call(args);
-    else if (cmd == "key")
-        r = Key(args);
-    else if (cmd == "press")
-        r = Press(args);
-    else if (cmd == "pad")
-        r = Pad(args);
-    else if (cmd == "axis")
-        r = Axis(RestAfter(line, 1));
-    else if (cmd == "text")
-        r = Text(RestAfter(line, 1));
-    else if (cmd == "pref")
-        r = Pref(args);
-    else if (cmd == "goto")
-        r = Goto(args);
-    else if (cmd == "face")
-        r = Face(args);
-    else if (cmd == "teleport")
-        r = Teleport(args);
-    else if (cmd == "print")
-        r = Print(RestAfter(line, 1));
-    else if (cmd == "expect")
-        r = Expect(args);
-    else if (cmd == "expect-log")
-        r = ExpectLog(RestAfter(raw, 1));
-    else
-        r = Malformed("unknown command \"" + cmd + "\"");
+    for (auto& [name, command] : kCommands) {
+        if (line->command == name) r = (this->*command)(*line);
+    }
     if (!r) return std::nullopt;
     err_ << (r->code == 2 ? "malformed line: " : "failed: ") << r->message << "\n";
     return r->code;
@@ -128,100 +135,81 @@ SceneObject* Console::Player() const {
 
 // ---- commands --------------------------------------------------------------------------------
 
-Console::Result Console::Load(const std::vector<std::string>& args) {
-    if (args.size() != 1) return Malformed("load takes one scene name");
-    if (!world_.HasScene(args[0])) return Failed("no scene named \"" + args[0] + "\"");
-    world_.LoadSceneNow(args[0]);
+Console::Result Console::Load(const ConsoleLine& l) {
+    const std::string& name = l.args[0];
+    if (!world_.HasScene(name)) return Failed("no scene named \"" + name + "\"");
+    world_.LoadSceneNow(name);
     Frame();
     return std::nullopt;
 }
 
-Console::Result Console::Frames(const std::vector<std::string>& args) {
-    long long n = 0;
-    if (args.size() != 1 || !ParseWhole(args[0], n) || n < 0)
-        return Malformed("frames takes a count of 0 or more");
+Console::Result Console::Frames(const ConsoleLine& l) {
+    auto n = static_cast<long long>(l.numbers[0]);
     for (long long i = 0; i < n; ++i) Frame();
     return std::nullopt;
 }
 
-Console::Result Console::RunFor(const std::vector<std::string>& args) {
-    double s = 0;
-    if (args.size() != 1 || !ParseReal(args[0], s) || s < 0)
-        return Malformed("run takes seconds, 0 or more");
-    long frames = static_cast<long>(std::ceil(s / frameTime_ - 1e-6));
-    for (long i = 0; i < frames; ++i) Frame();
-    return std::nullopt;
-}
-
-Console::Result Console::Click(const std::vector<std::string>& args) {
-    if (args.size() != 1) return Malformed("click takes one object name");
-    SceneObject* o = world_.FindActive(args[0]);
-    if (!o) return Failed("no active object named \"" + args[0] + "\" to click");
-    Button* b = o->GetComponent<Button>();
-    if (!b) return Failed("\"" + args[0] + "\" is not a button");
-    if (!b->isActiveAndEnabled() || !b->interactable)
-        return Failed("button \"" + args[0] + "\" is not interactable");
-    if (!b->Press()) return Failed("button \"" + args[0] + "\" is covered by an advertisement");
-    return std::nullopt;
-}
-
-Console::Result Console::Call(const std::vector<std::string>& args) {
-    if (args.empty() || args.size() > 2)
-        return Malformed("call takes CLASS.OPERATION and an optional whole number");
-    size_t dot = args[0].find('.');
-    if (dot == std::string::npos) return Malformed("call takes CLASS.OPERATION");
-    std::string cls = args[0].substr(0, dot), opName = args[0].substr(dot + 1);
-    long long arg = 0;
-    if (args.size() == 2 && (!ParseWhole(args[1], arg) || arg < INT32_MIN || arg > INT32_MAX)) {
-        return Malformed("the argument of call must be a 32-bit whole number");
+Console::Result Console::RunFor(const ConsoleLine& l) {
+    double frames = std::ceil(l.numbers[0] / frameTime_ - 1e-6);
+    // The seconds are bounded, but a tiny frame time could still make them a lifetime of frames.
+    if (frames > static_cast<double>(kMostFrames)) {
+        return Malformed("run " + l.args[0] + " would be more than " + std::to_string(kMostFrames) +
+                         " frames at this frame time");
     }
+    for (long i = 0; i < static_cast<long>(frames); ++i) Frame();
+    return std::nullopt;
+}
+
+Console::Result Console::Click(const ConsoleLine& l) {
+    const std::string& name = l.args[0];
+    SceneObject* o = world_.FindActive(name);
+    if (!o) return Failed("no active object named \"" + name + "\" to click");
+    Button* b = o->GetComponent<Button>();
+    if (!b) return Failed("\"" + name + "\" is not a button");
+    if (!b->isActiveAndEnabled() || !b->interactable)
+        return Failed("button \"" + name + "\" is not interactable");
+    if (!b->Press()) return Failed("button \"" + name + "\" is covered by an advertisement");
+    return std::nullopt;
+}
+
+Console::Result Console::Call(const ConsoleLine& l) {
+    size_t dot = l.args[0].find('.');
+    std::string cls = l.args[0].substr(0, dot), opName = l.args[0].substr(dot + 1);
+    bool hasArg = !l.numbers.empty();
     Component* c = world_.FindComponentByClass(cls);
     if (!c) return Failed("no live " + cls + " in the scene");
     const OperationInfo* op = c->Info().Operation(opName);
     if (!op) return Failed(cls + " has no public operation \"" + opName + "\"");
-    if (op->takesInt != (args.size() == 2)) {
+    if (op->takesInt != hasArg) {
         return Malformed(cls + "." + opName +
                          (op->takesInt ? " takes a whole number" : " takes no argument"));
     }
-    op->invoke(*c, static_cast<int>(arg));
+    op->invoke(*c, hasArg ? static_cast<int>(l.numbers[0]) : 0);
     return std::nullopt;
 }
 
-Console::Result Console::Key(const std::vector<std::string>& args) {
-    if (args.size() != 2) return Malformed("key takes KEY down|up|tap");
-    auto k = KeyFromName(args[0]);
-    if (!k) return Malformed("unknown key \"" + args[0] + "\"");
-    if (args[1] == "down")
-        world_.input().SetKey(*k, true);
-    else if (args[1] == "up")
-        world_.input().SetKey(*k, false);
-    else if (args[1] == "tap") {
-        world_.input().TapKey(*k);
+Console::Result Console::Key(const ConsoleLine& l) {
+    platform::Key k = *KeyFromName(l.args[0]);
+    if (l.args[1] == "down") {
+        world_.input().SetKey(k, true);
+    } else if (l.args[1] == "up") {
+        world_.input().SetKey(k, false);
+    } else {
+        world_.input().TapKey(k);
         Frame();
-    } else
-        return Malformed("key takes down, up or tap, not \"" + args[1] + "\"");
+    }
     return std::nullopt;
 }
 
-Console::Result Console::Axis(const std::string& rest) {
-    size_t space = rest.find_last_of(' ');
-    if (space == std::string::npos) return Malformed("axis takes AXIS VALUE");
-    std::string name = rest.substr(0, space);
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    double v = 0;
-    if (!ParseReal(rest.substr(space + 1), v))
-        return Malformed("the value of axis must be a number");
-    auto ax = AxisFromName(name);
-    if (!ax) return Malformed("unknown axis \"" + name + "\"");
-    world_.input().SetAxis(*ax, static_cast<float>(v));
+Console::Result Console::Axis(const ConsoleLine& l) {
+    world_.input().SetAxis(*AxisFromName(l.args[0]), static_cast<float>(l.numbers[0]));
     return std::nullopt;
 }
 
-Console::Result Console::Text(const std::string& rest) {
-    size_t space = rest.find(' ');
-    std::string name = rest.substr(0, space);
-    if (name.empty()) return Malformed("text takes NAME TEXT");
-    std::string text = space == std::string::npos ? "" : rest.substr(space + 1);
+Console::Result Console::Text(const ConsoleLine& l) {
+    size_t space = l.rest.find(' ');
+    std::string name = l.rest.substr(0, space);
+    std::string text = space == std::string::npos ? "" : l.rest.substr(space + 1);
     SceneObject* o = world_.Find(name);
     TextInput* field = o ? o->GetComponent<TextInput>() : nullptr;
     if (!field) return Failed("no text-input field named \"" + name + "\"");
@@ -230,50 +218,33 @@ Console::Result Console::Text(const std::string& rest) {
     return std::nullopt;
 }
 
-Console::Result Console::Pref(const std::vector<std::string>& args) {
-    if (args.size() == 1 && args[0] == "delete-all") {
+Console::Result Console::Pref(const ConsoleLine& l) {
+    if (l.args[0] == "delete-all") {
         world_.prefs().DeleteAll();
-        return std::nullopt;
-    }
-    if (args.size() == 1 && args[0] == "flush") {
+    } else if (l.args[0] == "flush") {
         world_.prefs().Flush();
-        return std::nullopt;
+    } else {
+        world_.prefs().SetInt(l.args[1], static_cast<int32_t>(l.numbers[0]));
     }
-    long long v = 0;
-    if (args.size() == 3 && args[0] == "set") {
-        if (!PreferenceStore::IsValidKey(args[1]))
-            return Malformed("\"" + args[1] + "\" is not a valid key");
-        if (!ParseWhole(args[2], v) || v < INT32_MIN || v > INT32_MAX) {
-            return Malformed("preference values are 32-bit whole numbers, not \"" + args[2] + "\"");
-        }
-        world_.prefs().SetInt(args[1], static_cast<int32_t>(v));
-        return std::nullopt;
-    }
-    return Malformed("pref takes set KEY INT, delete-all or flush");
-}
-
-Console::Result Console::Print(const std::string& rest) {
-    if (rest.empty()) return Malformed("print takes an expression");
-    std::string error;
-    auto v = Evaluate(rest, error);
-    if (!v) return Malformed(error);
-    out_ << rest << " = " << *v << "\n";
     return std::nullopt;
 }
 
-Console::Result Console::Expect(const std::vector<std::string>& args) {
-    if (args.size() != 3) return Malformed("expect takes EXPR OP VALUE");
-    static const char* kOps[] = {"==", "!=", "<", "<=", ">", ">="};
-    const std::string& op = args[1];
-    bool known = false;
-    for (auto* k : kOps) known = known || op == k;
-    if (!known) return Malformed("unknown comparison \"" + op + "\"");
+Console::Result Console::Print(const ConsoleLine& l) {
     std::string error;
-    auto actual = Evaluate(args[0], error);
+    auto v = Evaluate(l.rest, error);
+    if (!v) return Malformed(error);
+    out_ << l.rest << " = " << *v << "\n";
+    return std::nullopt;
+}
+
+Console::Result Console::Expect(const ConsoleLine& l) {
+    const std::string& op = l.args[1];
+    std::string error;
+    auto actual = Evaluate(l.args[0], error);
     if (!actual) return Malformed(error);
-    std::string expected = args[2];
+    std::string expected = l.args[2];
     std::string ignored;
-    if (auto v = Evaluate(args[2], ignored)) expected = *v;
+    if (auto v = Evaluate(l.args[2], ignored)) expected = *v;
     double x = 0, y = 0;
     bool numeric = ParseReal(*actual, x) && ParseReal(expected, y);
     int cmp = numeric ? (x < y ? -1 : x > y ? 1 : 0) : actual->compare(expected);
@@ -284,13 +255,13 @@ Console::Result Console::Expect(const std::vector<std::string>& args) {
               : op == ">"  ? cmp > 0
                            : cmp >= 0;
     if (ok) return std::nullopt;
-    return Failed("line " + std::to_string(lineNumber_) + ": expected " + args[0] + " " + op + " " +
-                  expected + ", but " + args[0] + " is " + *actual);
+    return Failed("line " + std::to_string(lineNumber_) + ": expected " + l.args[0] + " " + op +
+                  " " + expected + ", but " + l.args[0] + " is " + *actual);
 }
 
-Console::Result Console::ExpectLog(const std::string& rest) {
-    if (world_.log().HasLineSince(logMark_, rest)) return std::nullopt;
-    return Failed("the log has had no line \"" + rest + "\" since the script began");
+Console::Result Console::ExpectLog(const ConsoleLine& l) {
+    if (world_.log().HasLineSince(logMark_, l.restAsWritten)) return std::nullopt;
+    return Failed("the log has had no line \"" + l.restAsWritten + "\" since the script began");
 }
 
 // ---- expressions -----------------------------------------------------------------------------

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/ConsoleLine.h"
 #include "platform/World.h"
 
 namespace app {
 
 // The automation console: one command per line, driving the real game through its own inputs.
-// Exit codes: 0 the script ended, 1 an expectation or a command failed, 2 a malformed line.
+// Exit codes: 0 the script ended, 1 an expectation or a command failed, 2 a malformed line
+// (a line longer than kLongestLine included, which is refused before it is read in whole).
 class Console {
   public:
     Console(platform::World& world, float frameTime, std::ostream& out, std::ostream& err);
@@ -32,26 +34,31 @@ class Console {
     };
     using Result = std::optional<Failure>;
 
-    Result Load(const std::vector<std::string>& args);
-    Result Frames(const std::vector<std::string>& args);
-    Result RunFor(const std::vector<std::string>& args);
-    Result Click(const std::vector<std::string>& args);
-    Result Call(const std::vector<std::string>& args);
-    Result Key(const std::vector<std::string>& args);
+    Result Load(const ConsoleLine& l);
+    Result Frames(const ConsoleLine& l);
+    Result RunFor(const ConsoleLine& l);
+    Result Click(const ConsoleLine& l);
+    Result Call(const ConsoleLine& l);
+    Result Key(const ConsoleLine& l);
     // The keyboard's and the controller's menu keys, through the path the player's own take
     // (ConsoleKeys.cpp).
-    Result Press(const std::vector<std::string>& args);
-    Result Pad(const std::vector<std::string>& args);
+    Result Press(const ConsoleLine& l);
+    Result Pad(const ConsoleLine& l);
     std::string FocusName() const;
-    Result Axis(const std::string& rest);
-    Result Text(const std::string& rest);
-    Result Pref(const std::vector<std::string>& args);
-    Result Goto(const std::vector<std::string>& args);
-    Result Face(const std::vector<std::string>& args);
-    Result Teleport(const std::vector<std::string>& args);
-    Result Print(const std::string& rest);
-    Result Expect(const std::vector<std::string>& args);
-    Result ExpectLog(const std::string& rest);
+    Result Axis(const ConsoleLine& l);
+    Result Text(const ConsoleLine& l);
+    Result Pref(const ConsoleLine& l);
+    Result Goto(const ConsoleLine& l);
+    Result Face(const ConsoleLine& l);
+    Result Teleport(const ConsoleLine& l);
+    Result Print(const ConsoleLine& l);
+    Result Expect(const ConsoleLine& l);
+    Result ExpectLog(const ConsoleLine& l);
+
+    struct MotionFrame;
+    // Why a motion command cannot go on after a frame, when what it works on is gone.
+    std::optional<std::string> LostOnTheWay(const std::string& verb, const std::string& name,
+                                            uint64_t sceneAtStart, const MotionFrame& f) const;
 
     void Frame();
     platform::SceneObject* Player() const;

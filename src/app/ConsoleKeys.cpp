@@ -44,16 +44,16 @@ std::string Names(const NamedKey (&table)[N]) {
 }  // namespace
 
 // A key press and its release, then one frame: what a player's tap of the key does.
-Console::Result Console::Press(const std::vector<std::string>& args) {
-    const MenuKey* key = args.size() == 1 ? Lookup(kKeyboard, args[0]) : nullptr;
+Console::Result Console::Press(const ConsoleLine& l) {
+    const MenuKey* key = l.args.size() == 1 ? Lookup(kKeyboard, l.args[0]) : nullptr;
     if (!key) return Malformed("press takes one of " + Names(kKeyboard));
     world_.System<MenuNavigation>().KeyPressed(*key);
     Frame();
     return std::nullopt;
 }
 
-Console::Result Console::Pad(const std::vector<std::string>& args) {
-    const MenuKey* key = args.size() == 1 ? Lookup(kController, args[0]) : nullptr;
+Console::Result Console::Pad(const ConsoleLine& l) {
+    const MenuKey* key = l.args.size() == 1 ? Lookup(kController, l.args[0]) : nullptr;
     if (!key) return Malformed("pad takes one of " + Names(kController));
     world_.System<MenuNavigation>().KeyPressed(*key);
     Frame();

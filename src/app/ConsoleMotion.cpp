@@ -60,53 +60,83 @@ struct AxisServo {
 
 }  // namespace
 
-Console::Result Console::Teleport(const std::vector<std::string>& args) {
-    if (args.size() != 1) return Malformed("teleport takes one object name");
-    SceneObject* target = world_.Find(args[0]);
-    if (!target) return Failed("no object named \"" + args[0] + "\"");
+Console::Result Console::Teleport(const ConsoleLine& l) {
+    SceneObject* target = world_.Find(l.args[0]);
+    if (!target) return Failed("no object named \"" + l.args[0] + "\"");
     SceneObject* player = Player();
     if (!player) return Failed("there is no active player to teleport");
     player->SetPosition(target->position());
     return std::nullopt;
 }
 
-Console::Result Console::Goto(const std::vector<std::string>& args) {
-    if (args.empty() || args.size() > 3) return Malformed("goto takes NAME [RADIUS] [SECONDS]");
-    float radius = 1, limit = 30;
-    if ((args.size() > 1 && (!ParseReal(args[1], radius) || radius < 0)) ||
-        (args.size() > 2 && (!ParseReal(args[2], limit) || limit <= 0))) {
-        return Malformed("goto takes a radius of 0 or more and a positive time limit in seconds");
-    }
-    SceneObject* target = world_.Find(args[0]);
-    if (!target) return Failed("no object named \"" + args[0] + "\" to go to");
-    SceneObject* player = Player();
-    if (!player) return Failed("there is no active player to walk");
+// The motion commands span many frames, and any frame may destroy what they work on: a replay
+// or the next level replaces the whole scene after its delay. So they hold the player, the
+// target and the eye by references that empty when the object goes, and check them after every
+// frame; a scene replaced under the command ends it with a clear failure.
+struct Console::MotionFrame {
+    ObjectRef player;
+    ObjectRef target;
+    ObjectRef eye;  // the player's camera, or the player where it has none
+    bool hasCamera = false;
+};
+
+std::optional<std::string> Console::LostOnTheWay(const std::string& verb, const std::string& name,
+                                                 uint64_t sceneAtStart,
+                                                 const MotionFrame& f) const {
+    std::string what = verb + " " + name + ": ";
+    if (world_.scenesLoaded() != sceneAtStart)
+        return what + "the scene was replaced on the way (now \"" + world_.sceneName() + "\")";
+    if (!f.target) return what + "it left the scene on the way";
+    if (!f.player || !f.eye) return what + "the player left the scene on the way";
+    return std::nullopt;
+}
+
+Console::Result Console::Goto(const ConsoleLine& l) {
+    const std::string& name = l.args[0];
+    auto radius = static_cast<float>(l.numbers[0]), limit = static_cast<float>(l.numbers[1]);
+    MotionFrame f;
+    f.target = world_.Find(name);
+    if (!f.target) return Failed("no object named \"" + name + "\" to go to");
+    f.player = f.eye = Player();
+    if (!f.player) return Failed("there is no active player to walk");
+    uint64_t scene = world_.scenesLoaded();
 
     auto plan = [&](std::vector<Vec3>& corners) {
         corners.clear();
-        if (!FindPath(world_, player->position(), target->position(), corners) || corners.empty()) {
-            corners = {target->position()};
-        }
+        Vec3 from = f.player->position(), to = f.target->position();
+        if (!FindPath(world_, from, to, corners) || corners.empty()) corners = {to};
     };
     std::vector<Vec3> corners;
     plan(corners);
     size_t next = 0;
     float elapsed = 0, sinceProgress = 0;
-    float best = Flat(player->position(), target->position());
+    float best = Flat(f.player->position(), f.target->position());
     TouchInput& input = world_.input();
     auto stop = [&] {
         input.SetAxis(platform::Axis::Vertical, 0);
         input.SetAxis(platform::Axis::Horizontal, 0);
     };
+    std::optional<float> leftBeforeFrame;
     while (elapsed < limit) {
-        SceneObject* p = Player();
-        if (!p) {
-            stop();
-            return Failed("goto " + args[0] + ": the player left the scene on the way");
+        if (leftBeforeFrame) {
+            f.player = f.eye = Player();  // the active player: one that is caught stops the walk
+            if (auto gone = LostOnTheWay("goto", name, scene, f)) {
+                stop();
+                return Failed(*gone);
+            }
+            if (*leftBeforeFrame < best - 0.05f) {
+                best = *leftBeforeFrame;
+                sinceProgress = 0;
+            } else if ((sinceProgress += frameTime_) > 1.0f) {
+                // Blocked for a second: plan again from here, in case a door opened or closed.
+                plan(corners);
+                next = 0;
+                sinceProgress = 0;
+            }
         }
-        player = p;
-        Vec3 at = player->position();
-        float left = Flat(at, target->position());
+        Vec3 at = f.player->position();
+        float left = Flat(at, f.target->position());
+        leftBeforeFrame = left;
         if (left <= radius) {
             stop();
             Frame();  // one frame to stand still
@@ -116,7 +146,7 @@ Console::Result Console::Goto(const std::vector<std::string>& args) {
         Vec3 dir = corners[next] - at;
         dir.y = 0;
         if (glm::length(dir) > 1e-4f) dir = glm::normalize(dir);
-        Vec3 fwd = player->forward(), right = player->right();
+        Vec3 fwd = f.player->forward(), right = f.player->right();
         fwd.y = right.y = 0;
         float v = glm::dot(dir, glm::normalize(fwd)), h = glm::dot(dir, glm::normalize(right));
         float scale = std::max(std::abs(v), std::abs(h));
@@ -128,57 +158,59 @@ Console::Result Console::Goto(const std::vector<std::string>& args) {
         input.SetAxis(platform::Axis::Horizontal, h);
         Frame();
         elapsed += frameTime_;
-        if (left < best - 0.05f) {
-            best = left;
-            sinceProgress = 0;
-        } else if ((sinceProgress += frameTime_) > 1.0f) {
-            // Blocked for a second: plan again from here, in case a door opened or closed.
-            plan(corners);
-            next = 0;
-            sinceProgress = 0;
-        }
     }
     stop();
-    Vec3 at = player->position();
+    f.player = f.eye = Player();
+    if (auto gone = LostOnTheWay("goto", name, scene, f)) return Failed(*gone);
+    Vec3 at = f.player->position();
     char dist[32];
-    std::snprintf(dist, sizeof dist, "%.2f", Flat(at, target->position()));
-    return Failed("goto " + args[0] + ": stuck at " + Where(at) + " after " +
+    std::snprintf(dist, sizeof dist, "%.2f", Flat(at, f.target->position()));
+    return Failed("goto " + name + ": stuck at " + Where(at) + " after " +
                   std::to_string(int(limit)) + " s, " + dist + " m from it");
 }
 
-Console::Result Console::Face(const std::vector<std::string>& args) {
-    if (args.size() != 1) return Malformed("face takes one object name");
-    SceneObject* target = world_.Find(args[0]);
-    if (!target) return Failed("no object named \"" + args[0] + "\" to face");
-    SceneObject* player = Player();
-    if (!player) return Failed("there is no active player to turn");
-    Camera* cam = player->GetComponentInChildren<Camera>();
-    SceneObject& eye = cam ? cam->object() : *player;
+Console::Result Console::Face(const ConsoleLine& l) {
+    const std::string& name = l.args[0];
+    MotionFrame f;
+    f.target = world_.Find(name);
+    if (!f.target) return Failed("no object named \"" + name + "\" to face");
+    f.player = Player();
+    if (!f.player) return Failed("there is no active player to turn");
+    Camera* cam = f.player->GetComponentInChildren<Camera>();
+    f.hasCamera = cam != nullptr;
+    f.eye = cam ? &cam->object() : f.player.get();
+    uint64_t scene = world_.scenesLoaded();
     AxisServo yaw, pitch;
     TouchInput& input = world_.input();
+    auto stop = [&] {
+        input.SetAxis(platform::Axis::MouseX, 0);
+        input.SetAxis(platform::Axis::MouseY, 0);
+    };
     int pitchStuck = 0;  // frames the view would not tilt further: it is at its limit
-    float lastPitch = Pitch(eye.forward());
+    float lastPitch = Pitch(f.eye->forward());
     for (int frame = 0; frame < 240; ++frame) {
-        Vec3 d = target->position() - eye.position();
-        float yawError = Wrap(Yaw(d) - Yaw(player->forward()));
-        float pitchError = Pitch(d) - Pitch(eye.forward());
-        float nowPitch = Pitch(eye.forward());
+        if (auto gone = LostOnTheWay("face", name, scene, f)) {
+            stop();
+            return Failed(*gone);
+        }
+        Vec3 d = f.target->position() - f.eye->position();
+        float yawError = Wrap(Yaw(d) - Yaw(f.player->forward()));
+        float pitchError = Pitch(d) - Pitch(f.eye->forward());
+        float nowPitch = Pitch(f.eye->forward());
         pitchStuck = std::abs(nowPitch - lastPitch) < 1e-5f ? pitchStuck + 1 : 0;
         lastPitch = nowPitch;
         bool pitchDone = std::abs(pitchError) < glm::radians(2.0f) || pitchStuck > 10;
         if (std::abs(yawError) < glm::radians(1.0f) && pitchDone) {
-            input.SetAxis(platform::Axis::MouseX, 0);
-            input.SetAxis(platform::Axis::MouseY, 0);
+            stop();
             return std::nullopt;
         }
-        input.SetAxis(platform::Axis::MouseX, yaw.Next(Yaw(player->forward()), yawError));
+        input.SetAxis(platform::Axis::MouseX, yaw.Next(Yaw(f.player->forward()), yawError));
         input.SetAxis(platform::Axis::MouseY,
-                      cam ? pitch.Next(Pitch(eye.forward()), pitchError) : 0);
+                      f.hasCamera ? pitch.Next(Pitch(f.eye->forward()), pitchError) : 0);
         Frame();
     }
-    input.SetAxis(platform::Axis::MouseX, 0);
-    input.SetAxis(platform::Axis::MouseY, 0);
-    return Failed("face " + args[0] + ": the view did not come round to it in 4 s");
+    stop();
+    return Failed("face " + name + ": the view did not come round to it in 4 s");
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -63,9 +65,16 @@ int RunScript(World& world, const Options& o, Backend* backend, std::ostream& ou
     if (*o.script == "-") {
         code = console.Run(std::cin, "standard input");
     } else {
-        std::ifstream file(*o.script);
+        // A folder opens as a stream that reads nothing, which would pass for an empty script.
+        std::error_code ec;
+        if (std::filesystem::is_directory(*o.script, ec)) {
+            err << "prankhouse: the script " << *o.script << " is a folder, not a file\n";
+            return 2;
+        }
+        std::ifstream file(*o.script, std::ios::binary);
         if (!file) {
-            err << "prankhouse: cannot read the script " << *o.script << "\n";
+            err << "prankhouse: cannot read the script " << *o.script << " ("
+                << std::strerror(errno) << ")\n";
             return 2;
         }
         code = console.Run(file, *o.script);
@@ -167,7 +176,8 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
         w.playerInput = !o.script;
         std::string error;
         if (!backend->Open(w, world, error)) {
-            err << "prankhouse: cannot open a window: " << error << "\n";
+            err << "prankhouse: cannot open a window: " << error << "\n"
+                << "prankhouse: to play without a window, run with --headless\n";
             return 1;
         }
     }

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "app/ParseNumber.h"
@@ -31,6 +32,9 @@ const char* UsageText() {
 }
 
 namespace {
+
+// A year of frame time: far past any run, yet small enough to count in a float.
+constexpr float kMostQuitAfter = 365.0f * 24 * 60 * 60;
 
 // The base directory specification's folder: its variable when set, else the one under home.
 std::filesystem::path XdgFolder(const char* variable, const std::filesystem::path& underHome,
@@ -81,7 +85,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             int n = 0;
             if (!value(v)) return std::nullopt;
             if (!ParseWhole(v, n) || n < 1 || n > 25) {
-                error = a + " takes a level number from 1 to 25, not \"" + v + "\"";
+                error = a;
+                error += " takes a level number from 1 to 25, not \"" + v + "\"";
                 return std::nullopt;
             }
             (a == "--level" ? o.level : o.autoplay) = n;
@@ -99,18 +104,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             uint64_t s = 0;
             if (!value(v)) return std::nullopt;
             if (!ParseWhole(v, s)) {
-                error = "--seed takes a whole number, not \"" + v + "\"";
+                error = "--seed takes a non-negative whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
             o.seed = s;
         } else if (a == "--frame-time" || a == "--quit-after") {
             float f = 0;
             if (!value(v)) return std::nullopt;
-            bool ok = ParseReal(v, f) && (a == "--frame-time" ? f > 0 && f <= 1 : f >= 0);
+            // NaN fails every comparison and so passed a check of what it is not; these say
+            // what a value is, and an endless run is what leaving the flag out means.
+            bool ok = ParseReal(v, f) && std::isfinite(f) &&
+                      (a == "--frame-time" ? f > 0 && f <= 1 : f >= 0 && f <= kMostQuitAfter);
             if (!ok) {
                 error = a == "--frame-time"
                             ? "--frame-time takes seconds above 0 and at most 1, not \"" + v + "\""
-                            : "--quit-after takes seconds (0 or more), not \"" + v + "\"";
+                            : "--quit-after takes seconds from 0 to " +
+                                  std::to_string(int(kMostQuitAfter)) + ", not \"" + v + "\"";
                 return std::nullopt;
             }
             if (a == "--frame-time") {

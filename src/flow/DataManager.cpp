@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "flow/Coins.h"
+
 void DataManager::Describe(platform::ClassBuilder<DataManager>& c) {
     c.Field("score", &DataManager::score);
     c.Field("currentscore", &DataManager::currentscore);
@@ -63,7 +65,7 @@ void DataManager::Grant(Offer offer) {
             SuperOfferUnlocked->SetActive(true);
             break;
         case Offer::CoinPack:
-            score = store.GetInt("score", 0) + kCoinsPack;
+            score = AddCoins(store.GetInt("score", 0), kCoinsPack);
             store.SetInt("score", score);
             CoinsPack->SetActive(true);
             break;

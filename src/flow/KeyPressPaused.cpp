@@ -6,6 +6,7 @@
 namespace {
 std::vector<std::string> KeyNames() {
     std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(platform::Key::Count));
     for (int k = 0; k < static_cast<int>(platform::Key::Count); ++k)
         names.emplace_back(platform::KeyName(static_cast<platform::Key>(k)));
     return names;

@@ -4,6 +4,7 @@
 
 #include "ads/MainGameManager.h"
 #include "ads/MonetizationManager.h"
+#include "flow/Coins.h"
 #include "flow/GameManager.h"
 #include "flow/Preferences.h"
 
@@ -161,7 +162,7 @@ void MainMenuUI::CoinRewardAd() {
 
 void MainMenuUI::CoinReward() {
     platform::PreferenceStore& store = world().prefs();
-    store.SetInt("score", store.GetInt("score", 0) + kCoinReward);
+    store.SetInt("score", AddCoins(store.GetInt("score", 0), kCoinReward));
     myscore = store.GetInt("score", 0);
     ShowScore();
 }

@@ -1,5 +1,9 @@
 #include "flow/Preferences.h"
 
+#include <algorithm>
+
+#include "levels/LevelList.h"
+
 namespace {
 int Get(platform::PreferenceStore& s, const char* key, int fallback) {
     return s.GetInt(key, fallback);
@@ -58,6 +62,9 @@ void Preferences::Load() const {
 
 void Preferences::Save() {
     auto& s = world().prefs();
+    // A level outside the list (a hand-edited or foreign save) is written back as the nearest
+    // level there is, the one the gameplay scene would play, rather than kept to break a later run.
+    _level = std::clamp(_level, 1, levels::kLevelCount);
     s.SetInt("level", _level);
     s.SetInt("levelUnlock", _levelUnlock);
     s.SetInt("score", _score);

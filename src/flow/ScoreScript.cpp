@@ -1,5 +1,7 @@
 #include "flow/ScoreScript.h"
 
+#include "flow/Coins.h"
+
 void ScoreScript::Describe(platform::ClassBuilder<ScoreScript>& c) {
     c.Field("score", &ScoreScript::score);
     c.Field("currentscore", &ScoreScript::currentscore);
@@ -27,7 +29,7 @@ void ScoreScript::Show() {
 void ScoreScript::Coinsadd() {
     score = world().prefs().GetInt("score", 0);
     currentscore = world().random().Range(100, 200);
-    score += currentscore;
+    score = AddCoins(score, currentscore);
     currentscore = 0;
     Show();
     world().prefs().SetInt("score", score);

@@ -27,7 +27,7 @@ class FramePool {
     static constexpr std::size_t kHeap = ~std::size_t(0);
     static constexpr std::size_t kGranule = 64;
     static constexpr std::size_t kClasses = 16;  // up to 1 KiB frames; larger ones go to the heap
-    static constexpr std::size_t kSlab = 64 * 1024;
+    static constexpr std::size_t kSlab = std::size_t(64) * 1024;
 
     void* Carve(std::size_t cls);
 

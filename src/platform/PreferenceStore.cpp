@@ -1,16 +1,16 @@
 #include "platform/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
+#include "platform/AtomicFile.h"
 #include "platform/ErrorLog.h"
+#include "platform/PreferenceText.h"
 
 namespace platform {
 
@@ -18,32 +18,66 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A file that holds bytes no text editor would write is not ours to parse line by line.
-bool LooksBinary(const std::string& content) {
-    for (unsigned char ch : content) {
-        if (ch == 0 || (ch < 0x20 && ch != '\n' && ch != '\r' && ch != '\t')) return true;
+// More skipped lines than this are counted, not quoted: a file of binary junk would else fill
+// the log with thousands of lines.
+constexpr size_t kQuotedSkippedLines = 20;
+
+// Reads the whole of a regular file without ever blocking: a pipe or a device put in the
+// file's place is refused before a byte is read. Returns false with the reason in `why`.
+bool ReadRegularFile(const fs::path& file, std::string& content, std::string& why, bool& absent) {
+    absent = false;
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        absent = errno == ENOENT;
+        why = std::string("it cannot be read (") + std::strerror(errno) + ")";
+        return false;
     }
-    return false;
-}
-
-std::string Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(b, e - b + 1));
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) {
+        why = std::string("it cannot be read (") + std::strerror(errno) + ")";
+    } else if (S_ISDIR(st.st_mode)) {
+        why = "it is a folder, not a file";
+        ok = false;
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "it is not a regular file (a pipe, a socket or a device)";
+        ok = false;
+    }
+    char buf[4096];
+    while (ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
+            why = std::string("it cannot be read (") + std::strerror(errno) + ")";
+            ok = false;
         }
-        done += static_cast<size_t>(n);
+        if (n <= 0) break;
+        content.append(buf, static_cast<size_t>(n));
     }
-    return true;
+    ::close(fd);
+    return ok;
+}
+
+bool CopyFileExclusive(const fs::path& from, const fs::path& to) {
+    std::string content, why;
+    bool absent = false;
+    if (!ReadRegularFile(from, content, why, absent)) return false;
+    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < content.size()) {
+        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    int savedErrno = errno;
+    ::close(fd);
+    if (!ok) ::unlink(to.c_str());
+    errno = savedErrno;
+    return ok;
 }
 
 }  // namespace
@@ -54,71 +88,46 @@ PreferenceStore::PreferenceStore(fs::path folder, ErrorLog& log)
     file_ = folder_ / "prefs";
     std::error_code ec;
     fs::create_directories(folder_, ec);  // a failure here shows up, clearly, at the first save
+    RemoveStaleTemporaries(file_);
+    fs::path target = ResolveLinks(file_);
+    if (target != file_) RemoveStaleTemporaries(target);
     Load();
 }
 
 bool PreferenceStore::IsValidKey(std::string_view key) {
-    if (key.empty()) return false;
-    for (unsigned char ch : key) {
-        if (ch <= 0x20 || ch >= 0x7f || ch == '=') return false;
-    }
-    return true;
+    return IsValidPreferenceKey(key);
 }
 
 std::optional<int32_t> PreferenceStore::ParseValue(std::string_view text) {
-    int64_t v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(v);
+    return ParsePreferenceValue(text);
 }
 
 void PreferenceStore::Load() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream buf;
-    if (in) buf << in.rdbuf();
-    if (!in || in.bad() || fs::is_directory(file_, ec)) {
-        MoveAside(std::string("it cannot be read (") + std::strerror(errno) + ")");
+    std::string content, why;
+    bool absent = false;
+    if (!ReadRegularFile(file_, content, why, absent)) {
+        if (!absent) LeaveAlone(why);
         return;
     }
-    std::string content = buf.str();
-    if (LooksBinary(content)) {
-        MoveAside("it is not a text file");
-        return;
+    PreferenceText text = ParsePreferenceText(content);
+    values_ = std::move(text.values);
+    for (size_t i = 0; i < text.skipped.size() && i < kQuotedSkippedLines; ++i) {
+        log_.Write(
+            "preferences: " + file_.string() + " line " + std::to_string(text.skipped[i].line) +
+            " is not a key=32-bit-integer line and was skipped: \"" + text.skipped[i].text + "\"");
     }
-    std::istringstream lines(content);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        std::string t = Trim(line);
-        if (t.empty()) continue;
-        size_t eq = t.find('=');
-        std::optional<int32_t> value;
-        std::string key;
-        if (eq != std::string::npos) {
-            key = Trim(std::string_view(t).substr(0, eq));
-            value = ParseValue(Trim(std::string_view(t).substr(eq + 1)));
-        }
-        if (!value || !IsValidKey(key)) {
-            log_.Write("preferences: " + file_.string() + " line " + std::to_string(number) +
-                       " is not a key=32-bit-integer line and was skipped: \"" + t + "\"");
-            continue;
-        }
-        values_[key] = *value;
+    if (text.skipped.size() > kQuotedSkippedLines) {
+        log_.Write("preferences: " + file_.string() + ": " +
+                   std::to_string(text.skipped.size() - kQuotedSkippedLines) +
+                   " more lines were skipped");
     }
+    keepOriginal_ = !text.skipped.empty();
 }
 
-void PreferenceStore::MoveAside(const std::string& why) {
-    fs::path aside = folder_ / ("prefs.corrupt-" + std::to_string(std::time(nullptr)));
-    std::error_code ec;
-    fs::rename(file_, aside, ec);
-    std::string where = ec ? "it could not be moved aside (" + ec.message() + ")"
-                           : "it was moved to " + aside.string();
-    log_.Write("preferences: " + file_.string() + " was not loaded because " + why + "; " + where +
-               "; the game starts from default values");
+void PreferenceStore::LeaveAlone(const std::string& why) {
+    leftAlone_ = true;
+    log_.Write("preferences: " + file_.string() + " was not loaded because " + why +
+               "; it is left as it is, and this run keeps its values in memory only");
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t fallback) const {
@@ -164,39 +173,56 @@ void PreferenceStore::DeleteAll() {
 void PreferenceStore::Flush() {
     if (!dirty_) return;
     dirty_ = false;
-    if (file_.empty()) return;  // a store that lives in memory only
+    if (file_.empty() || leftAlone_) return;  // a store that lives in memory only
     // A failed write is reported once; the values stay in memory and the next change tries again.
-    bool ok = WriteFile();
+    std::string error;
+    bool ok = WriteFile(error);
     if (!ok && !lastWriteFailed_) {
-        log_.Write("preferences: cannot save to " + file_.string() + " (" + std::strerror(errno) +
+        log_.Write("preferences: cannot save to " + file_.string() + " (" + error +
                    "); the game goes on with the values in memory");
     }
     lastWriteFailed_ = !ok;
 }
 
-bool PreferenceStore::WriteFile() {
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    std::string content;
-    for (auto& [k, v] : values_) content += k + "=" + std::to_string(v) + "\n";
-    fs::path tmp = folder_ / ("prefs.tmp-" + std::to_string(::getpid()));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    ::close(fd);
-    if (ok && ::rename(tmp.c_str(), file_.c_str()) == 0) {
-        int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
+// The damaged file, skipped lines and all, under a name no earlier copy has: a link where the
+// file system has them (instant, and the original stays in place until the rename), else a copy.
+bool PreferenceStore::KeepOriginal(const fs::path& target, std::string& error) {
+    std::string base =
+        target.filename().string() + ".corrupt-" + std::to_string(std::time(nullptr));
+    fs::path folder = target.parent_path();
+    for (int n = 0; n < 1000; ++n) {
+        fs::path aside = folder / (n == 0 ? base : base + "." + std::to_string(n));
+        bool kept = ::link(target.c_str(), aside.c_str()) == 0;
+        if (!kept && errno == EEXIST) continue;
+        if (!kept && errno != ENOENT) {
+            kept = CopyFileExclusive(target, aside);
+            if (!kept && errno == EEXIST) continue;
         }
+        if (!kept && errno == ENOENT) return true;  // gone meanwhile: nothing left to keep
+        if (!kept) {
+            error = std::string("the damaged file cannot be kept: ") + std::strerror(errno);
+            return false;
+        }
+        log_.Write(
+            "preferences: the file as it was, with the lines that were skipped, is kept as " +
+            aside.string());
         return true;
     }
-    if (ok) savedErrno = errno;
-    ::unlink(tmp.c_str());
-    errno = savedErrno;
+    error = "the damaged file cannot be kept: too many earlier copies";
     return false;
+}
+
+bool PreferenceStore::WriteFile(std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    fs::path target = ResolveLinks(file_);
+    if (keepOriginal_) {
+        if (!KeepOriginal(target, error)) return false;
+        keepOriginal_ = false;
+    }
+    std::string content;
+    for (auto& [k, v] : values_) content += k + "=" + std::to_string(v) + "\n";
+    return WriteFileAtomically(target, content, error);
 }
 
 }  // namespace platform

@@ -14,6 +14,9 @@ class ErrorLog;
 // The persistent integer store: a text file of `key=value` lines in the data folder.
 // Writes land in memory at once and reach the disk at the end of the frame (or at Flush) by
 // replacing the file atomically, so a crash leaves the old file or the new one, never a torn one.
+// A damaged file loses only its damaged lines, and is kept beside the new one when it is first
+// replaced; a file that cannot be read, or is no file at all, is left alone and the run goes on
+// in memory. A symbolic link is saved through to the file it leads to.
 class PreferenceStore {
   public:
     // An empty folder keeps everything in memory (nothing is read or written).
@@ -41,8 +44,9 @@ class PreferenceStore {
 
   private:
     void Load();
-    void MoveAside(const std::string& why);
-    bool WriteFile();
+    void LeaveAlone(const std::string& why);
+    bool KeepOriginal(const std::filesystem::path& target, std::string& error);
+    bool WriteFile(std::string& error);
 
     std::filesystem::path folder_;
     std::filesystem::path file_;
@@ -51,6 +55,8 @@ class PreferenceStore {
     bool dirty_ = false;
     uint64_t version_ = 0;
     bool lastWriteFailed_ = false;
+    bool keepOriginal_ = false;  // lines were skipped: the file is kept before it is replaced
+    bool leftAlone_ = false;     // the file could not be read: nothing is ever written over it
 };
 
 }  // namespace platform

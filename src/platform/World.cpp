@@ -531,6 +531,7 @@ void World::ReplaceScene(const std::string& name) {
         if (d.object && !d.object->survivesLoads_) d.object = ObjectRef();
     }
     ApplyDestructions();
+    ++scenesLoaded_;
     sceneName_ = name;
     size_t firstNew = objects_.size();
     building_ = true;

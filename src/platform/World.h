@@ -97,6 +97,9 @@ class World {
     void LoadSceneNow(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
     bool loadPending() const { return !pendingScene_.empty(); }
+    // Grows with every scene that replaces the last, so a caller that spans frames can tell
+    // that the objects it found before are gone.
+    uint64_t scenesLoaded() const { return scenesLoaded_; }
 
     // Time.
     const FrameTime& time() const { return time_; }
@@ -221,6 +224,7 @@ class World {
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::string sceneName_;
     std::string pendingScene_;
+    uint64_t scenesLoaded_ = 0;
 
     // Walked by index: a system's step may make another one (a contact reaction that switches
     // on a navigation agent), growing the list under the walk.

@@ -40,25 +40,16 @@ TEST(Console, a_script_that_ends_prints_script_ok) {
 }
 
 TEST(Console, malformed_lines_exit_2_and_name_the_line) {
-    const char* lines[] = {"bogus",
-                           "frames",
-                           "frames -1",
-                           "frames x",
-                           "run",
-                           "key F sideways",
-                           "key Q tap",
-                           "axis Sideways 1",
-                           "axis Vertical fast",
-                           "pref set a 99999999999",
-                           "pref set a=b 1",
-                           "pref nothing",
-                           "expect pref.a ~ 1",
-                           "expect pref.a ==",
-                           "print nothing.here",
-                           "call NoDot",
-                           "load",
-                           "goto",
-                           "face"};
+    const char* lines[] = {
+        "bogus", "frames", "frames -1", "frames x", "run", "key F sideways", "key Q tap",
+        "axis Sideways 1", "axis Vertical fast", "pref set a 99999999999", "pref set a=b 1",
+        "pref nothing", "expect pref.a ~ 1", "expect pref.a ==", "print nothing.here", "call NoDot",
+        "load", "goto", "face",
+        // numbers that are not numbers, or past anything a run can mean
+        "run nan", "run inf", "run -inf", "run 1e300", "run 86401", "frames 99999999999",
+        "frames 1e3", "axis Vertical nan", "axis Vertical inf", "axis Mouse X 1e39",
+        "goto Spawn2 nan", "goto Spawn2 inf", "goto Spawn2 1 nan", "goto Spawn2 1 inf",
+        "goto Spawn2 1 0", "goto Spawn2 -1", "goto Spawn2 1e9"};
     for (const char* line : lines) {
         ScriptRun r = RunScript(std::string("load GamePlay\n") + line + "\n");
         EXPECT_EQ(r.code, 2) << line;
@@ -115,6 +106,45 @@ TEST(Console, a_value_may_be_another_expression) {
     EXPECT_EQ(r.code, 0) << r.err;
 }
 
+TEST(Console, a_byte_order_mark_and_crlf_line_ends_are_read_as_the_commands_they_hold) {
+    ScriptRun r = RunScript("\xEF\xBB\xBFpref set a 5\r\nexpect pref.a == 5\r\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST(Console, a_line_longer_than_the_bound_is_refused_before_it_is_read_whole) {
+    // An endless line: reading it whole would never end, so the refusal shows it was not.
+    struct Endless : std::streambuf {
+        size_t handed = 0;
+        int_type underflow() override {
+            static char zeros[4096] = {};
+            handed += sizeof zeros;
+            setg(zeros, zeros, zeros + sizeof zeros);
+            return 0;
+        }
+    } endless;
+    std::istream in(&endless);
+    WorldConfig c;
+    c.echoLog = false;
+    World world(std::move(c));
+    std::ostringstream out, err;
+    app::Console console(world, 1.0f / 60, out, err);
+    EXPECT_EQ(console.Run(in, "zeros"), 2);
+    EXPECT_NE(err.str().find("longer than 4096 bytes"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("zeros:1:"), std::string::npos);
+    EXPECT_LE(endless.handed, 2 * app::kLongestLine);
+}
+
+TEST(Console, a_motion_command_whose_scene_is_replaced_under_it_fails_clearly) {
+    // The replay reloads the scene after its delay, while the view is still turning.
+    for (const char* motion : {"face lockDoor", "goto lockDoor 0.1 10"}) {
+        ScriptRun r = RunScript(std::string("load GamePlay\nrun 6.5\nclick Dialogesoff\n") +
+                                "call GameManager.Replay\n" + motion + "\n");
+        EXPECT_EQ(r.code, 1) << motion << ": " << r.err;
+        EXPECT_NE(r.err.find("the scene was replaced on the way"), std::string::npos)
+            << motion << ": " << r.err;
+    }
+}
+
 TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
     struct Case {
         std::vector<std::string> args;
@@ -123,8 +153,13 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
         {{"--level", "0"}, "--level takes a level number from 1 to 25"},
         {{"--level", "26"}, "--level takes a level number from 1 to 25"},
         {{"--level"}, "--level needs a value"},
-        {{"--seed", "-1"}, "--seed takes a whole number"},
+        {{"--seed", "-1"}, "--seed takes a non-negative whole number"},
         {{"--frame-time", "0"}, "--frame-time takes seconds above 0"},
+        {{"--frame-time", "nan"}, "--frame-time takes seconds above 0"},
+        {{"--quit-after", "inf"}, "--quit-after takes seconds from 0 to"},
+        {{"--quit-after", "nan"}, "--quit-after takes seconds from 0 to"},
+        {{"--quit-after", "1e30"}, "--quit-after takes seconds from 0 to"},
+        {{"--quit-after", "-1"}, "--quit-after takes seconds from 0 to"},
         {{"--network", "maybe"}, "--network takes auto, on or off"},
         {{"--wat"}, "unknown option \"--wat\""},
         {{"--script", "a", "--autoplay", "1"}, "cannot be used together"},

@@ -66,3 +66,22 @@ TEST_F(GamePlay, a_read_only_data_folder_leaves_the_game_running_on_values_in_me
         errors += line.find("cannot save") != std::string::npos;
     EXPECT_EQ(errors, 1);
 }
+
+TEST_F(GamePlay, a_level_award_on_a_full_balance_stops_at_the_largest_balance) {
+    Play(2, 2);
+    world.prefs().SetInt("score", INT32_MAX);
+    Game().LevelComplete();
+    EXPECT_EQ(Pref("score"), INT32_MAX);
+}
+
+TEST_F(GamePlay, a_stored_level_outside_the_list_is_written_back_as_the_nearest_level) {
+    Boot();
+    struct Case {
+        int stored, saved;
+    } cases[] = {{99, 25}, {0, 1}, {-5, 1}, {INT32_MIN, 1}, {7, 7}};
+    for (auto& c : cases) {
+        world.prefs().SetInt("level", c.stored);
+        Preferences::Instance->SetScore(10);  // any save writes every value
+        EXPECT_EQ(Pref("level"), c.saved) << c.stored;
+    }
+}

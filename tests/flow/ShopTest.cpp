@@ -4,10 +4,14 @@
 namespace {
 
 // Every flag the shop writes or shows.
-const char* const kFlags[] = {"unlock5levels_1_99",     "DisabledButton05Levels",
-                              "unlock10levels_3_99",    "DisabledButton10Levels",
-                              "unlockalllevels_6_99",   "Unlock2Neighbors_2_99",
-                              "UnlockAllNeighbors_6_99", "RemoveADS",
+const char* const kFlags[] = {"unlock5levels_1_99",
+                              "DisabledButton05Levels",
+                              "unlock10levels_3_99",
+                              "DisabledButton10Levels",
+                              "unlockalllevels_6_99",
+                              "Unlock2Neighbors_2_99",
+                              "UnlockAllNeighbors_6_99",
+                              "RemoveADS",
                               "SuperOffer"};
 
 // The offers as the shop shows them: the card's taken mark and the button under it.
@@ -91,8 +95,8 @@ TEST_F(Shop, after_the_combined_offer_every_offer_but_the_coin_pack_shows_as_tak
     OpenShop(100000);
     Click("DeductCoin(100000)");
     Frames(1);
-    for (const Shown& offer : {kFiveLevels, kTenLevels, kAllLevels, kTwoNeighbours,
-                               kAllNeighbours, kNoAds, kCombined})
+    for (const Shown& offer :
+         {kFiveLevels, kTenLevels, kAllLevels, kTwoNeighbours, kAllNeighbours, kNoAds, kCombined})
         EXPECT_TRUE(Taken(offer)) << offer.taken;
     EXPECT_FALSE(Active("CoinsPackBt"));
     EXPECT_TRUE(ButtonOf("WatchAdsCoins").interactable);
@@ -115,9 +119,7 @@ TEST_F(Shop, each_direct_grant_writes_its_flags_and_shows_its_confirmation) {
          "Unlock10Levels"},
         {&DataManager::unlockalllevels_6_99, {"unlockalllevels_6_99"}, "UnlockAllLevelsPanel"},
         {&DataManager::Unlock2Neighbors_2_99, {"Unlock2Neighbors_2_99"}, "Unlock2Neighbors"},
-        {&DataManager::UnlockAllNeighbors_6_99,
-         {"UnlockAllNeighbors_6_99"},
-         "Neighbors5Unlock"},
+        {&DataManager::UnlockAllNeighbors_6_99, {"UnlockAllNeighbors_6_99"}, "Neighbors5Unlock"},
         {&DataManager::RemoveADS, {"RemoveADS"}, "RemovedAdsPanel"},
         {&DataManager::SuperOffer_7_99,
          {"UnlockAllNeighbors_6_99", "unlock10levels_3_99", "RemoveADS", "SuperOffer"},
@@ -146,4 +148,12 @@ TEST_F(Shop, the_coin_pack_adds_two_thousand_and_the_video_offer_arms_the_coin_r
     Click("WatchAdsCoins");
     EXPECT_EQ(Pref("Coinspack"), 1);
     EXPECT_EQ(Pref("Reward"), 13);
+}
+
+TEST_F(Shop, coins_added_to_a_full_balance_stop_at_the_largest_balance) {
+    OpenShop(INT32_MAX - 10);
+    Data().CoinsPacks();
+    EXPECT_EQ(Pref("score"), INT32_MAX);
+    Menu().CoinReward();  // what a watched video grants
+    EXPECT_EQ(Pref("score"), INT32_MAX);
 }

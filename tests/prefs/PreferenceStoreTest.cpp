@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -34,12 +37,6 @@ struct Folder : ::testing::Test {
     std::string Read() {
         std::ifstream in(dir / "prefs");
         return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    bool AsideExists() {
-        for (auto& e : fs::directory_iterator(dir)) {
-            if (e.path().filename().string().rfind("prefs.corrupt-", 0) == 0) return true;
-        }
-        return false;
     }
 };
 
@@ -94,23 +91,156 @@ TEST_F(Folder, the_largest_and_smallest_32_bit_values_round_trip) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(Folder, a_garbage_file_is_moved_aside_and_the_game_starts_from_defaults) {
-    Write(std::string("\x7f\x45\x4c\x46\x00\x01\x02 binary", 14));
-    PreferenceStore s(dir, log);
-    EXPECT_TRUE(s.values().empty());
-    EXPECT_TRUE(AsideExists());
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("starts from default values"), std::string::npos);
-    s.SetInt("level", 2);
-    s.Flush();
-    EXPECT_EQ(Read(), "level=2\n");
+TEST_F(Folder, a_damaged_file_loses_only_its_damaged_lines) {
+    static const char kWithNul[] = "level=7\nbad\0line=1\nlevelUnlock=9\n";
+    struct Case {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"a NUL in one line", std::string(kWithNul, sizeof kWithNul - 1)},
+        {"a control byte", "level=7\n\x01\x02junk\nlevelUnlock=9\n"},
+        {"CR line ends", "level=7\rlevelUnlock=9\r"},
+        {"CRLF line ends", "level=7\r\nlevelUnlock=9\r\n"},
+        {"a byte-order mark", "\xEF\xBB\xBFlevel=7\nlevelUnlock=9\n"},
+        {"a plus sign", "level=+7\nlevelUnlock=9\n"},
+        {"binary junk between",
+         "level=7\n\x7f"
+         "ELF\x02\x01\x01\n\xff\xfe\nlevelUnlock=9"},
+    };
+    for (auto& c : cases) {
+        Write(c.content);
+        PreferenceStore s(dir, log);
+        EXPECT_EQ(s.GetInt("level"), 7) << c.what;
+        EXPECT_EQ(s.GetInt("levelUnlock"), 9) << c.what;
+    }
 }
 
-TEST_F(Folder, an_unreadable_file_is_moved_aside) {
-    fs::create_directories(dir / "prefs");  // a folder where the file should be
+TEST_F(Folder, plus_plus_and_plus_minus_are_not_numbers) {
+    for (const char* text : {"++7", "+-7", "+", "-", "+ 7", "7+"}) {
+        EXPECT_FALSE(PreferenceStore::ParseValue(text).has_value()) << text;
+    }
+    EXPECT_EQ(PreferenceStore::ParseValue("+2147483647"), INT32_MAX);
+}
+
+TEST_F(Folder, a_damaged_file_is_kept_beside_the_new_one_and_no_copy_overwrites_another) {
+    // Two damaged loads in the same second: each keeps its own copy.
+    const std::string first = "level=3\n\x01first\n", second = "level=4\n\x02second\n";
+    for (const std::string& content : {first, second}) {
+        Write(content);
+        PreferenceStore s(dir, log);
+        EXPECT_EQ(Read(), content);  // nothing is touched before a save
+        s.SetInt("score", 5);
+        s.Flush();
+    }
+    std::vector<std::string> kept;
+    for (auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename().string().rfind("prefs.corrupt-", 0) == 0) {
+            std::ifstream in(e.path(), std::ios::binary);
+            kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{first, second}));
+    EXPECT_EQ(Read(), "level=4\nscore=5\n");
+    // A clean file is replaced without a copy.
+    PreferenceStore clean(dir, log);
+    clean.SetInt("score", 6);
+    clean.Flush();
+    int copies = 0;
+    for (auto& e : fs::directory_iterator(dir))
+        copies += e.path().filename().string().rfind("prefs.corrupt-", 0) == 0;
+    EXPECT_EQ(copies, 2);
+}
+
+TEST_F(Folder, a_skipped_line_is_reported_with_control_bytes_escaped_and_long_lines_cut) {
+    Write("a=1\nkey=\x1b[2J\x07\n" + std::string(5000, 'x') + "\n");
     PreferenceStore s(dir, log);
-    EXPECT_TRUE(AsideExists());
-    EXPECT_FALSE(fs::is_directory(dir / "prefs"));
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines()[0].find("line 2"), std::string::npos);
+    EXPECT_NE(log.Lines()[0].find("\"key=\\x1b[2J\\x07\""), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[1].find("line 3"), std::string::npos);
+    EXPECT_NE(log.Lines()[1].find("xxx...\""), std::string::npos);
+    EXPECT_LT(log.Lines()[1].size(), 300u);
+}
+
+TEST_F(Folder, a_file_that_cannot_be_read_is_left_alone_and_the_run_goes_on_in_memory) {
+    // Permissions are no barrier to root, so the unreadable file is a loop of links there.
+    fs::create_directories(dir);
+    if (::geteuid() == 0) {
+        fs::create_symlink("prefs", dir / "prefs");
+    } else {
+        Write("level=3\n");
+        fs::permissions(dir / "prefs", fs::perms::none);
+    }
+    PreferenceStore s(dir, log);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("cannot be read"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("left as it is"), std::string::npos);
+    s.SetInt("level", 5);
+    s.Flush();
+    EXPECT_EQ(s.GetInt("level"), 5);
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(dir / "prefs")), ::geteuid() == 0);
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 1);  // nothing moved, copied or written beside it
+}
+
+TEST_F(Folder, a_pipe_a_device_or_a_folder_in_place_of_the_file_is_refused_without_blocking) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& file);
+    } cases[] = {
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"a device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f); }},
+    };
+    for (auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(dir / "prefs");
+        log = ErrorLog();
+        log.SetEcho(false);
+        PreferenceStore s(dir, log);  // a pipe opened for reading would block here
+        ASSERT_EQ(log.Lines().size(), 1u) << c.what;
+        EXPECT_NE(log.Lines()[0].find("left as it is"), std::string::npos) << c.what;
+        s.SetInt("level", 2);
+        s.Flush();
+        EXPECT_FALSE(fs::is_regular_file(dir / "prefs")) << c.what;
+        EXPECT_EQ(log.Lines().size(), 1u) << c.what;
+    }
+}
+
+TEST_F(Folder, a_linked_file_is_saved_through_to_its_target_and_the_link_stays) {
+    fs::path elsewhere = dir / "elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "real") << "level=3\n";
+    fs::create_symlink("elsewhere/real", dir / "prefs");
+    PreferenceStore s(dir, log);
+    EXPECT_EQ(s.GetInt("level"), 3);
+    s.SetInt("level", 4);
+    s.Flush();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "prefs")));
+    EXPECT_EQ(Read(), "level=4\n");
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(elsewhere)) ++entries;
+    EXPECT_EQ(entries, 1);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(Folder, temporaries_left_by_a_killed_run_are_removed_at_the_next_start) {
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    Write("level=3\n");
+    fs::path stale = dir / ("prefs.tmp-" + std::to_string(dead));
+    fs::path live = dir / "prefs.tmp-1";  // init never ends: its file may be a write under way
+    std::ofstream(stale) << "level=";
+    std::ofstream(live) << "level=";
+    PreferenceStore s(dir, log);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_EQ(s.GetInt("level"), 3);
 }
 
 TEST_F(Folder, a_folder_that_refuses_writes_gives_one_clear_error_and_keeps_values_in_memory) {

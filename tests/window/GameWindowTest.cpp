@@ -78,11 +78,18 @@ TEST_F(GameWindowFixture, survives_a_resize_and_a_lost_context_and_still_writes_
     std::filesystem::remove(file);
 }
 
-TEST_F(GameWindowFixture, a_screenshot_into_a_missing_folder_fails_with_a_reason) {
+TEST_F(GameWindowFixture, a_screenshot_that_cannot_be_written_whole_fails_with_the_reason) {
     DrawFrames(1);
-    std::string error;
-    EXPECT_FALSE(window.SaveScreenshot("/nonexistent-folder/shot.png", error));
-    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
+    struct Case {
+        const char* file;
+        const char* reason;
+    } cases[] = {{"/nonexistent-folder/shot.png", "No such file or directory"},
+                 {"/dev/full", "No space left on device"}};
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(window.SaveScreenshot(c.file, error)) << c.file;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
+    }
 }
 
 namespace {

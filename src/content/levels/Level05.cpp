@@ -38,6 +38,7 @@ const level::CutScene kOpening{
 // The house's own lamps, all out for the power cut.
 std::vector<ObjectRef> HouseLamps(const LevelSet& set) {
     std::vector<ObjectRef> lamps;
+    lamps.reserve(std::size(house::kRooms));
     for (const house::RoomPlan& room : house::kRooms) {
         lamps.push_back(set.House("Rooms/" + std::string(room.name) + "/Light"));
     }

@@ -19,7 +19,8 @@ const Vec3 kKitchen = In(Room::Kitchen, 0.45f, 0.3f);
 constexpr Vec3 kFlight{0, 0, -12.5f};  // down the garden path, out of the front door
 
 Vec3 PlateAt(int i) {
-    return kTableTop + Vec3(0, 0, kPlateSpacing * static_cast<float>(i - kPlates / 2));
+    int fromMiddle = i - kPlates / 2;  // the middle plate of the odd row is 0
+    return kTableTop + Vec3(0, 0, kPlateSpacing * static_cast<float>(fromMiddle));
 }
 
 // He sets the last of his plates down on the living-room table and goes off to the kitchen, the

@@ -98,7 +98,7 @@ void SecondaryAdKit::Load(const std::string& placementId, SecondaryLoadListener*
 }
 
 void SecondaryAdKit::Show(const std::string& placementId, SecondaryShowListener* listener) {
-    auto fail = [&](SecondaryShowError e, std::string message) {
+    auto fail = [&](SecondaryShowError e, const std::string& message) {
         worker_.Schedule(worker_.now(), [listener, placementId, e, message] {
             if (listener) listener->ShowFailed(placementId, e, message);
         });

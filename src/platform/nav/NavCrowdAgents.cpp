@@ -290,7 +290,7 @@ float NavigationSystem::RemainingDistance(const NavAgent& agent) const {
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0;
     float d = 0;
     for (int i = 0; i < ag->ncorners; ++i) {
-        const Vec3 c = ToVec3(ag->cornerVerts + i * 3);
+        const Vec3 c = ToVec3(ag->cornerVerts + static_cast<ptrdiff_t>(i) * 3);
         d += glm::distance(prev, c);
         prev = c;
     }

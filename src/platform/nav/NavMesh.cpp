@@ -52,9 +52,9 @@ std::vector<unsigned char> MarkWalkable(const NavGeometry& g, float maxSlopeDeg)
     const float minUp = std::cos(glm::radians(maxSlopeDeg));
     std::vector<unsigned char> areas(g.triangleCount(), RC_NULL_AREA);
     for (int t = 0; t < g.triangleCount(); ++t) {
-        const Vec3& a = g.vertices[g.triangles[t * 3]];
-        const Vec3& b = g.vertices[g.triangles[t * 3 + 1]];
-        const Vec3& c = g.vertices[g.triangles[t * 3 + 2]];
+        const Vec3& a = g.vertices[g.triangles[static_cast<size_t>(t) * 3]];
+        const Vec3& b = g.vertices[g.triangles[static_cast<size_t>(t) * 3 + 1]];
+        const Vec3& c = g.vertices[g.triangles[static_cast<size_t>(t) * 3 + 2]];
         Vec3 n = glm::cross(b - a, c - a);
         float len = glm::length(n);
         if (len > 0 && std::abs(n.y) / len > minUp) areas[t] = RC_WALKABLE_AREA;

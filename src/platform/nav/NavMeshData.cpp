@@ -86,7 +86,7 @@ Sections Lay(const unsigned char* data) {
     s.details =
         reinterpret_cast<const dtPolyDetail*>(take(sizeof(dtPolyDetail) * h->detailMeshCount));
     take(sizeof(float) * 3 * h->detailVertCount);
-    s.detailTris = take(4 * h->detailTriCount);
+    s.detailTris = take(size_t(4) * h->detailTriCount);
     s.nodes = reinterpret_cast<const dtBVNode*>(take(sizeof(dtBVNode) * h->bvNodeCount));
     s.links = reinterpret_cast<const dtOffMeshConnection*>(
         take(sizeof(dtOffMeshConnection) * h->offMeshConCount));
@@ -113,7 +113,7 @@ bool CheckPolygon(const Sections& s, int i) {
     }
     // A detail corner is one of the polygon's own, or one of its extra detail vertices.
     for (int t = 0; t < d.triCount; ++t) {
-        const unsigned char* tri = s.detailTris + (d.triBase + t) * 4;
+        const unsigned char* tri = s.detailTris + static_cast<size_t>(d.triBase + t) * 4;
         for (int k = 0; k < 3; ++k) {
             if (tri[k] >= poly.vertCount + d.vertCount) return false;
         }

@@ -239,7 +239,8 @@ bool NavigationSystem::CalculatePath(const Vec3& from, const Vec3& to, std::vect
     float points[kMaxPathPolys * 3];
     int n = 0;
     q.findStraightPath(start, end, path, count, points, nullptr, nullptr, &n, kMaxPathPolys);
-    for (int i = 0; i < n; ++i) corners.push_back(nav::ToVec3(points + i * 3));
+    for (int i = 0; i < n; ++i)
+        corners.push_back(nav::ToVec3(points + static_cast<ptrdiff_t>(i) * 3));
     return !corners.empty();
 }
 

@@ -37,7 +37,7 @@ void WorldPose(const SceneObject& o, Vec3& position, Quat& rotation) {
 // value that only compares equal (a zero of the other sign) merely costs one needless update.
 template <class T>
 bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/UserSettings.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/look/Camera.h"
@@ -95,6 +97,22 @@ struct GameWindow::Impl {
         return scene.Create(error) && ui.Create(error);
     }
 
+    // With no display to show on, the video library falls back to a driver that draws
+    // nowhere, and a window would play unseen until killed. That is only right when that
+    // driver was asked for by name (SDL_VIDEODRIVER), as a test or a recording does.
+    static bool HasDisplay(std::string& error) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        bool nowhere =
+            driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (!nowhere || (asked && *asked)) return true;
+        error = std::string(
+                    "no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set, "
+                    "and the video library fell back to its \"") +
+                driver + "\" driver, which shows nothing)";
+        return false;
+    }
+
     bool Open(const WindowSettings& s, std::string& error) {
         settings = s;
         // Touches arrive as touches; mouse events made up from them would count twice.
@@ -105,6 +123,7 @@ struct GameWindow::Impl {
             return false;
         }
         videoStarted = true;
+        if (!HasDisplay(error)) return false;
         // A game controller is a nicety: without the subsystem the keyboard and mouse still work.
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) padStarted = true;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -401,11 +420,18 @@ bool GameWindow::SaveScreenshot(const std::filesystem::path& file, std::string& 
         return false;
     }
     int w = impl_->width, h = impl_->height;
-    if (!stbi_write_png(file.c_str(), w, h, 4, pixels.data(), w * 4)) {
-        error = "cannot write " + file.string();
+    // Encoded in memory and then written as one checked, atomic replace: a full disk leaves
+    // no half picture behind, and says why.
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, w, h, 4, pixels.data(), w * 4)) {
+        error = "the picture could not be encoded";
         return false;
     }
-    return true;
+    return WriteFileAtomically(file, png, error);
 }
 
 RenderStats GameWindow::stats() const {

@@ -17,8 +17,10 @@ inline void PackedFloatAttributes(std::initializer_list<GLint> sizes) {
     std::uintptr_t offset = 0;
     for (GLint n : sizes) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, n, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(
+            index, n, GL_FLOAT, GL_FALSE, stride,
+            // The API takes a buffer offset in a pointer's place.
+            reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         offset += n * sizeof(float);
         ++index;
     }

@@ -77,7 +77,7 @@ bool UiRenderer::Create(std::string& error) {
     glBindVertexArray(0);
     const unsigned char white = 255;
     white_ = MakeTexture(1, 1, &white);
-    std::vector<unsigned char> disc(kDiscSize * kDiscSize);
+    std::vector<unsigned char> disc(static_cast<size_t>(kDiscSize) * kDiscSize);
     for (int y = 0; y < kDiscSize; ++y) {
         for (int x = 0; x < kDiscSize; ++x) {
             float dx = (x + 0.5f) / kDiscSize * 2 - 1, dy = (y + 0.5f) / kDiscSize * 2 - 1;
