@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "QuietWorld.h"
 #include "RatioReporter.h"
 #include "content/Scenes.h"
 #include "platform/World.h"
@@ -62,14 +63,8 @@ class Waiter : public Behaviour<Waiter> {
     }
 };
 
-WorldConfig Quiet() {
-    WorldConfig c;
-    c.echoLog = false;
-    return c;
-}
-
 void BM_FrameDispatch(benchmark::State& state) {
-    World world(Quiet());
+    World world(QuietWorld());
     for (int i = 0; i < state.range(0); ++i) world.CreateObject("T").AddComponent<Ticker>();
     world.Step(kFrame);
     for (auto _ : state) world.Step(kFrame);
@@ -79,7 +74,7 @@ BENCHMARK(BM_FrameDispatch)->Arg(100)->Arg(1000)->Arg(10000);
 
 // The same components in the same world, stepped by a plain loop of virtual calls.
 void BM_PlainVirtualLoop(benchmark::State& state) {
-    World world(Quiet());
+    World world(QuietWorld());
     std::vector<Component*> objects;
     for (int i = 0; i < state.range(0); ++i) {
         objects.push_back(&world.CreateObject("T").AddComponent<Ticker>());
@@ -93,7 +88,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainVirtualLoop)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_ResumeSequences(benchmark::State& state) {
-    World world(Quiet());
+    World world(QuietWorld());
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) {
         auto& t = world.CreateObject("S").AddComponent<Waiter>();
@@ -111,7 +106,7 @@ BENCHMARK(BM_ResumeSequences)->Arg(10000);
 
 // One virtual dispatch for each of the same components that carry the sequences.
 void BM_PlainDispatchForSequences(benchmark::State& state) {
-    World world(Quiet());
+    World world(QuietWorld());
     std::vector<Waiter*> objects;
     for (int i = 0; i < state.range(0); ++i) {
         auto& t = world.CreateObject("S").AddComponent<Waiter>();
@@ -128,7 +123,7 @@ BENCHMARK(BM_PlainDispatchForSequences)->Arg(10000);
 
 // 10,000 sequences in a long wait: a frame passes them over without resuming any.
 void BM_WaitingSequences(benchmark::State& state) {
-    World world(Quiet());
+    World world(QuietWorld());
     for (int i = 0; i < state.range(0); ++i) {
         auto& t = world.CreateObject("S").AddComponent<Waiter>();
         t.StartSequence(t.Sleep());
@@ -141,7 +136,7 @@ BENCHMARK(BM_WaitingSequences)->Arg(10000);
 
 // The same coroutines resumed by a bare loop over their handles: what resuming costs by itself.
 void BM_BareCoroutineResume(benchmark::State& state) {
-    World world(Quiet());
+    World world(QuietWorld());
     std::vector<TimedSequence::Handle> handles;
     SequenceClock clock;
     for (int i = 0; i < state.range(0); ++i) {
@@ -160,7 +155,7 @@ void BM_BareCoroutineResume(benchmark::State& state) {
 BENCHMARK(BM_BareCoroutineResume)->Arg(10000);
 
 void BM_LoadGamePlayScene(benchmark::State& state) {
-    World world(Quiet());
+    World world(QuietWorld());
     content::RegisterScenes(world);
     content::CreateRunServices(world);
     for (auto _ : state) {

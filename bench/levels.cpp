@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietWorld.h"
 #include "app/Console.h"
 #include "content/Scenes.h"
 #include "levels/Level1_Cutscene1.h"
@@ -21,13 +22,6 @@ using namespace platform;
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-
-WorldConfig Quiet() {
-    WorldConfig c;
-    c.echoLog = false;
-    c.network = NetworkMode::Off;
-    return c;
-}
 
 void StartLevel1(World& world) {
     content::RegisterScenes(world);
@@ -48,7 +42,7 @@ long ResidentKilobytes() {
 void BM_FirstGamePlayLoad(benchmark::State& state) {
     size_t objects = 0;
     for (auto _ : state) {
-        World world(Quiet());
+        World world(QuietWorld());
         StartLevel1(world);
         objects = world.objects().size();
         benchmark::DoNotOptimize(objects);
@@ -60,7 +54,7 @@ BENCHMARK(BM_FirstGamePlayLoad)->Unit(benchmark::kMillisecond);
 
 // Replaying the level reloads the scene in the same world: the mesh comes from the cache.
 void BM_ReloadGamePlay(benchmark::State& state) {
-    World world(Quiet());
+    World world(QuietWorld());
     StartLevel1(world);
     for (auto _ : state) {
         world.LoadScene("GamePlay");
@@ -71,7 +65,7 @@ BENCHMARK(BM_ReloadGamePlay)->Unit(benchmark::kMillisecond);
 
 // One frame of play: the player in the garden, the neighbour patrolling the ground floor.
 void BM_Level1PlayFrame(benchmark::State& state) {
-    World world(Quiet());
+    World world(QuietWorld());
     StartLevel1(world);
     for (int i = 0; i < 60 * 7; ++i) world.Step(kFrame);
     Level1_Cutscene1::instance->Dialog1Close();
@@ -82,7 +76,7 @@ BENCHMARK(BM_Level1PlayFrame)->Unit(benchmark::kMicrosecond);
 
 // One frame of the opening cut scene, camera and actors moving.
 void BM_Level1CutSceneFrame(benchmark::State& state) {
-    World world(Quiet());
+    World world(QuietWorld());
     StartLevel1(world);
     world.Step(kFrame);
     for (auto _ : state) {
@@ -104,7 +98,7 @@ void BM_WalkthroughFrames(benchmark::State& state, const std::string& script) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> micros;
     for (auto _ : state) {
-        World world(Quiet());
+        World world(QuietWorld());
         content::RegisterScenes(world);
         content::CreateRunServices(world);
         std::ostringstream out, err;

@@ -2,6 +2,7 @@
 // the focused button still in reach, did a panel open), and one arrow press, on the real screens.
 #include <benchmark/benchmark.h>
 
+#include "QuietWorld.h"
 #include "content/Scenes.h"
 #include "platform/Scene.h"
 
@@ -10,13 +11,6 @@ using namespace platform;
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-
-WorldConfig Quiet() {
-    WorldConfig c;
-    c.echoLog = false;
-    c.network = NetworkMode::Off;
-    return c;
-}
 
 void Open(World& world, const char* scene, const char* pressed) {
     content::RegisterScenes(world);
@@ -30,7 +24,7 @@ void Open(World& world, const char* scene, const char* pressed) {
 
 // The window's frame: it lays the interface out for drawing anyway, and hands that layout over.
 void BM_FocusUpkeep(benchmark::State& state, const char* scene, const char* pressed) {
-    World world(Quiet());
+    World world(QuietWorld());
     Open(world, scene, pressed);
     std::vector<UiNode> nodes = LayoutUi(world, 1280, 720);
     MenuNavigation& menu = world.System<MenuNavigation>();
@@ -46,7 +40,7 @@ BENCHMARK_CAPTURE(BM_FocusUpkeep, GamePlay, "GamePlay", nullptr)->Unit(benchmark
 // One press of an arrow key: the layout made afresh, then the step. Right and Left in turn, so
 // the focus goes back and forth along the strip.
 void BM_ArrowPress(benchmark::State& state, const char* scene, const char* pressed) {
-    World world(Quiet());
+    World world(QuietWorld());
     Open(world, scene, pressed);
     MenuNavigation& menu = world.System<MenuNavigation>();
     bool right = true;

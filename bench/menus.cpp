@@ -2,6 +2,7 @@
 // frame of each while the player looks at it.
 #include <benchmark/benchmark.h>
 
+#include "QuietWorld.h"
 #include "content/Scenes.h"
 #include "platform/Scene.h"
 
@@ -11,13 +12,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-WorldConfig Quiet() {
-    WorldConfig c;
-    c.echoLog = false;
-    c.network = NetworkMode::Off;
-    return c;
-}
-
 void Boot(World& world) {
     content::RegisterScenes(world);
     content::CreateRunServices(world);
@@ -25,7 +19,7 @@ void Boot(World& world) {
 
 // Loading a screen in a running world, as the menu's buttons do.
 void BM_LoadScreen(benchmark::State& state, const char* scene) {
-    World world(Quiet());
+    World world(QuietWorld());
     Boot(world);
     world.LoadSceneNow(scene);
     for (auto _ : state) {
@@ -40,7 +34,7 @@ BENCHMARK_CAPTURE(BM_LoadScreen, LevelSelection, "LevelSelection")->Unit(benchma
 // One frame of a screen standing still, after the button named has been pressed: the coin
 // displays follow the balance, the open shop its offers' flags, every frame.
 void BM_ScreenFrame(benchmark::State& state, const char* scene, const char* pressed) {
-    World world(Quiet());
+    World world(QuietWorld());
     Boot(world);
     world.LoadSceneNow(scene);
     world.Step(kFrame);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "QuietWorld.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
@@ -69,14 +70,8 @@ void BuildHouse(World& w) {
     }
 }
 
-WorldConfig Quiet() {
-    WorldConfig c;
-    c.echoLog = false;
-    return c;
-}
-
 struct HouseWorld {
-    World world{Quiet()};
+    World world{QuietWorld()};
     HouseWorld() {
         world.RegisterScene("House", BuildHouse);
         world.System<NavigationSystem>();

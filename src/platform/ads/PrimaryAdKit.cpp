@@ -120,17 +120,24 @@ void PrimaryAdKit::SyncBanners() {
 
 // ---- the ad objects --------------------------------------------------------------------------
 
-void InterstitialAd::Load(const AdRequest&) {
-    state_ = AdLoadState::Loading;
-    auto o = kit_.DrawLoad(unitId_);
-    kit_.worker_.Schedule(o.due, [self = shared_from_this(), error = o.error] {
-        self->state_ = error ? AdLoadState::Failed : AdLoadState::Loaded;
+// The state settles before the report, so a listener that asks for it finds the outcome.
+template <class Ad>
+void PrimaryAdKit::Load(std::shared_ptr<Ad> ad, std::atomic<AdLoadState>& state,
+                        const std::string& unitId) {
+    state = AdLoadState::Loading;
+    Outcome o = DrawLoad(unitId);
+    worker_.Schedule(o.due, [ad = std::move(ad), &state, error = o.error] {
+        state = error ? AdLoadState::Failed : AdLoadState::Loaded;
         if (error) {
-            if (self->onFailedToLoad) self->onFailedToLoad(*error);
-        } else if (self->onLoaded) {
-            self->onLoaded();
+            if (ad->onFailedToLoad) ad->onFailedToLoad(*error);
+        } else if (ad->onLoaded) {
+            ad->onLoaded();
         }
     });
+}
+
+void InterstitialAd::Load(const AdRequest&) {
+    kit_.Load(shared_from_this(), state_, unitId_);
 }
 
 void InterstitialAd::Show() {
@@ -155,16 +162,7 @@ void InterstitialAd::Show() {
 
 void BannerView::Load(const AdRequest&) {
     if (state_ == AdLoadState::Loading) return;
-    state_ = AdLoadState::Loading;
-    auto o = kit_.DrawLoad(unitId_);
-    kit_.worker_.Schedule(o.due, [self = shared_from_this(), error = o.error] {
-        self->state_ = error ? AdLoadState::Failed : AdLoadState::Loaded;
-        if (error) {
-            if (self->onFailedToLoad) self->onFailedToLoad(*error);
-        } else if (self->onLoaded) {
-            self->onLoaded();
-        }
-    });
+    kit_.Load(shared_from_this(), state_, unitId_);
 }
 
 void AppOpenAd::Show() {

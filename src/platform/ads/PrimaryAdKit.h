@@ -158,6 +158,9 @@ class PrimaryAdKit {
         std::optional<AdError> error;
     };
     Outcome DrawLoad(const std::string& unitId);
+    // Draws how an ad's load ends and raises it on the network's thread when due.
+    template <class Ad>
+    void Load(std::shared_ptr<Ad> ad, std::atomic<AdLoadState>& state, const std::string& unitId);
     void ShowFullScreen(FullScreenKind kind, FullScreenReports reports,
                         std::function<void()> failed);
 
