@@ -74,6 +74,13 @@ void PlayerInteractions::Start() {
     camera_ = object().GetComponentInChildren<Camera>(true);
 }
 
+// The player is put away for cut scenes and the catch; the buttons over the view would otherwise
+// keep offering what the last look found, for hands that cannot reach it.
+void PlayerInteractions::OnDisable() {
+    if (PickUpButton) PickUpButton->SetActive(false);
+    if (DrawlBtn) DrawlBtn->SetActive(false);
+}
+
 void PlayerInteractions::Update() {
     BatteryRule();
     SceneObject& view = camera_->object();

@@ -56,6 +56,7 @@ class PlayerInteractions : public platform::Behaviour<PlayerInteractions> {
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
