@@ -17,19 +17,6 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
-bool WriteAll(int fd, std::string_view data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 fs::path FolderOf(const fs::path& file) {
     fs::path folder = file.parent_path();
     return folder.empty() ? fs::path(".") : folder;
@@ -45,7 +32,7 @@ bool WriteThrough(const fs::path& target, std::string_view data, std::string& er
         error = Reason();
         return false;
     }
-    bool ok = WriteAll(fd, data);
+    bool ok = WriteAll(fd, data.data(), data.size());
     if (!ok) error = Reason();
     if (::close(fd) != 0 && ok) {
         error = Reason();
@@ -69,6 +56,21 @@ fs::path ResolveLinks(const fs::path& path) {
     return at;
 }
 
+bool WriteAll(int fd, const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
 fs::path TemporaryFileFor(const fs::path& target) {
     return FolderOf(target) /
            (target.filename().string() + std::string(kTemporaryMark) + std::to_string(::getpid()));
@@ -89,7 +91,7 @@ bool WriteFileAtomically(const fs::path& target, std::string_view data, std::str
         error = Reason();
         return false;
     }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
     if (!ok) error = Reason();
     if (::close(fd) != 0 && ok) {
         error = Reason();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace platform {
 // On failure returns false with the reason (strerror) in `error` and leaves no temporary behind.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view data,
                          std::string& error);
+
+// Writes all `size` bytes to `fd`, through short writes and interruptions. False with errno set
+// when the file takes no more (a write that makes no progress counts as EIO).
+bool WriteAll(int fd, const void* data, size_t size);
 
 // The file a write to `path` should replace: `path` itself, or what its chain of symbolic
 // links leads to, so that a save replaces the linked file and keeps the link.

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/nav/NavMesh.h"
 
 namespace platform::nav {
@@ -96,21 +97,6 @@ bool CheckFile(const std::vector<std::byte>& bytes, uint64_t key, std::string& p
         problem = "does not match its checksum";
     }
     return problem.empty();
-}
-
-bool WriteAll(int fd, const void* data, size_t size) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    while (size > 0) {
-        ssize_t n = ::write(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 std::string FileName(uint64_t key) {
