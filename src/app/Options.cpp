@@ -36,7 +36,7 @@ namespace {
 // A year of frame time: far past any run, yet small enough to count in a float.
 constexpr float kMostQuitAfter = 365.0f * 24 * 60 * 60;
 
-// The base directory specification's folder: its variable when set, else the one under home.
+// An XDG folder: its variable when set, else the usual one under home.
 std::filesystem::path XdgFolder(const char* variable, const std::filesystem::path& underHome,
                                 const char* fallback) {
     if (const char* xdg = std::getenv(variable); xdg && *xdg) {

@@ -7,13 +7,7 @@ using namespace platform;
 SceneObject& UiObject(World& world, const std::string& name, SceneObject& parent, Vec2 anchor,
                       float x, float y, float width, float height, Color background) {
     SceneObject& o = world.CreateObject(name, &parent);
-    auto& r = o.AddComponent<RectLayout>();
-    r.anchor = anchor;
-    r.x = x;
-    r.y = y;
-    r.width = width;
-    r.height = height;
-    r.background = background;
+    PlaceRect(o, anchor, x, y, width, height, background);
     return o;
 }
 

@@ -29,21 +29,10 @@ const std::vector<std::string>& Products() {
     return products;
 }
 
-RectLayout& Place(SceneObject& o, Vec2 anchor, float x, float y, float w, float h, Color fill) {
-    auto& r = o.AddComponent<RectLayout>();
-    r.anchor = anchor;
-    r.x = x;
-    r.y = y;
-    r.width = w;
-    r.height = h;
-    r.background = fill;
-    return r;
-}
-
 SceneObject& Text(World& world, SceneObject& parent, const std::string& name, float y, float h,
                   const std::string& text, float size, Color color) {
     SceneObject& o = world.CreateObject(name, &parent);
-    Place(o, {0.5f, 0}, 0, y, 600, h, Color(0, 0, 0, 0));
+    PlaceRect(o, {0.5f, 0}, 0, y, 600, h, Color(0, 0, 0, 0));
     auto& label = o.AddComponent<TextLabel>();
     label.text = text;
     label.fontSize = size;
@@ -54,7 +43,7 @@ SceneObject& Text(World& world, SceneObject& parent, const std::string& name, fl
 SceneObject& CoverButton(World& world, SceneObject& cover, const std::string& name,
                          const std::string& label, Vec2 anchor, float x, float y, float w) {
     SceneObject& o = world.CreateObject(name, &cover);
-    Place(o, anchor, x, y, w, 56, Color(0.15f, 0.15f, 0.18f, 0.95f));
+    PlaceRect(o, anchor, x, y, w, 56, Color(0.15f, 0.15f, 0.18f, 0.95f));
     auto& b = o.AddComponent<Button>();
     b.label = label;
     bool close = name == "AdClose";
@@ -112,14 +101,15 @@ bool AdScreen::ShowFullScreen(FullScreenKind kind, const std::string& network,
 void AdScreen::BuildCover(FullScreenKind kind, const std::string& network) {
     SceneObject& cover = world_.CreateObject("AdCover");
     world_.MarkSurvivor(cover);
-    Place(cover, {0, 0}, 0, 0, 1280, 720, Color(0.02f, 0.02f, 0.05f, 0.88f)).layer = kCoverLayer;
+    PlaceRect(cover, {0, 0}, 0, 0, 1280, 720, Color(0.02f, 0.02f, 0.05f, 0.88f)).layer =
+        kCoverLayer;
     auto& control = cover.AddComponent<AdCoverControl>();
     control.screen = this;
 
     bool video = kind == FullScreenKind::Video;
     SceneObject& card = world_.CreateObject("AdCard", &cover);
     Color fill = video ? Color(0.16f, 0.34f, 0.62f, 1) : Color(0.98f, 0.78f, 0.22f, 1);
-    Place(card, {0.5f, 0.5f}, 0, 0, 680, 420, fill);
+    PlaceRect(card, {0.5f, 0.5f}, 0, 0, 680, 420, fill);
     Color ink = video ? Color(1, 1, 1, 1) : Color(0.12f, 0.1f, 0.08f, 1);
     Text(world_, card, "AdBadge", 18, 30, "Advertisement - " + network, 20, ink);
     Text(world_, card, "AdHeadline", 120, 90, NextProduct(), 34, ink);
@@ -182,9 +172,9 @@ int AdScreen::AddBanner(int width, int height, Vec2 anchor, const std::string& n
     SceneObject& o = world_.CreateObject(name);
     world_.MarkSurvivor(o);
     float fw = static_cast<float>(width), fh = static_cast<float>(height);
-    Place(o, anchor, 0, 0, fw, fh, Color(0.96f, 0.96f, 0.92f, 1)).layer = kBannerLayer;
+    PlaceRect(o, anchor, 0, 0, fw, fh, Color(0.96f, 0.96f, 0.92f, 1)).layer = kBannerLayer;
     SceneObject& text = world_.CreateObject(name + "Text", &o);
-    Place(text, {0.5f, 0.5f}, 0, 0, fw - 8, fh - 8, Color(0.2f, 0.55f, 0.3f, 1));
+    PlaceRect(text, {0.5f, 0.5f}, 0, 0, fw - 8, fh - 8, Color(0.2f, 0.55f, 0.3f, 1));
     auto& label = text.AddComponent<TextLabel>();
     label.text = "Ad - " + network + ": " + NextProduct();
     label.fontSize = height >= 200 ? 22 : 13;

@@ -24,4 +24,17 @@ class RectLayout : public Behaviour<RectLayout> {
     int layer = 0;
 };
 
+// Gives `o` its place on screen: anchor, offset and size in reference pixels, and its fill.
+inline RectLayout& PlaceRect(SceneObject& o, Vec2 anchor, float x, float y, float width,
+                             float height, Color background) {
+    auto& r = o.AddComponent<RectLayout>();
+    r.anchor = anchor;
+    r.x = x;
+    r.y = y;
+    r.width = width;
+    r.height = height;
+    r.background = background;
+    return r;
+}
+
 }  // namespace platform
