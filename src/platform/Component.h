@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/Ref.h"
 #include "platform/Reflection.h"
@@ -110,6 +111,7 @@ class Behaviour : public Base {
             ClassInfo i;
             i.name = T::kClassName;
             ClassBuilder<T> builder(i);
+            if constexpr (std::is_default_constructible_v<T>) builder.DeclaredFields();
             T::Describe(builder);
             return i;
         }();

@@ -160,21 +160,19 @@ template <class T>
 Ref<T>::Ref(T* component)
     : owner_(component ? &component->object() : nullptr), component_(component) {}
 
-template <class T>
-std::string_view ClassBuilder<T>::NameOf(const ObjectRef& ref) {
+inline std::string_view NameOfObject(const ObjectRef& ref) {
     SceneObject* o = ref.get();
     return o ? std::string_view(o->name()) : std::string_view("none");
 }
 
-template <class T>
-std::string ClassBuilder<T>::Unset(const Component& c, const std::string& field) {
-    return std::string(T::kClassName) + "." + field + " on \"" + c.object().name() +
+inline std::string UnsetFieldText(const char* className, const Component& c,
+                                  const std::string& field) {
+    return std::string(className) + "." + field + " on \"" + c.object().name() +
            "\" was never set";
 }
 
-template <class T>
 template <class U>
-Ref<U> ClassBuilder<T>::RetargetRef(const Ref<U>& old, SceneObject* object) {
+Ref<U> RetargetRef(const Ref<U>& old, SceneObject* object) {
     if (!object) return Ref<U>();
     if (!old) return Ref<U>();
     return Ref<U>(object->GetComponent<U>());

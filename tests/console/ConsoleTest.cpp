@@ -49,7 +49,8 @@ TEST(Console, malformed_lines_exit_2_and_name_the_line) {
         "run nan", "run inf", "run -inf", "run 1e300", "run 86401", "frames 99999999999",
         "frames 1e3", "axis Vertical nan", "axis Vertical inf", "axis Mouse X 1e39",
         "goto Spawn2 nan", "goto Spawn2 inf", "goto Spawn2 1 nan", "goto Spawn2 1 inf",
-        "goto Spawn2 1 0", "goto Spawn2 -1", "goto Spawn2 1e9"};
+        "goto Spawn2 1 0", "goto Spawn2 -1", "goto Spawn2 1e9", "until frame", "until frame > 3 0",
+        "until frame > 3 nan", "until frame ~ 3", "until frame > 3 1 2", "until nothing.here == 1"};
     for (const char* line : lines) {
         ScriptRun r = RunScript(std::string("load GamePlay\n") + line + "\n");
         EXPECT_EQ(r.code, 2) << line;
@@ -79,6 +80,22 @@ TEST(Console, commands_that_cannot_be_carried_out_exit_1) {
         ScriptRun r = RunScript(std::string("load GamePlay\n") + line + "\n");
         EXPECT_EQ(r.code, 1) << line << ": " << r.err;
     }
+}
+
+TEST(Console, until_runs_frames_only_as_long_as_the_condition_does_not_hold) {
+    ScriptRun r = RunScript(
+        "load GamePlay\nuntil frame >= 1\nexpect frame == 1\nuntil frame >= 31\nexpect frame == "
+        "31\nuntil time > 2 5\nexpect frame == 152\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST(Console, until_that_times_out_exits_1_with_the_value_it_saw_last) {
+    ScriptRun r = RunScript("load GamePlay\nuntil scene == MainMenu 0.5\nexpect frame == 31\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("waited 0.5 s for scene == MainMenu, but scene is GamePlay"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("test:2: "), std::string::npos) << r.err;
 }
 
 TEST(Console, expressions_read_the_game) {
