@@ -6,8 +6,8 @@
 #include "flow/LevelManager.h"
 #include "flow/Preferences.h"
 #include "flow/ScoreScript.h"
-#include "levels/DialogueText.h"
-#include "levels/dialoges.h"
+#include "flow/DialogueText.h"
+#include "flow/dialoges.h"
 #include "platform/nav/NavigationSystem.h"
 
 namespace content {

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "ads/MonetizationManager.h"
-#include "levels/Level4_CutScene1.h"
-#include "levels/Level5_CutScene1.h"
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 
 using platform::ObjectRef;
 using platform::SceneObject;
@@ -77,15 +75,15 @@ void HintsManager::BottleHint() {
 }
 
 void HintsManager::Level4SavePointHint() {
-    // The trail belongs to level 4's scenario; a reward that arrives while another level runs
-    // (a video finished late) still shows its picture but has no trail to light.
-    if (Level4_CutScene1* l4 = Level4_CutScene1::instance) l4->footStep->SetActive(true);
+    // The trail is the level's to light; a reward that arrives while another level runs (a
+    // video finished late) still shows its picture, and that level has no trail to light.
+    levels::Tell(&LevelScenario::SavePointHintGranted);
     SavePointHintImage->SetActive(true);
 }
 
 void HintsManager::TorchHint() {
     TorchHintImage->SetActive(true);
-    if (Level5_CutScene1* l5 = Level5_CutScene1::instance) l5->torch_FootStep->SetActive(true);
+    levels::Tell(&LevelScenario::TorchHintGranted);
     Highlight(5, 1, "TorchHint");
 }
 

@@ -1,6 +1,6 @@
 #include "flow/MissionUI.h"
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 
 void MissionUI::Describe(platform::ClassBuilder<MissionUI>& c) {
     c.Field("txtMission", &MissionUI::txtMission);

@@ -73,6 +73,10 @@ class SceneObject {
     T& AddComponent(Args&&... args);
     template <class T>
     T* GetComponent() const;
+    // The component the caller cannot do without: where the object has none, the game stops
+    // naming the object and the class, as a required reference that finds nothing does.
+    template <class T>
+    T& Require() const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -126,6 +130,13 @@ T* SceneObject::GetComponent() const {
 }
 
 template <class T>
+T& SceneObject::Require() const {
+    if (T* t = GetComponent<T>()) return *t;
+    ObjectCell missing{nullptr, "the scene object \"" + name_ + "\" has no " + T::kClassName};
+    MissingReference(&missing, "component");
+}
+
+template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto t = GetComponent<T>()) return t;
@@ -152,6 +163,11 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 template <class T>
 T* Component::GetComponent() const {
     return object_->GetComponent<T>();
+}
+
+template <class T>
+T& Component::Require() const {
+    return object_->Require<T>();
 }
 
 inline ObjectRef::ObjectRef(SceneObject* object) : cell_(object ? object->cell() : nullptr) {}

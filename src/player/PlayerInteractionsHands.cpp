@@ -2,7 +2,7 @@
 // item's model into the hand, the throw hand-over and the delayed completion after a drink or
 // an apple.
 #include "flow/HintPanelManager.h"
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 #include "player/Firing.h"
 #include "player/GameHooks.h"
 #include "player/PlayerInteractions.h"

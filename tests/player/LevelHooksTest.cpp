@@ -9,7 +9,7 @@
 #include "flow/Preferences.h"
 #include "levels/Level14_CutScene1.h"
 #include "levels/Level5_CutScene1.h"
-#include "levels/dialoges.h"
+#include "flow/dialoges.h"
 #include "neighbour/NeighbourAi.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"

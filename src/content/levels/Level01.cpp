@@ -69,8 +69,6 @@ void BuildLevel01(LevelSet& set) {
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
     s.OpenMainDoor = set.House("Doors/OpenMainDoor");
     s.StoreRoomDoor = set.House("Doors/StoreRoomDoorHinge/StoreRoomDoor");
-    s.Cutscene1Offtime = 6;
-    s.Cutscene2Offtime = 5;
 
     s.HintKey = set.Item("HintKey", "StoreKeyWhite", kKeyAt);
     s.HintKey->GetComponent<AudioSource>()->clip = "pickup_key";

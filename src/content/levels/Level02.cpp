@@ -63,8 +63,6 @@ SceneObject& DoorWatch(LevelSet& set) {
 
 void BuildLevel02(LevelSet& set) {
     auto& s = set.Scenario<Level2_CutScene1>();
-    s.Cutscene1Offtime = 6;
-    s.Cutscene2Offtime = 4.5f;
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
     s.OpenMainDoor = set.House("Doors/OpenMainDoor");
     s.OpenUpperMostRightRoomDoor = set.House("Doors/OpenUpperMostRightRoomDoor");

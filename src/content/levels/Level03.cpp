@@ -70,8 +70,6 @@ SceneObject& Bottle(LevelSet& set, Level3_CutScene1& s) {
 
 void BuildLevel03(LevelSet& set) {
     auto& s = set.Scenario<Level3_CutScene1>();
-    s.Cutscene1Offtime = 6;
-    s.Cutscene2Offtime = 5;
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
     s.OpenMainDoor = set.House("Doors/OpenMainDoor");
     s.UpperRoomDoor = set.House("Doors/ClosedUpperLeftRoomDoor");

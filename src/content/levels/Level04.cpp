@@ -72,8 +72,6 @@ SceneObject& YardLights(LevelSet& set) {
 
 void BuildLevel04(LevelSet& set) {
     auto& s = set.Scenario<Level4_CutScene1>();
-    s.Cutscene1Offtime = 6;
-    s.Cutscene2Offtime = 4.5f;
 
     s.Map = set.Item("Map", "Map", kMapAt);
     s.Map->SetActive(false);

@@ -49,7 +49,6 @@ std::vector<ObjectRef> HouseLamps(const LevelSet& set) {
 
 void BuildLevel05(LevelSet& set) {
     auto& s = set.Scenario<Level5_CutScene1>();
-    s.Cutscene1Offtime = 5;
     s.DirectionalLight = set.world.Find("Sun");
     s.ClosedUpperRoomWithStairs = set.House("Doors/ClosedUpperRoomWithStairs");
     set.root.AddComponent<LightsOut>().lamps = HouseLamps(set);

@@ -83,8 +83,6 @@ void DroppedApple(LevelSet& set, SceneObject& slip) {
 
 void BuildLevel06(LevelSet& set) {
     auto& s = set.Scenario<Level6_CutScene1>();
-    s.Cutscene1Offtime = 6.5f;
-    s.Cutscene2Offtime = 6.5f;
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
 
     SceneObject& pump = set.Item("OilPump", "OilPump", kPumpAt);

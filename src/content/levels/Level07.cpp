@@ -82,9 +82,6 @@ SceneObject& AppleWithJuice(LevelSet& set) {
 
 void BuildLevel07(LevelSet& set) {
     auto& s = set.Scenario<Level14_CutScene1>();
-    s.Cutscene1Offtime = 5;
-    s.Cutscene2Offtime = 3;
-    s.Cutscene3Offtime = 3;
 
     s.MedicineWithCup = MedicineWithCup(set);
     s.MagicEuraLight = set.Zone<CheckPlayerInMagicEura>("MagicEuraLight", kBedside, 0.8f,

@@ -32,7 +32,6 @@ const level::CutScene kOpening{
 
 void BuildLevel08(LevelSet& set) {
     auto& s = set.Scenario<Level8>();
-    s.Cutscene1Offtime = 4.5f;
     s.OpenUpperRoomRight = set.House("Doors/OpenUpperRightRoomDoor");
     s.ClosedUpperRoomRight = set.House("Doors/ClosedUpperRightRoomDoor");
     s.UpperRoomDoorWithStairs = set.House("Doors/ClosedUpperRoomWithStairs");

@@ -54,7 +54,6 @@ SceneObject& Plates(LevelSet& set) {
 
 void BuildLevel09(LevelSet& set) {
     auto& s = set.Scenario<Level9>();
-    s.Cutscene1Offtime = 6;
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
     s.OpenMainDoor = set.House("Doors/OpenMainDoor");
     s.Plate = Plates(set);

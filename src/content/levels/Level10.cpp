@@ -60,9 +60,6 @@ SceneObject& Kids(LevelSet& set) {
 
 void BuildLevel10(LevelSet& set) {
     auto& s = set.Scenario<Level10>();
-    s.Cutscene1Offtime = 5;
-    s.Cutscene2Offtime = 4;
-    s.Cutscene3Offtime = 3;
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
     s.OpenMainDoor = set.House("Doors/OpenMainDoor");
     s.Kids = Kids(set);
