@@ -125,7 +125,7 @@ void BuildTestRoom(World& world) {
     sound.clip = "tv";
     sound.loop = true;
     sound.playOnAwake = true;
-    player.GetComponent<PlayerInteractions>()->TVSound = sound;
+    player.Require<PlayerInteractions>().TVSound = sound;
 
     BuildItems(world);
     BuildFixtures(world);

@@ -200,8 +200,8 @@ TEST_F(Hints, a_hint_with_nothing_to_point_at_still_shows_its_picture) {
         world.log().HasLineSince(mark, "HintsManager.WaterGunHint: level 2 has no hint object 0"));
 }
 
-TEST_F(Hints, the_briefing_shows_the_level_s_mission_until_closed_and_comes_back) {
-    Play(3, 3);
+TEST_F(Hints, the_briefing_shows_the_level_s_mission_and_the_game_holds_still_while_it_is_up) {
+    Play(3, 3, false);
     auto& mission = *world.FindComponent<MissionUI>();
     ASSERT_EQ(mission.missions.size(), 25u);
     std::set<std::string> distinct(mission.missions.begin(), mission.missions.end());
@@ -210,8 +210,21 @@ TEST_F(Hints, the_briefing_shows_the_level_s_mission_until_closed_and_comes_back
 
     EXPECT_TRUE(Active("panelMission"));
     EXPECT_EQ(mission.txtMission->text, mission.missions[2]);
+    // Nothing of the level, its opening included, goes on behind it.
+    EXPECT_EQ(world.time().timeScale, 0);
+    Seconds(10);
+    EXPECT_TRUE(Active("Level3/Cutscene1"));
+    EXPECT_FALSE(Active("Dialouge1"));
     Click("btnCloseBriefing");
     EXPECT_FALSE(Active("panelMission"));
+    EXPECT_EQ(world.time().timeScale, 1);
+    Seconds(6.1f);
+    EXPECT_TRUE(Active("Dialouge1"));
+    // Called back in play, it holds the game again, and gives it back as it was.
+    Click("Dialogesoff");
     Click("btnOpenBriefing");
     EXPECT_TRUE(Active("panelMission"));
+    EXPECT_EQ(world.time().timeScale, 0);
+    Click("btnCloseBriefing");
+    EXPECT_EQ(world.time().timeScale, 1);
 }

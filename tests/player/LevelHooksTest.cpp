@@ -42,6 +42,7 @@ struct GamePlayHands : ::testing::Test {
         ground.SetLocalScale(Vec3(60, 0.2f, 60));
         ground.AddComponent<BoxCollider>();
         Frames(2);
+        world.FindActive("btnCloseBriefing")->Require<Button>().Press();
         // The player's hands are under test, not the level's opening: the player comes in at
         // once, as after the opening cut scene.
         Player().SetActive(true);

@@ -71,7 +71,7 @@ void BuildLevel01(LevelSet& set) {
     s.StoreRoomDoor = set.House("Doors/StoreRoomDoorHinge/StoreRoomDoor");
 
     s.HintKey = set.Item("HintKey", "StoreKeyWhite", kKeyAt);
-    s.HintKey->GetComponent<AudioSource>()->clip = "pickup_key";
+    s.HintKey->Require<AudioSource>().clip = "pickup_key";
     s.lockDoor = house::FixtureDoor(set.world, set.root, "lockDoor", "DoorWithKey",
                                     house::Doorway("ClosedKitchenDoor"), Room::Kitchen,
                                     house::palette::kDoor);

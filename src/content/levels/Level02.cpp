@@ -74,7 +74,7 @@ void BuildLevel02(LevelSet& set) {
     DoorWatch(set);
     s.waterGun = set.Item("waterGun", "WaterGUn", kGunAt);
     s.waterGun->SetRotation(Euler(0, 90, 0));
-    s.waterGun->GetComponent<OutlineHighlight>()->SetEnabled(true);
+    s.waterGun->Require<OutlineHighlight>().SetEnabled(true);
     s.waterGun->SetActive(false);
     // The way to the gun is there from the start: up the hall to his door and in to the table.
     s.waterGun_FootStep = set.Trail("waterGun_FootStep", {Door("BackDoorway"),

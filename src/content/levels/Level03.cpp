@@ -81,7 +81,7 @@ void BuildLevel03(LevelSet& set) {
     set.root.AddComponent<AudioSource>().clip = "sneeze";
 
     s.napkin = set.Item("napkin", "Napkin", kNapkinAt);
-    s.napkin->GetComponent<OutlineHighlight>()->SetEnabled(true);
+    s.napkin->Require<OutlineHighlight>().SetEnabled(true);
     // The way to the napkin is there from the start: nothing else points at it.
     s.napkin_FootStep =
         set.Trail("napkin_FootStep",
@@ -90,7 +90,7 @@ void BuildLevel03(LevelSet& set) {
     s.napkin_FootStep->SetActive(true);
     s.WaterBottle = Bottle(set, s);
     s.WaterBottle2 = set.Item("WaterBottle2", "WaterBottle", kSecondBottleAt);
-    s.WaterBottle2->GetComponent<OutlineHighlight>()->SetEnabled(true);
+    s.WaterBottle2->Require<OutlineHighlight>().SetEnabled(true);
     s.WaterBottle2->SetActive(false);
     s.EnemyTransFormPosition = set.Marker("EnemyTransFormPosition", kInTheHall);
     // Where he flees to; his getting there ends the level.

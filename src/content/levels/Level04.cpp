@@ -58,7 +58,7 @@ SceneObject& YardLights(LevelSet& set) {
         Vec3 at{x, 2.6f, house::kHouseMaxZ + 0.2f};
         SceneObject& lamp = house::Block(set.world, lights, "Lamp", at, Vec3(0.3f, 0.2f, 0.2f),
                                          house::palette::kWarmLight, house::Solid::None);
-        lamp.GetComponent<MeshRenderer>()->emissive = true;
+        lamp.Require<MeshRenderer>().emissive = true;
         auto& light = lamp.AddComponent<Light>();
         light.color = house::palette::kWarmLight;
         light.intensity = 1.4f;

@@ -71,7 +71,7 @@ level::CutScene Slip() {
 void DroppedApple(LevelSet& set, SceneObject& slip) {
     const Vec3 hand{0.42f, 0.9f, -0.1f};
     SceneObject& apple = set.Prop("Apple", slip, kOilSpot);
-    slip.GetComponent<CutScenePlayer>()->actors.push_back(
+    slip.Require<CutScenePlayer>().actors.push_back(
         {apple,
          Then(WayDown(hand), {{3.5f, kOilSpot + Vec3(-0.4f, 1.6f, 0.2f)},
                               {3.9f, kOilSpot + Vec3(-0.9f, 0, 0.6f)},

@@ -182,8 +182,8 @@ void LevelSet::Prompts(std::initializer_list<const char*> texts) {
 }
 
 SceneObject& LevelSet::MissedThrowMessage(const std::string& text, float seconds) {
-    SceneObject& message = *refs.hints->GetComponent<HintsManager>()->YouMissedPan;
-    message.GetComponent<TextLabel>()->text = text;
+    SceneObject& message = *refs.hints->Require<HintsManager>().YouMissedPan;
+    message.Require<TextLabel>().text = text;
     message.AddComponent<HideAfter>().seconds = seconds;
     message.AddComponent<OnDisableFunc>();
     return message;
