@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/MonetizationManager.h"
+#include "flow/HintPanelManager.h"
 #include "events/RunningLevel.h"
 
 using platform::ObjectRef;
@@ -41,10 +42,12 @@ void HintsManager::Describe(platform::ClassBuilder<HintsManager>& c) {
 
 void HintsManager::Start() {
     int level = levels::CurrentLevel();
-    // Outside a run with preferences there is no level, and so no hints.
-    bool none =
-        level < 1 || level > static_cast<int>(Levels.size()) || Levels[level - 1].Hints.empty();
-    if (none) HintBtn->SetActive(false);
+    // Outside a run with preferences there is no level, and so no hints. A level without paid
+    // hints keeps the button while it has steps to tell: the panel is where they are read.
+    bool paid =
+        level >= 1 && level <= static_cast<int>(Levels.size()) && !Levels[level - 1].Hints.empty();
+    auto* panel = world().FindComponent<HintPanelManager>(true);
+    if (!paid && !(panel && panel->HasSteps())) HintBtn->SetActive(false);
 }
 
 void HintsManager::HintRewardedAd(int i) {

@@ -23,6 +23,7 @@ void Level10::StoreRoomDoorOpened() {
     if (!hands.IsLevel10DoorClosed) return;
     Kids->SetActive(true);
     hands.IsLevel10DoorClosed = false;
+    HintStep(2);
 }
 
 void Level10::GoalReached(LevelCompletePlayer& /*goal*/) {

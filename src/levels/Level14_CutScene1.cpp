@@ -21,6 +21,7 @@ TimedSequence Level14_CutScene1::Cutscene1Off() {
 
 void Level14_CutScene1::MedicineTaken() {
     MagicEuraLight->SetActive(true);
+    HintStep(2);
 }
 
 void Level14_CutScene1::ZoneEntered(CheckPlayerInMagicEura& zone) {
@@ -46,6 +47,7 @@ TimedSequence Level14_CutScene1::CutScene2off() {
     Player->SetActive(true);
     MedicineWithCup->SetActive(false);
     Prompt(3);
+    HintStep(3);
     AppleWithJuice->SetActive(true);
     MoveTo(*Player, *PlayerTransform);
 }

@@ -64,6 +64,8 @@ class ScenarioBase : public LevelScenario {
     static void Hide(const Group& objects);
     // Shows prompt `slot` (1 to 4).
     static void Prompt(int slot);
+    // The hint panel tells step `step` (1-based) of the level's list from now on.
+    static void HintStep(int step);
     // The level is won; a second report changes nothing.
     static void Complete();
     // The level is lost at once, without the neighbour's catch.

@@ -1,6 +1,7 @@
 #include "levels/Scenario.h"
 
 #include "flow/GameManager.h"
+#include "flow/HintPanelManager.h"
 #include "flow/dialoges.h"
 #include "neighbour/CheckPlayerInMagicEura.h"
 #include "neighbour/DetectEnemy.h"
@@ -61,6 +62,11 @@ void ScenarioBase::Prompt(int slot) {
         default:
             break;
     }
+}
+
+void ScenarioBase::HintStep(int step) {
+    // A level played without the hint panel (a test's own room) has no steps to tell.
+    if (HintPanelManager* panel = HintPanelManager::Instance) panel->ShowStep(step);
 }
 
 void ScenarioBase::Complete() {

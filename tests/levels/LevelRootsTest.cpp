@@ -68,3 +68,18 @@ TEST_F(GamePlay, a_level_with_a_walkthrough_has_no_stand_in_and_every_stand_in_i
         }
     }
 }
+
+TEST_F(GamePlay, every_level_with_a_walkthrough_has_hint_steps_that_its_hint_button_opens) {
+    for (int level = 1; level <= levels::kLevelCount; ++level) {
+        if (!HasWalkthrough(level)) continue;
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        Restart(Config());
+        Play(level, level);
+        Frames(1);
+        EXPECT_TRUE(Active("OpenHints"));
+        std::string first = "Level" + std::to_string(level) + "Step1";
+        EXPECT_TRUE(world.Find(first) && world.Find(first)->activeSelf()) << first;
+        Click("OpenHints");
+        EXPECT_TRUE(Active(first.c_str()));
+    }
+}

@@ -112,8 +112,9 @@ void BuildLevel07(LevelSet& set) {
         "glowing circle by the apple juice.",
     });
     // No paid hint belongs to this level, so it has no hint button to open the panel with.
-    set.Hints({}, {"Take the medicine from the kitchen up to his bedside, then walk over to the "
-                   "apple juice."});
+    set.Hints({}, {"Take the cup of medicine from the kitchen.",
+                   "Carry the medicine up to his bedside: follow the glow.",
+                   "He is feeling better. Walk over to the apple juice."});
 }
 
 }  // namespace content
