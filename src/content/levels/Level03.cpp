@@ -18,11 +18,11 @@ const Vec3 kNapkinAt = On(house::kDiningTableAt, house::kTableHeight);
 constexpr Vec3 kBesideTable{7.0f, kFloor, 2.3f};  // where the player stands to take the napkin
 const Vec3 kBottleAt = On(house::kKitchenCounterAt + Vec3(0, 0, 0.2f), house::kCounterHeight);
 const Vec3 kSecondBottleAt = kBottleAt + Vec3(0.6f, 0, 0);
-constexpr Vec3 kBesideCounter{8.0f, kFloor, -4.4f};
+constexpr Vec3 kBesideCounter = house::kBesideTheCounter;
 constexpr Vec3 kThrowFrom{4.4f, kFloor, -3.0f};  // in the kitchen, looking out into the hall
 const Vec3 kTelevision = In(Room::LowerRoom, 0.5f, 0.5f);
 constexpr Vec3 kInTheHall{1.0f, kFloor, -3.2f};  // where the sneeze brings him
-constexpr Vec3 kFlight{0, 0, -12.5f};            // down the garden path, out of the front door
+constexpr Vec3 kFlight = house::kFlightDownThePath;
 
 // From the back door the camera watches him amble up the hall into the living room to his
 // television; then it finds the napkin on the dining table.

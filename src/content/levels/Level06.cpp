@@ -15,7 +15,7 @@ namespace {
 constexpr float kFloor = house::kGroundFloorTop;
 constexpr float kUpper = house::kStoreyHeight;
 const Vec3 kPumpAt = On(house::kKitchenCounterAt + Vec3(0, 0, 0.2f), house::kCounterHeight);
-constexpr Vec3 kBesideCounter{8.0f, kFloor, -4.4f};  // where the player stands to take the pump
+constexpr Vec3 kBesideCounter = house::kBesideTheCounter;  // where the player stands to take the pump
 constexpr Vec3 kOilSpot{2.0f, kFloor, -2.4f};        // at the foot of the stairs
 const Vec3 kHideSpot = In(Room::LowerRoom, 0.7f, 0.75f);
 constexpr Vec3 kApple{-0.9f, kFloor, 2.6f};   // where it rolls, along the stairs
@@ -34,7 +34,7 @@ const level::CutScene kOpening{
        {2.0f, {0, kFloor, -5}},
        {3.0f, {2, kFloor, -1.6f}},
        {5.0f, {2, kUpper, 4.2f}},
-       {6.0f, {2, kUpper, 5.5f}}}}},
+       {6.0f, house::kTopOfTheStairs}}}},
 };
 
 using Path = std::vector<CutScenePlayer::ActorKey>;

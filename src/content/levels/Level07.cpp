@@ -31,7 +31,7 @@ const level::CutScene kOpening{
       {{0.0f, {2, kFloor, -2}},
        {1.0f, {2, kFloor, -1}},
        {3.0f, {2, kUpper, 5}},
-       {4.0f, {2, kUpper, 5.5f}}}}},
+       {4.0f, house::kTopOfTheStairs}}}},
 };
 
 // At his bedside he drinks the dose, jumps up and rushes out of the room.
