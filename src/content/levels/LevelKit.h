@@ -150,6 +150,8 @@ class LevelSet {
     // The player comes in at the yard gate facing the back of the house, and the view rests
     // there, on the back door, until the opening is over.
     void FromTheYard(platform::Vec3 gate = kYardGate);
+    // The same at the garden gate, facing the front of the house.
+    void FromTheGate();
 
     platform::World& world;
     const int level;
