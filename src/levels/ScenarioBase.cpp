@@ -64,6 +64,18 @@ void ScenarioBase::Prompt(int slot) {
     }
 }
 
+void ScenarioBase::OpenPanel(platform::SceneObject& panel) {
+    panel.SetActive(true);
+    GameManager::instance->playerControls->SetActive(false);
+    world().device().ReleasePointerLock();
+}
+
+void ScenarioBase::ClosePanel(platform::SceneObject& panel) {
+    if (!panel.activeSelf()) return;
+    panel.SetActive(false);
+    GameManager::instance->playerControls->SetActive(true);
+}
+
 void ScenarioBase::HintStep(int step) {
     // A level played without the hint panel (a test's own room) has no steps to tell.
     if (HintPanelManager* panel = HintPanelManager::Instance) panel->ShowStep(step);
