@@ -8,6 +8,12 @@ if(ADS)
 else()
   file(WRITE ${DATA}/ads "enabled=0\n")
 endif()
+# The first run takes the system's language: every run here starts from a system that names
+# none, so the game speaks English unless the test asks for a language with --language.
+unset(ENV{LANGUAGE})
+unset(ENV{LC_ALL})
+unset(ENV{LC_MESSAGES})
+set(ENV{LANG} C.UTF-8)
 separate_arguments(extra UNIX_COMMAND "${ARGS}")
 execute_process(
   COMMAND ${GAME} --headless --seed 1 --data-dir ${DATA} --cache-dir ${DATA}.cache ${extra} --script ${SCRIPT}

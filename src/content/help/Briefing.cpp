@@ -59,15 +59,15 @@ void BuildBriefing(World& world, SceneObject& canvas, SceneObject& hud) {
     // can come up while the briefing is still open.
     SceneObject& panel =
         UiObject(world, "panelMission", holder, Vec2(0.5f, 0), 0, 125, 760, 250, kPanel);
-    UiText(world, "MissionTitle", panel, "Your mission", kCentre, 0, -88, 600, 44, 32);
+    UiText(world, "MissionTitle", panel, "briefing.title", kCentre, 0, -88, 600, 44, 32);
     SceneObject& text = UiText(world, "txtMission", panel, "", kCentre, 0, -15, 700, 90, 26);
-    MarkFocusStart(MarkBack(UiButton(world, "btnCloseBriefing", panel, "Let's go!", holder,
+    MarkFocusStart(MarkBack(UiButton(world, "btnCloseBriefing", panel, "briefing.go", holder,
                                      "MissionUI", "btnCloseBriefing", kCentre, 0, 82, 220, 56)));
     panel.SetActive(false);
     mission.panelMission = panel;
     mission.txtMission = text.GetComponent<TextLabel>();
 
-    UiButton(world, "btnOpenBriefing", hud, "Mission", holder, "MissionUI", "btnOpenBriefing",
+    UiButton(world, "btnOpenBriefing", hud, "briefing.open", holder, "MissionUI", "btnOpenBriefing",
              Vec2(1, 0), -600, 50, 150, 60);
 }
 

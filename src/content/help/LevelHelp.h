@@ -18,7 +18,7 @@ void BuildLevelHelp(platform::World& world, platform::SceneObject& canvas,
 
 // A one-line message in the upper middle of the screen, switched off.
 platform::SceneObject& HintMessage(platform::World& world, platform::SceneObject& canvas,
-                                   const std::string& name, const std::string& text);
+                                   const std::string& name, const std::string& key);
 // The messages that the fixtures and the hit reactions switch on, wired into `hints`.
 void BuildHintMessages(platform::World& world, platform::SceneObject& canvas, HintsManager& hints);
 

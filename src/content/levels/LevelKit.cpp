@@ -172,7 +172,7 @@ void LevelSet::Prompts(std::initializer_list<const char*> texts) {
 
 SceneObject& LevelSet::MissedThrowMessage(const std::string& text, float seconds) {
     SceneObject& message = *refs.hints->GetComponent<HintsManager>()->YouMissedPan;
-    message.GetComponent<TextLabel>()->text = text;
+    message.GetComponent<TextLabel>()->Show(text);
     message.AddComponent<HideAfter>().seconds = seconds;
     message.AddComponent<OnDisableFunc>();
     return message;
