@@ -118,7 +118,8 @@ void BuildPrompts(World& world, SceneObject& canvas, GamePlayRefs& refs) {
         std::string name = "Dialouge" + std::to_string(i + 1);
         SceneObject& panel =
             UiObject(world, name, holder, Vec2(0.5f, 0.8f), 0, -40, 900, 180, kPanel);
-        SceneObject& text = UiText(world, "DialogText", panel, "", kCentre, 0, -20, 860, 110, 28);
+        // Above the close button's top, so the words at the largest text size never reach it.
+        SceneObject& text = UiText(world, "DialogText", panel, "", kCentre, 0, -28, 860, 104, 28);
         text.GetComponent<TextLabel>()->followsTextSize = true;
         auto& words = panel.AddComponent<DialogueText>();
         words.label = text.GetComponent<TextLabel>();

@@ -69,7 +69,11 @@ bool Unescape(std::string_view text, std::string& out, std::string& bad) {
         } else if (next == '\\') {
             out += '\\';
         } else {
-            bad = next ? std::string("\\") + next : std::string("\\");
+            // The whole character after it, which may take more than one byte.
+            size_t end = i + 2;
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                ++end;
+            bad = std::string(text.substr(i, next ? end - i : 1));
             return false;
         }
         ++i;
@@ -115,7 +119,7 @@ std::string CheckLine(std::string_view raw, std::string_view& key, std::string& 
                std::to_string(kTextLimit) + " bytes";
     std::string escape;
     if (!Unescape(value, text, escape)) {
-        return "\"" + PrintableExcerpt(escape) + "\" in the text of \"" + std::string(key) +
+        return "\"" + escape + "\" in the text of \"" + std::string(key) +
                "\" is no escape (\\n breaks the line, \\\\ is a backslash)";
     }
     return {};
