@@ -6,8 +6,8 @@
 #include "flow/LevelManager.h"
 #include "flow/Preferences.h"
 #include "flow/ScoreScript.h"
-#include "levels/DialogueText.h"
-#include "levels/dialoges.h"
+#include "flow/DialogueText.h"
+#include "flow/dialoges.h"
 #include "platform/nav/NavigationSystem.h"
 
 namespace content {
@@ -120,7 +120,7 @@ void BuildPrompts(World& world, SceneObject& canvas, GamePlayRefs& refs) {
             UiObject(world, name, holder, Vec2(0.5f, 0.8f), 0, -40, 900, 180, kPanel);
         // Above the close button's top, so the words at the largest text size never reach it.
         SceneObject& text = UiText(world, "DialogText", panel, "", kCentre, 0, -28, 860, 104, 28);
-        text.GetComponent<TextLabel>()->followsTextSize = true;
+        text.Require<TextLabel>().followsTextSize = true;
         auto& words = panel.AddComponent<DialogueText>();
         words.label = text.GetComponent<TextLabel>();
         words.texts.assign(kLevelCount, "");
@@ -139,7 +139,7 @@ void BindPromptOneClose(SceneObject& levelRoot, const GamePlayRefs& refs) {
     const Component& scenario = *levelRoot.components().front();
     if (!scenario.Info().Operation("Dialog1Close")) return;
     SceneObject& close = *refs.prompts[0]->FindChild("Dialogesoff");
-    close.GetComponent<Button>()->Bind(levelRoot, scenario.Info().name, "Dialog1Close");
+    close.Require<Button>().Bind(levelRoot, scenario.Info().name, "Dialog1Close");
 }
 
 int LevelToBuild(const LevelManager& lm) {

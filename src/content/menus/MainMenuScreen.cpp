@@ -38,7 +38,7 @@ void BuildHomeButtons(World& world, SceneObject& parent, SceneObject& menu) {
     SceneObject* rate = button("btn_rate_Now", "menu.rate", 143);
     SceneObject* more = button("btn_More_Fun", "menu.more-games", 219);
     for (SceneObject* quiet : {rate, more})
-        quiet->GetComponent<RectLayout>()->background = kQuietButton;
+        quiet->Require<RectLayout>().background = kQuietButton;
     MarkBack(QuietButton(world, "EXITPannel", parent, "menu.exit", menu, "MainMenuUI", "EXITPannel",
                          kLeft, 60, 295, 340, 64));
 }

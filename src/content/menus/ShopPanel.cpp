@@ -68,12 +68,12 @@ SceneObject& BuyButton(World& world, SceneObject& card, const OfferCard& offer,
     if (offer.button == &DataManager::CoinsPackBtt) {
         SceneObject& b = UiButton(world, "WatchAdsCoins", card, "shop.watch", *refs.shop,
                                   "DataManager", "WatchAdsCoins", at, 0, -24, 190, 56);
-        b.GetComponent<Button>()->Bind(*refs.menu, "MainMenuUI", "CoinRewardAd");
+        b.Require<Button>().Bind(*refs.menu, "MainMenuUI", "CoinRewardAd");
         return b;
     }
     SceneObject& b = UiButton(world, std::string(offer.name) + "Buy", card, "shop.coming-soon",
                               *refs.shop, "DataManager", "offAllPanels", at, 0, -24, 190, 56);
-    b.GetComponent<Button>()->interactable = false;
+    b.Require<Button>().interactable = false;
     return b;
 }
 
@@ -98,7 +98,7 @@ void BuildCard(World& world, SceneObject& grid, const OfferCard& offer, int inde
     if (index == 0) MarkFocusStart(*(shop.*offer.button));
     SceneObject& taken =
         UiText(world, offer.takenName, card, "shop.taken", kBottom, 0, -24, 190, 56, 26);
-    taken.GetComponent<RectLayout>()->background = kTakenColor;
+    taken.Require<RectLayout>().background = kTakenColor;
     taken.SetActive(false);
     shop.*offer.taken = taken;
 }
@@ -139,7 +139,7 @@ void BuildShopPanel(World& world, const MainMenuRefs& refs) {
     SceneObject& balance = UiText(world, "ShopBalance", panel, "", kTopRight, -30, 34, 130, 56, 30);
     SceneObject& coin = UiObject(world, "ShopCoin", panel, kTopRight, -170, 40, 44, 44);
     coin.AddComponent<Image>().sprite = "coin";
-    coin.GetComponent<Image>()->color = kGold;
+    coin.Require<Image>().color = kGold;
     balance.AddComponent<ScoreScript>().textScore =
         Ref<TextLabel>(balance.GetComponent<TextLabel>());
 
