@@ -2,11 +2,11 @@
 #include "content/GamePlayParts.h"
 #include "content/Scenes.h"
 #include "content/help/LevelHelp.h"
+#include "flow/DialogueText.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "flow/Preferences.h"
 #include "flow/ScoreScript.h"
-#include "flow/DialogueText.h"
 #include "flow/dialoges.h"
 #include "platform/nav/NavigationSystem.h"
 
@@ -123,7 +123,7 @@ void BuildPrompts(World& world, SceneObject& canvas, GamePlayRefs& refs) {
         text.Require<TextLabel>().followsTextSize = true;
         auto& words = panel.AddComponent<DialogueText>();
         words.label = text.GetComponent<TextLabel>();
-        words.texts.assign(kLevelCount, "");
+        words.slot = i + 1;
         MarkFocusStart(MarkBack(UiButton(world, "Dialogesoff", panel, "common.ok", holder,
                                          "dialoges", "Dialogesoff", kCentre, 330, 55, 160, 56)));
         panel.SetActive(false);

@@ -33,14 +33,18 @@ const Screen kScreens[] = {
     {"level strip", "pref set levelUnlock 6\nload LevelSelection\nframes 1\n"},
     {"level loading", "load LevelSelection\nclick btnSelectLevel(1)\nframes 1\n"},
     {"briefing", "pref set level 3\nload GamePlay\nframes 2\n"},
-    {"prompt", "pref set level 3\nload GamePlay\nframes 2\nclick btnCloseBriefing\n"
-               "until active.Dialouge1 == 1 10\n"},
-    {"play", "pref set level 3\nload GamePlay\nframes 2\nclick btnCloseBriefing\n"
-             "until active.Dialouge1 == 1 10\nclick Dialogesoff\nframes 1\n"},
-    {"hints", "pref set level 3\nload GamePlay\nframes 2\nclick btnCloseBriefing\n"
-              "until active.Dialouge1 == 1 10\nclick Dialogesoff\nclick OpenHints\nframes 1\n"},
-    {"pause", "pref set level 3\nload GamePlay\nframes 2\nclick btnCloseBriefing\n"
-              "until active.Dialouge1 == 1 10\nclick btn_pause\nframes 1\n"},
+    {"prompt",
+     "pref set level 3\nload GamePlay\nframes 2\nclick btnCloseBriefing\n"
+     "until active.Dialouge1 == 1 10\n"},
+    {"play",
+     "pref set level 3\nload GamePlay\nframes 2\nclick btnCloseBriefing\n"
+     "until active.Dialouge1 == 1 10\nclick Dialogesoff\nframes 1\n"},
+    {"hints",
+     "pref set level 3\nload GamePlay\nframes 2\nclick btnCloseBriefing\n"
+     "until active.Dialouge1 == 1 10\nclick Dialogesoff\nclick OpenHints\nframes 1\n"},
+    {"pause",
+     "pref set level 3\nload GamePlay\nframes 2\nclick btnCloseBriefing\n"
+     "until active.Dialouge1 == 1 10\nclick btn_pause\nframes 1\n"},
     {"complete", "pref set level 2\nload GamePlay\ncall GameManager.LevelComplete\nframes 1\n"},
     {"caught", "pref set level 2\nload GamePlay\ncall GameManager.GameOver\nframes 1\n"},
 };

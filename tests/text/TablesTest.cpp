@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "TextWorld.h"
@@ -91,6 +92,28 @@ TEST_F(Tables, a_translated_word_for_a_count_has_every_form_its_language_counts_
     }
 }
 
+bool HasLetters(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    });
+}
+
+// A label shown as it is holds a number, never words; a button's label without a key is a
+// language's own name in the list of languages.
+void ExpectNoWordsWithoutKeys(World& w, const std::string& where) {
+    for (TextLabel* l : w.FindComponents<TextLabel>(true)) {
+        EXPECT_FALSE(l->key.empty() && HasLetters(l->text))
+            << where << ": " << PathOf(l->object()) << " shows \"" << l->text << "\" by no key";
+    }
+    for (Button* b : w.FindComponents<Button>(true)) {
+        if (!b->labelKey.empty() || !HasLetters(b->label)) continue;
+        bool languageName = std::any_of(w.texts().languages().begin(), w.texts().languages().end(),
+                                        [&](const Language& l) { return l.name == b->label; });
+        EXPECT_TRUE(languageName) << where << ": " << PathOf(b->object()) << " is labelled \""
+                                  << b->label << "\" by no key";
+    }
+}
+
 // Every screen with every panel up, in every language, for every way of playing: any word the
 // game asks for that English has no text for is logged, and fails here rather than in front of
 // a player.
@@ -115,6 +138,7 @@ TEST_F(Tables, every_key_the_screens_and_levels_use_has_english_words) {
                            line.find("which nothing fills") != std::string::npos;
             EXPECT_FALSE(missing) << scene << " " << level << ": " << line;
         }
+        ExpectNoWordsWithoutKeys(w, scene + " " + std::to_string(level));
     }
 }
 

@@ -9,6 +9,9 @@
 
 #include "app/Console.h"
 #include "content/Scenes.h"
+#include "events/RunningLevel.h"
+#include "flow/DialogueText.h"
+#include "flow/LevelTexts.h"
 #include "platform/Scene.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/ui/InputPrompt.h"
@@ -44,11 +47,22 @@ inline void OpenScene(World& world, const std::string& scene, int level = 1) {
 // Every panel, message and prompt of the scene switched on at once, with what lies under them:
 // each text shows in its own place, as it does when its moment comes.
 inline void ShowEveryText(World& world) {
+    // A prompt slot the level's story never shows has no words; which slots it shows is the
+    // story's, and its walkthrough shows them.
+    auto unused = [&](const SceneObject& o) {
+        auto* d = o.GetComponent<DialogueText>();
+        int level = levels::CurrentLevel();
+        return d &&
+               !world.texts().HasEnglish(LevelTextKey(level, "prompt." + std::to_string(d->slot)));
+    };
     std::vector<SceneObject*> ui;
     for (auto& o : world.objects()) {
         if (o->GetComponent<RectLayout>()) ui.push_back(o.get());
     }
     for (SceneObject* o : ui) {
+        bool shown = true;
+        for (SceneObject* p = o; p; p = p->parent()) shown = shown && !unused(*p);
+        if (!shown) continue;
         for (SceneObject* p = o; p; p = p->parent()) p->SetActive(true);
     }
 }

@@ -3,6 +3,7 @@
 #include "content/help/LevelHelp.h"
 #include "flow/HintPanelManager.h"
 #include "flow/HintsManager.h"
+#include "flow/LevelTexts.h"
 
 // The hint button and the hint panel: the level's current step, one card per paid hint (a
 // button that asks for a video, and the slot where the hint's picture comes up), and a close
@@ -50,6 +51,23 @@ float CardX(int index, int count) {
 
 namespace {
 
+// Every level's steps, in one place at the top of the panel: as many as the English table has
+// words for ("level.07.step.1" and on), first step first.
+void LevelSteps(World& world, SceneObject& panel) {
+    SceneObject& area = *panel.FindChild("Steps");
+    auto& manager = panel.Require<HintPanelManager>();
+    for (int level = 1; level <= kLevelCount; ++level) {
+        for (int k = 1;; ++k) {
+            std::string key = LevelTextKey(level, "step." + std::to_string(k));
+            if (!world.texts().HasEnglish(key)) break;
+            std::string name = "Level" + std::to_string(level) + "Step" + std::to_string(k);
+            SceneObject& step = UiText(world, name, area, key, kCentre, 0, 0, 700, 66, 26);
+            step.SetActive(false);
+            manager.Hints[level - 1].LevelHint.emplace_back(step);
+        }
+    }
+}
+
 void PanelTexts(World& world, SceneObject& panel, bool paidHints) {
     UiText(world, "HintPanelTitle", panel, "hints.title", kCentre, 0, -212, 600, 44, 32);
     // The step messages sit in one place at the top; each level hands its own (GiveLevelHints).
@@ -87,6 +105,7 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
                                   kPanelHeight, kPanel);
     panel.AddComponent<HintPanelManager>().Hints.resize(kLevelCount);
     PanelTexts(world, panel, !help::PaidHintsOf(level).empty());
+    LevelSteps(world, panel);
     PaidHintCards(world, panel, holder, level);
     help::BuildHintPictures(world, panel, level, hints);
     MarkBack(UiButton(world, "CloseHints", panel, "common.close", panel, "HintPanelManager",
@@ -113,19 +132,9 @@ void BuildHintMessages(World& world, SceneObject& canvas, HintsManager& hints) {
 }
 
 void GiveLevelHints(World& world, const GamePlayRefs& refs, int level,
-                    const std::vector<ObjectRef>& objects, const std::vector<std::string>& steps) {
+                    const std::vector<ObjectRef>& objects) {
     auto& hints = *refs.hints->GetComponent<HintsManager>();
     for (const ObjectRef& o : objects) hints.Levels[level - 1].Hints.push_back(o);
-
-    SceneObject& area = *refs.hintPanel->FindChild("Steps");
-    auto& panel = *refs.hintPanel->GetComponent<HintPanelManager>();
-    for (size_t k = 0; k < steps.size(); ++k) {
-        std::string name = "Level" + std::to_string(level) + "Step" + std::to_string(k + 1);
-        SceneObject& step = UiText(world, name, area, "", kCentre, 0, 0, 700, 66, 26);
-        step.GetComponent<TextLabel>()->Show(steps[k]);
-        step.SetActive(false);
-        panel.Hints[level - 1].LevelHint.emplace_back(step);
-    }
 }
 
 }  // namespace content
