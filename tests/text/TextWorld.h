@@ -81,8 +81,9 @@ inline void RefreshWords(World& world, InputDevice device = InputDevice::Touch) 
 
 // An advertisement's cover and both banners, over whatever the world shows.
 struct AdsShown {
+    AdSettings settings;  // the screen keeps it by reference
     AdScreen screen;
-    AdsShown(World& world, FullScreenKind kind) : screen(world, AdSettings()) {
+    AdsShown(World& world, FullScreenKind kind) : screen(world, settings) {
         screen.ShowFullScreen(kind, "secondary", {});
         screen.Step(0);
         screen.SetBannerShown(screen.AddBanner(320, 50, {0.5f, 1}, "primary"), true);
