@@ -49,8 +49,10 @@ class Level11 : public Scenario<Level11> {
     void ZoneEntered(CheckPlayerInMagicEura& zone) override;
     void ZoneLeft(CheckPlayerInMagicEura& zone) override;
 
-  private:
+    // What the computer takes, letter for letter (the note by it shows the same).
     static constexpr const char* kPassword = "Brisk 352 Wanderer";
+
+  private:
     static constexpr float kBeforeCutScene2 = 1.5f;  // seconds
 
     FIELD(std::string, Password);  // the text last read from the entry field

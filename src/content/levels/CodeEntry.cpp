@@ -19,10 +19,10 @@ constexpr float kFirstRowY = -48, kRowStep = 60;
 constexpr const char* kRows[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 
 SceneObject& PadKey(World& world, SceneObject& pad, const std::string& name,
-                    const std::string& label, const std::string& operation, float x, float y,
+                    const std::string& labelKey, const std::string& operation, float x, float y,
                     float width, int argument = 0) {
-    SceneObject& key = UiButton(world, name, pad, label, pad, "LetterPad", operation, kCentre, x,
-                                y, width, kKeyHeight, argument);
+    SceneObject& key = UiButton(world, name, pad, labelKey, pad, "LetterPad", operation, kCentre,
+                                x, y, width, kKeyHeight, argument);
     key.Require<RectLayout>().background = kKey;
     return key;
 }
@@ -34,17 +34,19 @@ void Keys(World& world, SceneObject& pad) {
         float left = -kKeyStep * (static_cast<float>(keys.size()) - 1) / 2;
         for (size_t i = 0; i < keys.size(); ++i) {
             int c = keys[i];
-            SceneObject& key = PadKey(world, pad, "Key(" + std::to_string(c) + ")",
-                                      std::string(1, keys[i]), "Key",
-                                      left + kKeyStep * static_cast<float>(i), y, kKeyWidth, c);
+            SceneObject& key =
+                PadKey(world, pad, "Key(" + std::to_string(c) + ")", "", "Key",
+                       left + kKeyStep * static_cast<float>(i), y, kKeyWidth, c);
+            // A key is labelled with the character it types, whatever the language.
+            key.Require<Button>().Say("code.key", {Arg("key", std::string(1, keys[i]))});
             // A controller starts on the first letter, where a code is most likely to begin.
             if (row == 1 && i == 0) MarkFocusStart(key);
         }
     }
     float lastRow = kFirstRowY + kRowStep * 3;
-    PadKey(world, pad, "Shift", "Aa", "Shift", -5.5f * kKeyStep, lastRow, 96);
-    PadKey(world, pad, "Backspace", "Del", "Backspace", 5.5f * kKeyStep, lastRow, 96);
-    PadKey(world, pad, "Key(32)", "Space", "Key", 0, lastRow + kRowStep, 5 * kKeyStep, ' ');
+    PadKey(world, pad, "Shift", "code.shift", "Shift", -5.5f * kKeyStep, lastRow, 96);
+    PadKey(world, pad, "Backspace", "code.delete", "Backspace", 5.5f * kKeyStep, lastRow, 96);
+    PadKey(world, pad, "Key(32)", "code.space", "Key", 0, lastRow + kRowStep, 5 * kKeyStep, ' ');
 }
 
 }  // namespace
@@ -69,7 +71,7 @@ CodePanel LevelSet::CodeEntry(const std::string& name, const CodePanelPlan& plan
                                     plan.confirmOperation, kCentre, 130, 258, 220, 56);
     input.submit = confirm;
     if (!plan.closeOperation.empty()) {
-        MarkBack(UiButton(world, plan.closeOperation, panel, "Close", root,
+        MarkBack(UiButton(world, plan.closeOperation, panel, "common.close", root,
                           root.components().front()->Info().name, plan.closeOperation, kCentre,
                           -130, 258, 220, 56));
     }

@@ -78,13 +78,15 @@ SceneObject& Screen(LevelSet& set, SceneObject& parent, const std::string& name,
 SceneObject& Note(LevelSet& set) {
     SceneObject& note =
         UiObject(set.world, "PasswordText", *set.refs.canvas, Vec2(1, 0), -190, 190, 340, 130, kNote);
-    UiText(set.world, "NoteTitle", note, "A note by his screen:", Vec2(0.5f, 0.5f), 0, -30, 320,
-           34, 22)
+    UiText(set.world, "NoteTitle", note, "level.11.note.title", Vec2(0.5f, 0.5f), 0, -30, 320, 34,
+           22)
         .Require<TextLabel>()
         .color = Color(0.2f, 0.15f, 0.05f, 1);
-    UiText(set.world, "NoteText", note, "Brisk 352 Wanderer", Vec2(0.5f, 0.5f), 0, 18, 320, 44, 30)
-        .Require<TextLabel>()
-        .color = Color(0.1f, 0.1f, 0.3f, 1);
+    auto& password = UiText(set.world, "NoteText", note, "", Vec2(0.5f, 0.5f), 0, 18, 320, 44, 30)
+                         .Require<TextLabel>();
+    // The words on the note are the password the computer takes, in any language.
+    password.Say("level.11.note.text", {Arg("password", Level11::kPassword)});
+    password.color = Color(0.1f, 0.1f, 0.3f, 1);
     note.SetActive(false);
     return note;
 }
@@ -109,14 +111,14 @@ void BuildLevel11(LevelSet& set) {
     s.MagicEuraLight = set.Zone<CheckPlayerInMagicEura>("MagicEuraLight", kAtTheComputer, 0.9f);
     auto& zone = s.MagicEuraLight->FindChild("Trigger")->Require<CheckPlayerInMagicEura>();
     zone.CameraLockTextBox = UiText(set.world, "CameraLockTextBox", *set.refs.canvas,
-                                    "His computer wants a password.", Vec2(0.5f, 0), 0, 170,
+                                    "level.11.computer", Vec2(0.5f, 0), 0, 170,
                                     700, 40, 26);
     zone.CameraLockTextBox->SetActive(false);
     s.PasswordText = Note(set);
     CodePanel panel = set.CodeEntry("LevelUnlockInputField",
-                                    {.title = "His computer",
-                                     .note = "Type the password, exactly as the note has it.",
-                                     .confirmLabel = "OK",
+                                    {.title = "level.11.code.title",
+                                     .note = "level.11.code.note",
+                                     .confirmLabel = "common.ok",
                                      .confirmOperation = "Check_Password",
                                      .closeOperation = "HidePasswordPanel"});
     s.LevelUnlockInputField = panel.panel;
@@ -137,12 +139,6 @@ void BuildLevel11(LevelSet& set) {
     set.Neighbour(
         {.start = kKitchen, .heading = 90, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 3});
     set.FromTheYard();
-    set.Prompts({
-        "His whole house runs on the computer in his study. Creep up the stairs, read the "
-        "password on the note by the screen and type it in!",
-    });
-    set.Hints({}, {"Follow the footprints up the stairs to the computer in the study.",
-                   "Type the password from the note exactly as it is written, then press OK."});
 }
 
 }  // namespace content

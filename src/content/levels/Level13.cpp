@@ -53,14 +53,6 @@ void BuildLevel13(LevelSet& set) {
                    .patrolMin = 0.5f,
                    .patrolMax = 1});
     set.FromTheGate();
-    set.Prompts({
-        "He has left his new bubble gun on the hall cabinet! Take it, and from the living-room "
-        "door blow a bubble at him: hold the fire button until the bubble is big enough.",
-        "He is out of the bubble, and cross! Run out of the front door into the glowing circle.",
-    });
-    set.Hints({}, {"Take the bubble gun from the hall cabinet and blow a bubble at him from the "
-                   "living-room door.",
-                   "Run out of the front door into the glowing circle before he catches you!"});
 }
 
 }  // namespace content

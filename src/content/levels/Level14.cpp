@@ -123,15 +123,6 @@ void BuildLevel14(LevelSet& set) {
                    .patrolMax = 1.5f,
                    .fleesTo = kOutOfTheBack});
     set.FromTheYard();
-    set.Prompts({
-        "He is clearing out his junk room upstairs. Creep up through the study and peek in at the "
-        "junk-room door, but keep out of his sight!",
-        "He has gone to guard his front door, and left a bottle on the study desk! Take it, creep "
-        "down and throw it at him. You have only one throw. Then run out into the glowing circle.",
-    });
-    set.Hints({}, {"Follow the footprints up to the study and peek in at the junk-room door.",
-                   "Take the bottle from the study desk and throw it at him by the front door.",
-                   "Run out of the front door into the glowing circle!"});
 }
 
 }  // namespace content

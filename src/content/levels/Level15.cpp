@@ -73,12 +73,6 @@ void BuildLevel15(LevelSet& set) {
                    .patrolMax = 1.5f,
                    .fleesTo = house::kFlightDownThePath});
     set.FromTheGate();
-    set.Prompts({
-        "He has gone up to his study and left the front door open! Take a plate from the kitchen "
-        "table, creep up the stairs and throw it at him from the study door.",
-    });
-    set.Hints({}, {"Take a plate from the kitchen table, then throw it at him from the study "
-                   "door upstairs. A miss does no harm: throw again."});
 }
 
 }  // namespace content

@@ -32,13 +32,22 @@ void LetterPad::Shift() {
     Relabel();
 }
 
+// A key's label is the character it types: in the label's own words where it has a key (the
+// character is their one value), as it stands where it has none.
 void LetterPad::Relabel() {
     for (Button* key : object().GetComponentsInChildren<Button>(true)) {
         if (key->onClick.empty()) continue;
         const ButtonBinding& b = key->onClick.front();
         auto c = static_cast<unsigned char>(b.argument);
         if (b.operation != "Key" || b.target != &object() || !std::isalpha(c)) continue;
-        key->label = std::string(1, static_cast<char>(upper ? std::toupper(c) : std::tolower(c)));
+        std::string typed(1, static_cast<char>(upper ? std::toupper(c) : std::tolower(c)));
+        if (key->labelKey.empty() || key->labelArgs.size() != 1) {
+            key->label = typed;
+            continue;
+        }
+        TextArgs args = key->labelArgs;
+        args.front().text = typed;
+        key->Say(key->labelKey, args);
     }
 }
 
