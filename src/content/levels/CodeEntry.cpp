@@ -27,16 +27,23 @@ SceneObject& PadKey(World& world, SceneObject& pad, const std::string& name,
     return key;
 }
 
+// The keys stand in columns, each row from the same left edge, so a controller's up and down
+// stay in a column rather than wander off to the panel's buttons.
+float Column(float column) {
+    return -kKeyStep * 4.5f + kKeyStep * column;
+}
+
 void Keys(World& world, SceneObject& pad) {
     for (int row = 0; row < 4; ++row) {
         std::string keys = kRows[row];
         float y = kFirstRowY + kRowStep * static_cast<float>(row);
-        float left = -kKeyStep * (static_cast<float>(keys.size()) - 1) / 2;
+        // The bottom row of letters leaves its first column to the shift key.
+        int first = row == 3 ? 1 : 0;
         for (size_t i = 0; i < keys.size(); ++i) {
             int c = keys[i];
             SceneObject& key =
                 PadKey(world, pad, "Key(" + std::to_string(c) + ")", "", "Key",
-                       left + kKeyStep * static_cast<float>(i), y, kKeyWidth, c);
+                       Column(static_cast<float>(first) + static_cast<float>(i)), y, kKeyWidth, c);
             // A key is labelled with the character it types, whatever the language.
             key.Require<Button>().Say("code.key", {Arg("key", std::string(1, keys[i]))});
             // A controller starts on the first letter, where a code is most likely to begin.
@@ -44,9 +51,11 @@ void Keys(World& world, SceneObject& pad) {
         }
     }
     float lastRow = kFirstRowY + kRowStep * 3;
-    PadKey(world, pad, "Shift", "code.shift", "Shift", -5.5f * kKeyStep, lastRow, 96);
-    PadKey(world, pad, "Backspace", "code.delete", "Backspace", 5.5f * kKeyStep, lastRow, 96);
-    PadKey(world, pad, "Key(32)", "code.space", "Key", 0, lastRow + kRowStep, 5 * kKeyStep, ' ');
+    PadKey(world, pad, "Shift", "code.shift", "Shift", Column(0), lastRow, kKeyWidth);
+    PadKey(world, pad, "Backspace", "code.delete", "Backspace", Column(8.5f), lastRow,
+           kKeyStep + kKeyWidth);
+    PadKey(world, pad, "Key(32)", "code.space", "Key", Column(4.5f), lastRow + kRowStep,
+           5 * kKeyStep, ' ');
 }
 
 }  // namespace

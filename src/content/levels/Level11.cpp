@@ -122,6 +122,9 @@ void BuildLevel11(LevelSet& set) {
                                      .confirmOperation = "Check_Password",
                                      .closeOperation = "HidePasswordPanel"});
     s.LevelUnlockInputField = panel.panel;
+    // The panel covers the note: its own line says what the note does.
+    panel.note->Require<TextLabel>().Say("level.11.code.note",
+                                         {Arg("password", Level11::kPassword)});
     set.Trail("footStep", {Door("BackDoorway"), In(Room::Hall, 0.5f, 0.6f), {2, kFloor, -1.5f},
                            house::kTopOfTheStairs, Door("UpperRoomWithStairsDoorway"),
                            {7, kUpper, 4.2f}, kAtTheComputer})
