@@ -64,16 +64,17 @@ void ScenarioBase::Prompt(int slot) {
     }
 }
 
+// A room played without the gameplay screen (a test's own) has no view controls to put away.
 void ScenarioBase::OpenPanel(platform::SceneObject& panel) {
     panel.SetActive(true);
-    GameManager::instance->playerControls->SetActive(false);
+    if (GameManager* game = GameManager::instance) game->playerControls->SetActive(false);
     world().device().ReleasePointerLock();
 }
 
 void ScenarioBase::ClosePanel(platform::SceneObject& panel) {
     if (!panel.activeSelf()) return;
     panel.SetActive(false);
-    GameManager::instance->playerControls->SetActive(true);
+    if (GameManager* game = GameManager::instance) game->playerControls->SetActive(true);
 }
 
 void ScenarioBase::HintStep(int step) {

@@ -63,7 +63,8 @@ void Keys(World& world, SceneObject& pad) {
 CodePanel LevelSet::CodeEntry(const std::string& name, const CodePanelPlan& plan) {
     SceneObject& panel = UiObject(world, name, *refs.canvas, kCentre, 0, 0, 860, 600, kPanel);
     UiText(world, "CodeTitle", panel, plan.title, kCentre, 0, -262, 800, 44, 32);
-    SceneObject& note = UiText(world, "CodeNote", panel, plan.note, kCentre, 0, -214, 820, 40, 22);
+    SceneObject& note = UiText(world, "CodeNote", panel, "", kCentre, 0, -214, 820, 40, 22);
+    note.Require<TextLabel>().Say(plan.note, plan.noteArgs);
 
     SceneObject& field =
         UiObject(world, "CodeField", panel, kCentre, 0, -160, 520, 56, Color(0.96f, 0.96f, 0.96f, 1));

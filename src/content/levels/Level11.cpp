@@ -118,13 +118,11 @@ void BuildLevel11(LevelSet& set) {
     CodePanel panel = set.CodeEntry("LevelUnlockInputField",
                                     {.title = "level.11.code.title",
                                      .note = "level.11.code.note",
+                                     .noteArgs = {Arg("password", Level11::kPassword)},
                                      .confirmLabel = "common.ok",
                                      .confirmOperation = "Check_Password",
                                      .closeOperation = "HidePasswordPanel"});
     s.LevelUnlockInputField = panel.panel;
-    // The panel covers the note: its own line says what the note does.
-    panel.note->Require<TextLabel>().Say("level.11.code.note",
-                                         {Arg("password", Level11::kPassword)});
     set.Trail("footStep", {Door("BackDoorway"), In(Room::Hall, 0.5f, 0.6f), {2, kFloor, -1.5f},
                            house::kTopOfTheStairs, Door("UpperRoomWithStairsDoorway"),
                            {7, kUpper, 4.2f}, kAtTheComputer})

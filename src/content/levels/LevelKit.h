@@ -72,6 +72,7 @@ inline constexpr platform::Vec3 kYardGate{-0.5f, 0, 11.5f};
 struct CodePanelPlan {
     std::string title;             // keys of the panel's words in the text tables
     std::string note;              // what the line above the field says
+    platform::TextArgs noteArgs;   // the values its words name
     std::string confirmLabel;      // the confirm button's
     std::string confirmOperation;  // the scenario's operation the confirm button calls
     std::string closeOperation;    // the scenario's operation that closes it; empty: no close
