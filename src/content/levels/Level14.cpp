@@ -63,8 +63,8 @@ QuakeProps& Rattles(LevelSet& set) {
     std::vector<ObjectRef> props = {
         house::Block(set.world, root, "Vase", On(kHallCabinet, 1.05f), Vec3(0.18f, 0.3f, 0.18f),
                      house::palette::kGlass, house::Solid::None),
-        house::Block(set.world, root, "LampShade", {0.5f, kFloor + 2.3f, -2.5f},
-                     Vec3(0.45f, 0.25f, 0.45f), house::palette::kWarmLight, house::Solid::None),
+        house::Shape(set.world, root, "LampShade", Primitive::Cylinder, {0.5f, kFloor + 2.45f, -2.5f},
+                     Vec3(0.32f, 0.16f, 0.32f), house::palette::kWarmLight, house::Solid::None),
         house::Block(set.world, root, "Books", On(Vec3(7.4f, kUpper, 5.6f), 0.76f),
                      Vec3(0.3f, 0.22f, 0.22f), house::palette::kRedFabric, house::Solid::None),
     };
