@@ -14,7 +14,8 @@ using namespace texttest;
 
 namespace {
 
-// What the fit test saw, for the note that reports it.
+// What the fit test saw, for the note that reports it: for all languages, and for each, so a
+// translator sees which of theirs comes closest to being cut.
 struct Figures {
     long texts = 0;        // every text checked, in every language, shape and text size
     long shrunk = 0;       // drawn smaller than asked to stay in its box
@@ -35,22 +36,24 @@ class FitChecker {
             for (InputDevice device :
                  {InputDevice::Touch, InputDevice::KeyboardMouse, InputDevice::Controller}) {
                 RefreshWords(world, device);
-                for (const Shape& shape : kShapes) CheckShape(world, where + " " + l.code, shape);
+                for (const Shape& shape : kShapes)
+                    CheckShape(world, where + " " + l.code, shape, byLanguage_[l.code]);
             }
         }
         world.texts().SetLanguage(Texts::kEnglish);
     }
 
     const Figures& figures() const { return figures_; }
+    const std::map<std::string, Figures>& byLanguage() const { return byLanguage_; }
 
   private:
-    void CheckShape(World& world, const std::string& where, const Shape& shape) {
+    void CheckShape(World& world, const std::string& where, const Shape& shape, Figures& language) {
         float scale = UiScale(shape.height);
         const UserSetting& textSize = setting::kPromptTextSize;
         for (const UiNode& n : LayoutUi(world, shape.width, shape.height)) {
             for (float textScale : {1.0f, textSize.maximum / 100.0f}) {
                 for (const NodeText& t : TextsOf(n, scale, textScale, false)) {
-                    CheckText(t.fit, where + " " + shape.name + " " + PathOf(*n.object));
+                    CheckText(t.fit, where + " " + shape.name + " " + PathOf(*n.object), language);
                 }
                 auto* label = n.object->GetComponent<TextLabel>();
                 if (!label || !label->followsTextSize) break;  // the text size changes nothing
@@ -58,15 +61,17 @@ class FitChecker {
         }
     }
 
-    void CheckText(const TextBox& t, const std::string& where) {
+    void CheckText(const TextBox& t, const std::string& where, Figures& language) {
         const FittedText& f = Fitted(t);
-        ++figures_.texts;
-        if (f.lines.size() > 1) ++figures_.wrapped;
-        float share = f.pixelSize / t.pixels;
-        if (f.pixelSize < std::lround(t.pixels)) ++figures_.shrunk;
-        if (share < figures_.leastShare) {
-            figures_.leastShare = share;
-            figures_.least = where + ": \"" + t.text + "\"";
+        for (Figures* figures : {&figures_, &language}) {
+            ++figures->texts;
+            if (f.lines.size() > 1) ++figures->wrapped;
+            float share = f.pixelSize / t.pixels;
+            if (f.pixelSize < std::lround(t.pixels)) ++figures->shrunk;
+            if (share < figures->leastShare) {
+                figures->leastShare = share;
+                figures->least = where + ": \"" + t.text + "\"";
+            }
         }
         EXPECT_FALSE(f.cut) << where << ": \"" << t.text << "\" does not fit its " << t.box.width
                             << "x" << t.box.height << " box even at " << f.pixelSize << " px";
@@ -97,6 +102,7 @@ class FitChecker {
     Font& font_;
     std::map<std::string, FittedText> fitted_;
     Figures figures_;
+    std::map<std::string, Figures> byLanguage_;
 };
 
 struct Fit : ::testing::Test {
@@ -108,10 +114,14 @@ struct Fit : ::testing::Test {
         }
         return font;
     }
-    static void Report(const char* what, const Figures& f) {
+    static void Report(const std::string& what, const Figures& f) {
         std::cout << "[ figures  ] " << what << ": " << f.texts << " texts fitted, " << f.wrapped
                   << " on more than one line, " << f.shrunk << " shrunk, the most to "
                   << std::lround(f.leastShare * 100) << "% (" << f.least << ")\n";
+    }
+    static void Report(const std::string& what, const FitChecker& checker) {
+        Report(what, checker.figures());
+        for (const auto& [language, f] : checker.byLanguage()) Report(what + " " + language, f);
     }
 };
 
@@ -132,7 +142,7 @@ TEST_F(Fit, every_text_of_the_screens_around_the_levels_stays_inside_its_box) {
         AdsShown ads(world, kind);
         checker.Check(world, kind == FullScreenKind::Card ? "advertisement" : "video");
     }
-    Report("screens", checker.figures());
+    Report("screens", checker);
 }
 
 TEST_F(Fit, every_level_s_prompts_briefing_hint_steps_and_panels_stay_inside_their_boxes) {
@@ -143,7 +153,7 @@ TEST_F(Fit, every_level_s_prompts_briefing_hint_steps_and_panels_stay_inside_the
         ShowEveryText(world);
         checker.Check(world, "level " + std::to_string(level));
     }
-    Report("levels", checker.figures());
+    Report("levels", checker);
 }
 
 TEST(TextFit, a_long_label_shrinks_to_one_line_then_wraps_and_is_cut_only_at_its_smallest) {
