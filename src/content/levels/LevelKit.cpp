@@ -187,7 +187,7 @@ SceneObject& LevelSet::MissedThrowMessage(float seconds) {
 }
 
 void LevelSet::Hints(std::initializer_list<ObjectRef> objects) {
-    GiveLevelHints(world, refs, level, objects);
+    GiveLevelHints(refs, level, objects);
 }
 
 void LevelSet::Neighbour(const NeighbourPlan& plan) {
