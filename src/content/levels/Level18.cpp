@@ -5,8 +5,8 @@
 // Level 18: the neighbour has gone out to the shops. Slip in at the back door, take his oil pump
 // from the bookshelf in his study upstairs and oil the hall floor outside the living-room door,
 // then hide in the kitchen. He comes home by the back door, heads for his television and goes
-// flying into the living room; while he lies there the save points lead out of the back door, round
-// the left of the house to the way out in the front garden.
+// flying into the living room; while he lies there the save points lead through the kitchen, out
+// of the back door and round the left of the house to the way out in the front garden.
 namespace content {
 
 using namespace platform;
@@ -65,13 +65,10 @@ void BuildLevel18(LevelSet& set) {
     s.MagicEuraForOil = set.Aura("MagicEuraForOil", kOilSpot, 0.7f, Color(1.0f, 0.75f, 0.2f, 1));
     s.PlayerHideMagicEura = set.Zone<Level18_Cutscene2On>("PlayerHideMagicEura", kHideSpot, 0.7f);
     SceneObject& wayOut = set.Goal("LevelCompleteMagicEura", kWayOut, 1.2f);
-    s.CheckPoints = set.SavePoints("CheckPoints",
-                                   {In(Room::DiningRoom, 0.3f, 0.35f),
-                                    {-0.5f, kFloor, 4.5f},
-                                    {-3, 0, 10},
-                                    {-14, 0, 9},
-                                    {-16, 0, -3}},
-                                   wayOut);
+    s.CheckPoints = set.SavePoints(
+        "CheckPoints",
+        {{9.8f, kFloor, -1.6f}, {-0.5f, kFloor, 4.5f}, {-3, 0, 10}, {-14, 0, 9}, {-16, 0, -3}},
+        wayOut);
     s.CheckPoints->SetActive(false);
 
     s.Cutscene1 = set.CutScene("Cutscene1", kOpening);

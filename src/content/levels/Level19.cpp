@@ -1,6 +1,7 @@
 #include "content/levels/LevelBuilders.h"
 #include "levels/Level19_CutScene1.h"
 #include "levels/Level19_TriggerEnterPowder.h"
+#include "platform/Physics.h"
 
 // Level 19: the neighbour has gone up to his computer. Slip in at the back door, take the
 // sneezing powder from the dining table and spread it on his sofa in the living room. Two seconds
@@ -24,12 +25,12 @@ constexpr Vec3 kByTheGate{0, 0, -18};
 // The cloud of spread powder, drifting up from the sofa.
 constexpr look::Particles kPowderCloud{{0.95f, 0.95f, 0.92f, 0.8f}, 60, 0.5f, 2.5f, 0.14f, 0.8f};
 
-// From the hall the camera watches him climb the stairs to his study; then it finds the powder
-// on the dining table, and his sofa in the living room.
+// From the front of the hall the camera watches him climb the stairs to his study; then it finds
+// the powder on the dining table, and his sofa in the living room.
 const level::CutScene kOpening{
-    {{0.0f, house::kHallEye, {0.5f, 1.2f, -3}},
-     {1.4f, house::kHallEye, {2, 1.5f, 0}},
-     {3.8f, {-0.3f, 1.8f, 1.5f}, {2, kUpper + 1.2f, 4.3f}},
+    {{0.0f, {1.6f, 1.8f, -5.0f}, {1.2f, 1.2f, -2}},
+     {1.4f, {2.0f, 1.8f, -5.0f}, {2, 1.6f, 0}},
+     {3.8f, {2.0f, 1.9f, -4.6f}, {2, kUpper + 1.2f, 4.3f}},
      {4.3f, {4.6f, 1.6f, 1.0f}, kPowderAt},
      {5.8f, {5.4f, 1.4f, 1.8f}, kPowderAt},
      {6.3f, {-3.2f, 1.7f, -4.5f}, kAtTheSofa + Vec3(-0.5f, 0.6f, 0)},
@@ -42,14 +43,29 @@ const level::CutScene kOpening{
        {6.0f, kAtTheComputer}}}},
 };
 
+// The aura at his sofa is itself the powder's trigger, so that its glow goes with the trigger once
+// the powder is down: the volume of its "Trigger" moves up onto it.
+SceneObject& PowderPlace(LevelSet& set) {
+    SceneObject& aura =
+        set.Aura("MagicEuraForPowder", kAtTheSofa, 0.7f, Color(0.85f, 0.8f, 1.0f, 1));
+    SceneObject& inner = *aura.FindChild("Trigger");
+    auto& innerVolume = inner.Require<BoxCollider>();
+    auto& volume = aura.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.center = inner.position() - aura.position();
+    volume.size = innerVolume.size;
+    innerVolume.SetEnabled(false);
+    aura.AddComponent<Level19_TriggerEnterPowder>();
+    return aura;
+}
+
 }  // namespace
 
 void BuildLevel19(LevelSet& set) {
     auto& s = set.Scenario<Level19_CutScene1>();
 
     set.Item("Powder", "Powder", kPowderAt);
-    s.MagicEuraForPowder = set.Zone<Level19_TriggerEnterPowder>("MagicEuraForPowder", kAtTheSofa,
-                                                                0.7f, Color(0.85f, 0.8f, 1.0f, 1));
+    s.MagicEuraForPowder = PowderPlace(set);
     s.ParticlePowder = set.Effect("ParticlePowder", kAtTheSofa, kPowderCloud);
     s.ParticlePowder->SetActive(false);
     SceneObject& gate = set.Goal("LevelCompleteMagicEura", kByTheGate, 1.2f);
