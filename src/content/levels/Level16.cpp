@@ -96,14 +96,6 @@ void BuildLevel16(LevelSet& set) {
                    .patrolMin = 0.5f,
                    .patrolMax = 1});
     set.FromTheYard();
-    set.Prompts({
-        "He has put up a new flag and gone in to wash up. Run through the glowing checkpoints, "
-        "starting by his back door.",
-        "That was the last checkpoint, and he is on his guard now! Grab the cola on the hall "
-        "cabinet, or the apple on the dining table, to finish.",
-    });
-    set.Hints({}, {"Run through the glowing checkpoints, one after the other.",
-                   "Grab the cola on the hall cabinet or the apple on the dining table."});
 }
 
 }  // namespace content

@@ -104,17 +104,6 @@ void BuildLevel17(LevelSet& set) {
     set.Neighbour(
         {.start = kSofa, .heading = 153, .chaseDistance = 2.5f, .patrolMin = 0.5f, .patrolMax = 1});
     set.FromTheYard();
-    set.Prompts({
-        "He is glued to his favourite show. Slip in at the back door and switch his TV off at "
-        "the switch inside the living-room door.",
-        "Too sleepy to get up! Fetch the fry pan from the kitchen counter and throw it at him "
-        "from the living-room door.",
-        "Bonk! Now he is after you. Run through the glowing checkpoints and get away!",
-        "Almost out! Make for the glowing circle by the front gate.",
-    });
-    set.Hints({}, {"Switch his TV off at the switch inside the living-room door.",
-                   "Throw the fry pan from the kitchen counter at him.",
-                   "Run through the checkpoints to the glowing circle at the front gate."});
 }
 
 }  // namespace content

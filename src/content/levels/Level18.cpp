@@ -81,18 +81,6 @@ void BuildLevel18(LevelSet& set) {
                    .patrolMin = 0.5f,
                    .patrolMax = 1});
     set.FromTheYard();
-    set.Prompts({
-        "He has gone to the shops. Slip in at the back door and take the oil pump from the "
-        "bookshelf in his study upstairs.",
-        "Now oil the hall floor outside the living-room door: look down at the glowing circle "
-        "and tip the pump.",
-        "Nicely oiled! Hide in the glowing circle in the kitchen and wait for him to come home.",
-        "He slipped! Run through the glowing checkpoints to the glowing circle in the front "
-        "garden before he is back on his feet.",
-    });
-    set.Hints({}, {"Take the oil pump from the bookshelf in his study upstairs.",
-                   "Oil the floor outside the living-room door, then hide in the kitchen.",
-                   "Run through the checkpoints to the glowing circle in the front garden."});
 }
 
 }  // namespace content

@@ -83,17 +83,6 @@ void BuildLevel19(LevelSet& set) {
                    .patrolMin = 0.5f,
                    .patrolMax = 1});
     set.FromTheYard();
-    set.Prompts({
-        "He has gone up to his computer. Slip in at the back door and take the sneezing powder "
-        "from the dining table.",
-        "Now spread it on his sofa: step into the glowing circle in the living room. Then be "
-        "ready to run!",
-        "Atishoo! The cloud reached him, and now he knows where you are. Run through the glowing "
-        "checkpoints to the front gate without stopping!",
-    });
-    set.Hints({}, {"Take the sneezing powder from the dining table.",
-                   "Step into the glowing circle at his sofa to spread the powder.",
-                   "Run the checkpoints to the front gate, and do not stop!"});
 }
 
 }  // namespace content

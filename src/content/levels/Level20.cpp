@@ -62,16 +62,6 @@ void BuildLevel20(LevelSet& set) {
                    .patrolMin = 0.5f,
                    .patrolMax = 1});
     set.FromTheYard();
-    set.Prompts({
-        "He is out front painting his door. Slip in at the back door, take the bubble gun from "
-        "the hall cabinet, then step out onto the garden path and blow him a bubble: hold fire "
-        "until it floats off.",
-        "Down he comes, and he is furious! Run back through the house and out of the back door "
-        "to the glowing circle in the yard.",
-    });
-    set.Hints({}, {"Take the bubble gun from the hall cabinet. Out on the garden path, hold fire "
-                   "at him until the bubble floats off.",
-                   "Run back through the house to the glowing circle in the yard."});
 }
 
 }  // namespace content
