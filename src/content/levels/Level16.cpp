@@ -4,9 +4,9 @@
 
 // Level 16: the neighbour has put up a new flag in his yard and gone in to wash up. From the
 // camera on his flag pole the player sees the house and the first save point by the back door;
-// the points lead through the living room, up to the landing and into the two bedrooms on the
-// right. The fifth puts him on his guard and brings out a cola on the hall cabinet and an apple on
-// the dining table, nearer him: taking either finishes the level.
+// the points lead down the hall to the foot of the stairs, up to the landing and into the bedroom
+// on the right. The fifth puts him on his guard and brings out a cola on the hall cabinet and an
+// apple on the dining table, nearer him: taking either finishes the level.
 namespace content {
 
 using namespace platform;
@@ -80,10 +80,10 @@ void BuildLevel16(LevelSet& set) {
     prizes.SetActive(false);
     set.SavePoints("CheckPoints",
                    {kFirstSavePoint,
-                    In(Room::LowerRoom, 0.6f, 0.75f),
-                    {-0.5f, kUpper, 5.0f},
-                    In(Room::UpperRightRoom, 0.5f, 0.35f),
-                    In(Room::UpperMostRightRoom, 0.5f, 0.4f)},
+                    {-0.8f, kFloor, 1.0f},
+                    {2, kFloor, -1.9f},
+                    house::kTopOfTheStairs,
+                    In(Room::UpperRightRoom, 0.5f, 0.35f)},
                    prizes);
 
     s.Cutscene1 = set.CutScene("Cutscene1", kOpening);

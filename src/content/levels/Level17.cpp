@@ -1,4 +1,5 @@
 #include "levels/Level17.h"
+#include "content/house/HouseParts.h"
 #include "content/levels/LevelBuilders.h"
 #include "content/player/Fixtures.h"
 #include "player/PlayerInteractions.h"
@@ -52,11 +53,14 @@ const level::CutScene kSeenOff{
        {5.5f, {12.8f, 0, -7}}}}},
 };
 
-// The switch that turns his television off, inside the living-room door, outlined to be found.
+// The switch that turns his television off, inside the living-room door, outlined to be found
+// and set on a dark plate that makes it stand out from the pale wall.
 SceneObject& TelevisionSwitch(LevelSet& set) {
     SceneObject& sw = BuildFixture(set.world, "Switch", kSwitchAt);
     sw.SetParent(&set.root);
     sw.AddComponent<OutlineHighlight>();
+    house::Block(set.world, set.root, "SwitchPlate", kSwitchFace + Vec3(0, 0, 0.04f),
+                 Vec3(0.5f, 0.5f, 0.02f), house::palette::kDarkWood, house::Solid::None);
     return sw;
 }
 
