@@ -6,6 +6,7 @@
 #include "content/GamePlayParts.h"
 #include "content/house/HouseParts.h"
 #include "content/house/Markers.h"
+#include "content/player/Padlock.h"
 #include "neighbour/PlayerFollower.h"
 #include "neighbour/WheelMover.h"
 #include "platform/Physics.h"
@@ -55,23 +56,6 @@ void BuildSavePoints(World& world) {
         {kSavePoints[0], kSavePoints[1], kSavePoints[2], kSavePoints[3], kSavePoints[4]});
 }
 
-// A brass padlock, `scale` times life size, its parts named after what the renderer poses.
-SceneObject& Padlock(World& world, SceneObject& parent, const std::string& name, float scale) {
-    SceneObject& lock = world.CreateObject(name, &parent);
-    auto part = [&](const char* partName, Primitive shape, Vec3 at, Vec3 size, Color color,
-                    Quat turn = Identity()) {
-        Part(world, lock, partName, shape, at * scale, size * scale, color, turn);
-    };
-    Color steel = house::palette::kMetal;
-    part("MainMesh1", Primitive::Cube, Vec3(0, 0, 0), Vec3(0.08f, 0.07f, 0.03f), kBrass);
-    part("MainMesh2", Primitive::Cube, Vec3(-0.028f, 0.06f, 0), Vec3(0.012f, 0.06f, 0.012f), steel);
-    part("MainMesh3", Primitive::Cube, Vec3(0.028f, 0.06f, 0), Vec3(0.012f, 0.06f, 0.012f), steel);
-    part("MainMesh4", Primitive::Cube, Vec3(0, 0.087f, 0), Vec3(0.068f, 0.012f, 0.012f), steel);
-    part("MainMesh5", Primitive::Cylinder, Vec3(0, -0.01f, -0.016f), Vec3(0.012f, 0.004f, 0.012f),
-         house::palette::kBlack, Euler(90, 0, 0));
-    return lock;
-}
-
 // A plain door in the south wall with a padlock on it; the trigger before it takes the lock
 // into the hands. The player's usual hands go away meanwhile: the room has no code to end it.
 void BuildLockedDoor(World& world, SceneObject& player) {
@@ -85,17 +69,7 @@ void BuildLockedDoor(World& world, SceneObject& player) {
     SceneObject& doorLock = Padlock(world, door, "DoorLock", 1.6f);
     doorLock.SetLocalPosition(Vec3(0.38f, 0.86f, 0.08f));
 
-    SceneObject& camera = *player.FindChild("PlayerCamera");
-    SceneObject& handLock = Padlock(world, camera, "HandLock", 1);
-    handLock.SetLocalPosition(Vec3(0.02f, -0.14f, 0.4f));
-    handLock.SetLocalRotation(Euler(-20, 0, 0));
-    Part(world, handLock, "MainMesh6", Primitive::Cube, Vec3(-0.065f, -0.02f, 0.01f),
-         Vec3(0.05f, 0.08f, 0.05f), kSkin, Euler(0, 0, -20));
-    Part(world, handLock, "MainMesh7", Primitive::Cube, Vec3(0.065f, -0.02f, 0.01f),
-         Vec3(0.05f, 0.08f, 0.05f), kSkin, Euler(0, 0, 20));
-    auto& twist = handLock.AddComponent<Animator>();
-    twist.clips.push_back({"UnlockLocker", 1.2f, "UnlockLocker", "", {}});
-    handLock.SetActive(false);
+    HeldLock held = BuildHeldLock(world, *player.FindChild("PlayerCamera"));
 
     SceneObject& trigger = world.CreateObject("LockOpenningObject");
     trigger.SetPosition(Vec3(kLockedDoorX, 1, kSouthWall + 1.2f));
@@ -104,9 +78,9 @@ void BuildLockedDoor(World& world, SceneObject& player) {
     volume.size = Vec3(1.6f, 2, 1.4f);
     auto& lock = trigger.AddComponent<LockOpenningScript>();
     lock.PlayerThinhgs = player.FindDescendant("Hands");
-    lock.HandLock = handLock;
+    lock.HandLock = held.lock;
     lock.DoorLock = doorLock;
-    lock.HandAnimator = twist;
+    lock.HandAnimator = *held.handAnimator;
 }
 
 // A child about 1.2 m tall, each part named for the renderer's posing of a figure.

@@ -62,6 +62,11 @@ class ScenarioBase : public LevelScenario {
     // Switches each object on, or off.
     static void Show(const Group& objects);
     static void Hide(const Group& objects);
+    // A panel the player works at over the view (a code to type): while it is up the play view's
+    // controls go, so the keys, a controller's d-pad and a finger work the panel, and the pointer
+    // is let go to click it; closing it gives the view its controls back.
+    void OpenPanel(platform::SceneObject& panel);
+    void ClosePanel(platform::SceneObject& panel);
     // Shows prompt `slot` (1 to 4).
     static void Prompt(int slot);
     // The hint panel tells step `step` (1-based) of the level's list from now on.

@@ -64,6 +64,19 @@ void ScenarioBase::Prompt(int slot) {
     }
 }
 
+// A room played without the gameplay screen (a test's own) has no view controls to put away.
+void ScenarioBase::OpenPanel(platform::SceneObject& panel) {
+    panel.SetActive(true);
+    if (GameManager* game = GameManager::instance) game->playerControls->SetActive(false);
+    world().device().ReleasePointerLock();
+}
+
+void ScenarioBase::ClosePanel(platform::SceneObject& panel) {
+    if (!panel.activeSelf()) return;
+    panel.SetActive(false);
+    if (GameManager* game = GameManager::instance) game->playerControls->SetActive(true);
+}
+
 void ScenarioBase::HintStep(int step) {
     // A level played without the hint panel (a test's own room) has no steps to tell.
     if (HintPanelManager* panel = HintPanelManager::Instance) panel->ShowStep(step);

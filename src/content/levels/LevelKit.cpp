@@ -238,6 +238,11 @@ void LevelSet::RestingView(Vec3 eye, Vec3 lookAt) {
     view.AddComponent<Camera>().depth = kRestingViewDepth;
 }
 
+void LevelSet::FromTheGate() {
+    Spawn(house::kGatePoint);
+    RestingView(house::kGatePoint + Vec3(0, 1.6f, 0), Vec3(0, 2.5f, house::kHouseMinZ));
+}
+
 void LevelSet::FromTheYard(Vec3 gate) {
     Spawn(gate, 180);
     RestingView(gate + Vec3(0, 1.6f, 0), Vec3(-0.5f, 1.5f, house::kHouseMaxZ));
