@@ -20,7 +20,7 @@ constexpr Vec3 kFlagPole{4.5f, 0, 12.5f};
 constexpr float kPoleHeight = 5;                 // metres
 constexpr Vec3 kAtTheSink{7.5f, kFloor, -4.7f};  // where he washes up
 constexpr Vec3 kFirstSavePoint{2.5f, 0, 8.5f};
-const Vec3 kCola = On({-1.55f, kFloor, -4.8f}, 0.9f);  // on the hall cabinet
+const Vec3 kCola = On(house::kHallCabinetAt, house::kHallCabinetHeight);
 const Vec3 kApple = On(house::kDiningTableAt, house::kTableHeight);
 
 // In the yard he runs his new flag up the pole and looks at it a while, then goes in at the

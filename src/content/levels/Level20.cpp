@@ -3,7 +3,7 @@
 #include "levels/Level20_CutScene1.h"
 
 // Level 20: the neighbour has taken his front door off to paint it out in the front garden. Slip
-// in at the back door, take the bubble gun from the hall cabinet, step out of the empty doorway
+// in at the back door, take the bubble gun from the kitchen table, step out of the empty doorway
 // onto the garden path and blow him a bubble: it takes him up, and when it lets him go he comes
 // running, so back through the house and out of the back door to the glowing circle in the yard.
 namespace content {
@@ -14,17 +14,19 @@ using namespace level;
 namespace {
 
 constexpr float kFloor = house::kGroundFloorTop;
-const Vec3 kGunAt = On({-1.55f, kFloor, -4.8f}, 0.9f);  // on the hall cabinet
-constexpr Vec3 kTrestles{6.5f, 0, -14.5f};              // where he paints his door
-constexpr Vec3 kPainting{5.6f, 0, -14.0f};              // where he stands to paint it
+const Vec3 kGunAt = On(house::kKitchenTableAt, house::kTableHeight);
+constexpr Vec3 kTrestles{6.5f, 0, -14.5f};  // where he paints his door
+constexpr Vec3 kPainting{5.6f, 0, -14.0f};  // where he stands to paint it
 constexpr Vec3 kWayOut = house::kBackDoorStep;
 
-// In the hall the camera finds the bubble gun on the cabinet by his front door, the last time
-// the door is there; then, out in the front garden, him at his trestles with a paint brush.
+// In the kitchen the camera finds the bubble gun on the table, and through the hall his front
+// door, the last time it is there; then, out in the front garden, him at his trestles with a
+// paint brush.
 const level::CutScene kOpening{
-    {{0.0f, {0.8f, 1.7f, -1.5f}, kGunAt},
-     {2.0f, {0.2f, 1.6f, -2.6f}, kGunAt},
-     {2.6f, {-2.5f, 2.0f, -9.5f}, kPainting + Vec3(0, 1.2f, 0)},
+    {{0.0f, {4.6f, 1.7f, -4.6f}, kGunAt},
+     {1.4f, {5.4f, 1.6f, -4.2f}, kGunAt},
+     {2.2f, {3.6f, 1.7f, -2.4f}, house::kMainDoorLook},
+     {2.8f, {-2.5f, 2.0f, -9.5f}, kPainting + Vec3(0, 1.2f, 0)},
      {6.5f, {-1.0f, 1.8f, -10.0f}, kTrestles + Vec3(0, 0.8f, 0)}},
     {{Cast::Neighbour,
       {{0.0f, kPainting}, {4.0f, kPainting + Vec3(0.5f, 0, 0.3f)}, {6.5f, kPainting}}}},
