@@ -70,9 +70,9 @@ SceneObject& ThrowTemplate(World& world, const ItemKind& kind, SceneObject& hold
     auto& body = item.AddComponent<Rigidbody>();
     body.mass = kThrownItemMass;
     body.drag = 0.05f;
-    // The bottle and the plates are thrown at the neighbour: they know a hit from a miss.
+    // The bottle, the plates and the pan are thrown at the neighbour: they know a hit from a miss.
     std::string tag = kind.tag;
-    if (tag == "WaterBottle" || tag == "Plates") AddHitDetector(item);
+    if (tag == "WaterBottle" || tag == "Plates" || tag == "FryPan") AddHitDetector(item);
     return item;
 }
 

@@ -37,19 +37,6 @@ constexpr float kFollowerSpeed = 0.1f;          // metres per frame at 60 frames
 constexpr Vec3 kWheelAt{-12, 1.1f, -8};
 constexpr float kWheelTurn = 3;  // degrees per frame at 60 frames a second
 
-// A coloured primitive placed in `parent`'s own space.
-SceneObject& Part(World& world, SceneObject& parent, const std::string& name, Primitive shape,
-                  const Vec3& at, const Vec3& size, Color color, const Quat& turn = Identity()) {
-    SceneObject& p = world.CreateObject(name, &parent);
-    p.SetLocalPosition(at);
-    p.SetLocalRotation(turn);
-    p.SetLocalScale(size);
-    auto& look = p.AddComponent<MeshRenderer>();
-    look.primitive = shape;
-    look.color = color;
-    return p;
-}
-
 void BuildSavePoints(World& world) {
     house::SavePoints(
         world, nullptr, "CheckPoints",
@@ -61,10 +48,10 @@ void BuildSavePoints(World& world) {
 void BuildLockedDoor(World& world, SceneObject& player) {
     SceneObject& door = world.CreateObject("LockedDoor");
     door.SetPosition(Vec3(kLockedDoorX, 0, kSouthWall + 0.14f));
-    Part(world, door, "LockedDoorPanel", Primitive::Cube, Vec3(0, 1.05f, 0),
-         Vec3(1.0f, 2.1f, 0.08f), house::palette::kDoor);
-    Part(world, door, "LockedDoorHandle", Primitive::Cube, Vec3(0.38f, 1.0f, 0.06f),
-         Vec3(0.1f, 0.03f, 0.04f), house::palette::kMetal);
+    house::ModelPart(world, door, "LockedDoorPanel", Primitive::Cube, Vec3(0, 1.05f, 0),
+                     Vec3(1.0f, 2.1f, 0.08f), house::palette::kDoor);
+    house::ModelPart(world, door, "LockedDoorHandle", Primitive::Cube, Vec3(0.38f, 1.0f, 0.06f),
+                     Vec3(0.1f, 0.03f, 0.04f), house::palette::kMetal);
 
     SceneObject& doorLock = Padlock(world, door, "DoorLock", 1.6f);
     doorLock.SetLocalPosition(Vec3(0.38f, 0.86f, 0.08f));
@@ -101,7 +88,8 @@ void KidFigure(World& world, SceneObject& kid) {
     };
     int n = 1;
     for (const PartPlan& p : parts) {
-        Part(world, kid, "MainMesh" + std::to_string(n++), p.shape, p.at, p.size, p.color);
+        house::ModelPart(world, kid, "MainMesh" + std::to_string(n++), p.shape, p.at, p.size,
+                         p.color);
     }
 }
 
@@ -133,21 +121,22 @@ void BuildFollower(World& world, SceneObject& player, SceneObject& canvas) {
 void BuildWheel(World& world) {
     SceneObject& stand = world.CreateObject("WheelPost");
     stand.SetPosition(Vec3(kWheelAt.x, 0, kWheelAt.z));
-    Part(world, stand, "Post", Primitive::Cube, Vec3(0, kWheelAt.y / 2, 0),
-         Vec3(0.12f, kWheelAt.y, 0.12f), house::palette::kDarkWood)
+    house::ModelPart(world, stand, "Post", Primitive::Cube, Vec3(0, kWheelAt.y / 2, 0),
+                     Vec3(0.12f, kWheelAt.y, 0.12f), house::palette::kDarkWood)
         .AddComponent<BoxCollider>();
     SceneObject& wheel = world.CreateObject("Wheel", &stand);
     wheel.SetLocalPosition(Vec3(0, kWheelAt.y, 0.1f));
     // The wheel's own y axis is its axle, lying along the room's z axis.
     wheel.SetLocalRotation(Euler(90, 0, 0));
-    Part(world, wheel, "Rim", Primitive::Cylinder, Vec3(0), Vec3(1.2f, 0.05f, 1.2f),
-         house::palette::kDarkWood);
+    house::ModelPart(world, wheel, "Rim", Primitive::Cylinder, Vec3(0), Vec3(1.2f, 0.05f, 1.2f),
+                     house::palette::kDarkWood);
     for (int i = 0; i < 3; ++i) {
-        Part(world, wheel, "Spoke" + std::to_string(i + 1), Primitive::Cube, Vec3(0, 0.03f, 0),
-             Vec3(1.1f, 0.04f, 0.07f), house::palette::kLightWood, Euler(0, i * 60.0f, 0));
+        house::ModelPart(world, wheel, "Spoke" + std::to_string(i + 1), Primitive::Cube,
+                         Vec3(0, 0.03f, 0), Vec3(1.1f, 0.04f, 0.07f), house::palette::kLightWood,
+                         Euler(0, i * 60.0f, 0));
     }
-    Part(world, wheel, "Hub", Primitive::Cylinder, Vec3(0, 0.04f, 0), Vec3(0.22f, 0.08f, 0.22f),
-         house::palette::kMetal);
+    house::ModelPart(world, wheel, "Hub", Primitive::Cylinder, Vec3(0, 0.04f, 0),
+                     Vec3(0.22f, 0.08f, 0.22f), house::palette::kMetal);
     auto& mover = wheel.AddComponent<WheelMover>();
     mover.Y = true;
     mover.turnSpeed = kWheelTurn;

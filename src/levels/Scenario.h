@@ -16,10 +16,10 @@ class ScenarioBase : public LevelScenario {
     using Wait = platform::Wait;
 
     // The plain reactions, for the levels that leave these events alone.
-    void TorchTaken() override;                         // prompt 2
-    void GoalReached(LevelCompletePlayer& goal) override;      // the level is complete
+    void TorchTaken() override;                               // prompt 2
+    void GoalReached(LevelCompletePlayer& goal) override;     // the level is complete
     void ZoneEntered(CheckPlayerInMagicEura& zone) override;  // the zone switches off
-    void NeighbourMissed(DetectEnemy& by) override;      // `by` goes and the level is lost
+    void NeighbourMissed(DetectEnemy& by) override;           // `by` goes and the level is lost
 
   protected:
     ScenarioBase() = default;
@@ -50,11 +50,10 @@ class ScenarioBase : public LevelScenario {
     };
     // A cut scene: `away` goes out of view (and `move` is carried out), the cut scene plays for
     // `seconds` and goes again. Who comes back after it is the level's own business.
-    TimedSequence PlayCutScene(ObjectRef cutscene, float seconds, Group away,
-                               Move move = {});
+    TimedSequence PlayCutScene(ObjectRef cutscene, float seconds, Group away, Move move = {});
     // The same, and `cast` comes back as the cut scene goes.
-    TimedSequence PlayCutSceneAndReturn(ObjectRef cutscene, float seconds,
-                                        Group cast, Move move = {});
+    TimedSequence PlayCutSceneAndReturn(ObjectRef cutscene, float seconds, Group cast,
+                                        Move move = {});
     // The last cut scene of a level: played as above, and the level is won as it ends, with its
     // last shot still up behind the panel that says so.
     TimedSequence PlayLastCutScene(ObjectRef cutscene, float seconds, Group away);

@@ -12,8 +12,7 @@
 using platform::ObjectRef;
 using platform::TimedSequence;
 
-TimedSequence ScenarioBase::PlayCutScene(ObjectRef cutscene, float seconds,
-                                         Group away, Move move) {
+TimedSequence ScenarioBase::PlayCutScene(ObjectRef cutscene, float seconds, Group away, Move move) {
     for (const ObjectRef& o : away) o->SetActive(false);
     cutscene->SetActive(true);
     // Only once he is out of view: his navigation would pull an active neighbour back.
@@ -22,14 +21,13 @@ TimedSequence ScenarioBase::PlayCutScene(ObjectRef cutscene, float seconds,
     cutscene->SetActive(false);
 }
 
-TimedSequence ScenarioBase::PlayCutSceneAndReturn(ObjectRef cutscene, float seconds,
-                                                  Group cast, Move move) {
+TimedSequence ScenarioBase::PlayCutSceneAndReturn(ObjectRef cutscene, float seconds, Group cast,
+                                                  Move move) {
     co_await PlayCutScene(cutscene, seconds, cast, move);
     for (const ObjectRef& o : cast) o->SetActive(true);
 }
 
-TimedSequence ScenarioBase::PlayLastCutScene(ObjectRef cutscene, float seconds,
-                                             Group away) {
+TimedSequence ScenarioBase::PlayLastCutScene(ObjectRef cutscene, float seconds, Group away) {
     for (const ObjectRef& o : away) o->SetActive(false);
     cutscene->SetActive(true);
     co_await Wait{seconds};

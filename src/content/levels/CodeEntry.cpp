@@ -21,8 +21,8 @@ constexpr const char* kRows[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVB
 SceneObject& PadKey(World& world, SceneObject& pad, const std::string& name,
                     const std::string& labelKey, const std::string& operation, float x, float y,
                     float width, int argument = 0) {
-    SceneObject& key = UiButton(world, name, pad, labelKey, pad, "LetterPad", operation, kCentre,
-                                x, y, width, kKeyHeight, argument);
+    SceneObject& key = UiButton(world, name, pad, labelKey, pad, "LetterPad", operation, kCentre, x,
+                                y, width, kKeyHeight, argument);
     key.Require<RectLayout>().background = kKey;
     return key;
 }
@@ -66,8 +66,8 @@ CodePanel LevelSet::CodeEntry(const std::string& name, const CodePanelPlan& plan
     SceneObject& note = UiText(world, "CodeNote", panel, "", kCentre, 0, -214, 820, 40, 22);
     note.Require<TextLabel>().Say(plan.note, plan.noteArgs);
 
-    SceneObject& field =
-        UiObject(world, "CodeField", panel, kCentre, 0, -160, 520, 56, Color(0.96f, 0.96f, 0.96f, 1));
+    SceneObject& field = UiObject(world, "CodeField", panel, kCentre, 0, -160, 520, 56,
+                                  Color(0.96f, 0.96f, 0.96f, 1));
     auto& input = field.AddComponent<TextInput>();
     input.characterLimit = 24;
     input.focusWhenShown = true;
@@ -77,8 +77,8 @@ CodePanel LevelSet::CodeEntry(const std::string& name, const CodePanelPlan& plan
     Keys(world, pad);
 
     SceneObject& confirm = UiButton(world, plan.confirmOperation, panel, plan.confirmLabel, root,
-                                    root.components().front()->Info().name,
-                                    plan.confirmOperation, kCentre, 130, 258, 220, 56);
+                                    root.components().front()->Info().name, plan.confirmOperation,
+                                    kCentre, 130, 258, 220, 56);
     input.submit = confirm;
     if (!plan.closeOperation.empty()) {
         MarkBack(UiButton(world, plan.closeOperation, panel, "common.close", root,

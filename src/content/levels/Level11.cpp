@@ -1,6 +1,6 @@
+#include "levels/Level11.h"
 #include "content/house/HouseParts.h"
 #include "content/levels/LevelBuilders.h"
-#include "levels/Level11.h"
 #include "levels/ShutDoors.h"
 #include "neighbour/CheckPlayerInMagicEura.h"
 
@@ -45,10 +45,9 @@ const level::CutScene kGranted1{
     {{0.0f, {9.0f, 4.2f, 4.4f}, kScreen}, {3.0f, {9.0f, 4.1f, 4.8f}, kScreen}}, {}};
 
 // Up and down the landing, every door stands open.
-const level::CutScene kDoorsOpen{
-    {{0.0f, {0.5f, 4.6f, -5.0f}, {-2, kUpper + 1.2f, 0}},
-     {3.5f, {0.5f, 4.6f, 3.0f}, {3, kUpper + 1.2f, -3}}},
-    {}};
+const level::CutScene kDoorsOpen{{{0.0f, {0.5f, 4.6f, -5.0f}, {-2, kUpper + 1.2f, 0}},
+                                  {3.5f, {0.5f, 4.6f, 3.0f}, {3, kUpper + 1.2f, -3}}},
+                                 {}};
 
 // Down in the hall he sees the doors of his house open by themselves.
 const level::CutScene kFright{
@@ -76,8 +75,8 @@ SceneObject& Screen(LevelSet& set, SceneObject& parent, const std::string& name,
 
 // The note stuck by his screen, as the player reads it: it stays up once read.
 SceneObject& Note(LevelSet& set) {
-    SceneObject& note =
-        UiObject(set.world, "PasswordText", *set.refs.canvas, Vec2(1, 0), -190, 190, 340, 130, kNote);
+    SceneObject& note = UiObject(set.world, "PasswordText", *set.refs.canvas, Vec2(1, 0), -190, 190,
+                                 340, 130, kNote);
     UiText(set.world, "NoteTitle", note, "level.11.note.title", Vec2(0.5f, 0.5f), 0, -30, 320, 34,
            22)
         .Require<TextLabel>()
@@ -111,21 +110,24 @@ void BuildLevel11(LevelSet& set) {
     s.MagicEuraLight = set.Zone<CheckPlayerInMagicEura>("MagicEuraLight", kAtTheComputer, 0.9f);
     auto& zone = s.MagicEuraLight->FindChild("Trigger")->Require<CheckPlayerInMagicEura>();
     zone.CameraLockTextBox = UiText(set.world, "CameraLockTextBox", *set.refs.canvas,
-                                    "level.11.computer", Vec2(0.5f, 0), 0, 170,
-                                    700, 40, 26);
+                                    "level.11.computer", Vec2(0.5f, 0), 0, 170, 700, 40, 26);
     zone.CameraLockTextBox->SetActive(false);
     s.PasswordText = Note(set);
-    CodePanel panel = set.CodeEntry("LevelUnlockInputField",
-                                    {.title = "level.11.code.title",
-                                     .note = "level.11.code.note",
-                                     .noteArgs = {Arg("password", Level11::kPassword)},
-                                     .confirmLabel = "common.ok",
-                                     .confirmOperation = "Check_Password",
-                                     .closeOperation = "HidePasswordPanel"});
+    CodePanel panel =
+        set.CodeEntry("LevelUnlockInputField", {.title = "level.11.code.title",
+                                                .note = "level.11.code.note",
+                                                .noteArgs = {Arg("password", Level11::kPassword)},
+                                                .confirmLabel = "common.ok",
+                                                .confirmOperation = "Check_Password",
+                                                .closeOperation = "HidePasswordPanel"});
     s.LevelUnlockInputField = panel.panel;
-    set.Trail("footStep", {Door("BackDoorway"), In(Room::Hall, 0.5f, 0.6f), {2, kFloor, -1.5f},
-                           house::kTopOfTheStairs, Door("UpperRoomWithStairsDoorway"),
-                           {7, kUpper, 4.2f}, kAtTheComputer})
+    set.Trail("footStep", {Door("BackDoorway"),
+                           In(Room::Hall, 0.5f, 0.6f),
+                           {2, kFloor, -1.5f},
+                           house::kTopOfTheStairs,
+                           Door("UpperRoomWithStairsDoorway"),
+                           {7, kUpper, 4.2f},
+                           kAtTheComputer})
         .SetActive(true);
 
     s.Cutscene1 = set.CutScene("Cutscene1", kOpening);

@@ -1,9 +1,8 @@
+#include "levels/Level12.h"
 #include "content/house/HouseParts.h"
 #include "content/levels/LevelBuilders.h"
 #include "content/player/Padlock.h"
-#include "levels/Level12.h"
 #include "levels/LightsOut.h"
-#include "platform/Physics.h"
 #include "player/LockOpenningScript.h"
 
 // Level 12: the neighbour has carried the torch into his dining room and shut its door on a letter
@@ -82,11 +81,7 @@ SceneObject& Fruits(LevelSet& set) {
 
 // The trigger before the door that takes the lock into the hands.
 LockOpenningScript& LockTrigger(LevelSet& set, const HeldLock& held, SceneObject& doorLock) {
-    SceneObject& trigger = set.Marker("LockOpenningObject", kAtTheLock);
-    auto& volume = trigger.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.center = Vec3(0, 1, 0);
-    volume.size = Vec3(1.6f, 2, 1.2f);
+    SceneObject& trigger = set.TriggerVolume("LockOpenningObject", kAtTheLock, Vec3(1.6f, 2, 1.2f));
     auto& lock = trigger.AddComponent<LockOpenningScript>();
     lock.PlayerThinhgs = set.refs.player->FindDescendant("Hands");
     lock.HandLock = held.lock;
@@ -128,12 +123,12 @@ void BuildLevel12(LevelSet& set) {
     s.PlayerThinhgs = set.refs.player->FindDescendant("Hands");
     s.LockOpenningObject = LockTrigger(set, held, *doorLock).object();
 
-    CodePanel panel = set.CodeEntry("LevelUnlockInputField",
-                                    {.title = "level.12.code.title",
-                                     .note = "level.12.code.note",
-                                     .noteArgs = {Arg("code", Level12::kCode)},
-                                     .confirmLabel = "level.12.code.open",
-                                     .confirmOperation = "OpenLock"});
+    CodePanel panel =
+        set.CodeEntry("LevelUnlockInputField", {.title = "level.12.code.title",
+                                                .note = "level.12.code.note",
+                                                .noteArgs = {Arg("code", Level12::kCode)},
+                                                .confirmLabel = "level.12.code.open",
+                                                .confirmOperation = "OpenLock"});
     s.LevelUnlockInputField = panel.panel;
     s.LevelUnlockInputFieldEnter = panel.confirm;
     panel.confirm->SetActive(false);
@@ -144,21 +139,22 @@ void BuildLevel12(LevelSet& set) {
     SceneObject& torch = set.Item("Torch", "Torch", kTorchAt);
     torch.SetRotation(Euler(0, 90, 0));
     set.Item("Cell1", "Battery", On(Vec3(11.2f, kFloor, 1.2f), 0.8f));  // on the armchair's back
-    set.Item("Cell2", "Battery", On(house::kDiningTableAt + Vec3(0.8f, 0, 0.2f), house::kTableHeight));
+    set.Item("Cell2", "Battery",
+             On(house::kDiningTableAt + Vec3(0.8f, 0, 0.2f), house::kTableHeight));
     s.LevelCompleteMagicEura = set.Goal("LevelCompleteMagicEura", house::kBackDoorStep, 1.2f);
-    set.Trail("footStep", {Door("BackDoorway"), In(Room::Hall, 0.5f, 0.5f), Door("KitchenDoorway"),
-                           {6.5f, kFloor, -1.8f}, kAtTheLock})
+    set.Trail("footStep", {Door("BackDoorway"),
+                           In(Room::Hall, 0.5f, 0.5f),
+                           Door("KitchenDoorway"),
+                           {6.5f, kFloor, -1.8f},
+                           kAtTheLock})
         .SetActive(true);
 
     s.Cutscene1 = set.CutScene("Cutscene1", kOpening);
     set.Prop("Torch", *s.Cutscene1, kTorchAt).SetRotation(Euler(0, 90, 0));
 
     // In the dark he has to bump into the player to notice.
-    set.Neighbour({.start = kLivingRoom,
-                   .heading = 90,
-                   .chaseDistance = 3,
-                   .patrolMin = 1,
-                   .patrolMax = 4});
+    set.Neighbour(
+        {.start = kLivingRoom, .heading = 90, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 4});
     set.FromTheYard();
 }
 

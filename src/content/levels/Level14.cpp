@@ -2,7 +2,6 @@
 #include "content/levels/LevelBuilders.h"
 #include "levels/Level7_CutScene1.h"
 #include "levels/QuakeProps.h"
-#include "platform/Physics.h"
 #include "neighbour/PlayNextScene.h"
 
 // Level 14: the neighbour is clearing out his junk room upstairs. Creep up through the study to
@@ -21,9 +20,9 @@ constexpr float kFloor = house::kGroundFloorTop;
 constexpr float kUpper = house::kStoreyHeight;
 const Vec3 kInTheJunkRoom = In(Room::UpperMostRightRoom, 0.5f, 0.35f);
 const Vec3 kDeskTop = On(Vec3(8.6f, kUpper, 5.5f), 0.76f);  // the study's desk, by the computer
-constexpr Vec3 kPeekSpot{10, kUpper, 3.6f};        // in the study, before the junk-room door
+constexpr Vec3 kPeekSpot{10, kUpper, 3.6f};           // in the study, before the junk-room door
 constexpr Vec3 kByTheFrontDoor{0.6f, kFloor, -4.4f};  // where he stands guard
-constexpr Vec3 kOutOfTheBack{-0.5f, 0, 12};        // where he runs to, frightened
+constexpr Vec3 kOutOfTheBack{-0.5f, 0, 12};           // where he runs to, frightened
 constexpr Vec3 kHallCabinet{-1.55f, kFloor, -4.8f};
 
 // From the yard the camera climbs to the study window and finds him in the junk room beyond,
@@ -63,8 +62,9 @@ QuakeProps& Rattles(LevelSet& set) {
     std::vector<ObjectRef> props = {
         house::Block(set.world, root, "Vase", On(kHallCabinet, 1.05f), Vec3(0.18f, 0.3f, 0.18f),
                      house::palette::kGlass, house::Solid::None),
-        house::Shape(set.world, root, "LampShade", Primitive::Cylinder, {0.5f, kFloor + 2.45f, -2.5f},
-                     Vec3(0.32f, 0.16f, 0.32f), house::palette::kWarmLight, house::Solid::None),
+        house::Shape(set.world, root, "LampShade", Primitive::Cylinder,
+                     {0.5f, kFloor + 2.45f, -2.5f}, Vec3(0.32f, 0.16f, 0.32f),
+                     house::palette::kWarmLight, house::Solid::None),
         house::Block(set.world, root, "Books", On(Vec3(7.4f, kUpper, 5.6f), 0.76f),
                      Vec3(0.3f, 0.22f, 0.22f), house::palette::kRedFabric, house::Solid::None),
     };
@@ -95,18 +95,18 @@ void BuildLevel14(LevelSet& set) {
 
     // The spot to peek in from: walking in brings him out (cut scene 2), once, and the glow and
     // the footprints that lead to it go with it.
-    SceneObject& peek = set.Marker("PeekHere", kPeekSpot);
-    auto& volume = peek.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.center = Vec3(0, 1, 0);
-    volume.size = Vec3(1.4f, 2, 1.4f);
+    SceneObject& peek = set.TriggerVolume("PeekHere", kPeekSpot, Vec3(1.4f, 2, 1.4f));
     peek.AddComponent<PlayNextScene>();
     SceneObject& glow = set.Aura("Glow", kPeekSpot, 0.7f, Color(1.0f, 0.85f, 0.3f, 1));
     glow.SetParent(&peek);
     glow.SetActive(true);
-    set.Trail("footStep", {Door("BackDoorway"), In(Room::Hall, 0.5f, 0.6f), {2, kFloor, -1.5f},
-                           house::kTopOfTheStairs, Door("UpperRoomWithStairsDoorway"),
-                           {7, kUpper, 4.0f}, kPeekSpot})
+    set.Trail("footStep", {Door("BackDoorway"),
+                           In(Room::Hall, 0.5f, 0.6f),
+                           {2, kFloor, -1.5f},
+                           house::kTopOfTheStairs,
+                           Door("UpperRoomWithStairsDoorway"),
+                           {7, kUpper, 4.0f},
+                           kPeekSpot})
         .SetParent(&peek);
     peek.FindChild("footStep")->SetActive(true);
 

@@ -57,9 +57,14 @@ void BuildLevel15(LevelSet& set) {
     SceneObject& plates = set.Marker("Plates", kTableTop);
     for (int i = 0; i < kPlates; ++i)
         set.Item("Plate" + std::to_string(i + 1), "Plates", PlateAt(i)).SetParent(&plates);
-    set.Trail("footStep", {Door("MainDoorway"), In(Room::Hall, 0.5f, 0.3f), Door("KitchenDoorway"),
-                           kBesideTable, Door("KitchenDoorway"), {2, kFloor, -1.5f},
-                           house::kTopOfTheStairs, kThrowFrom})
+    set.Trail("footStep", {Door("MainDoorway"),
+                           In(Room::Hall, 0.5f, 0.3f),
+                           Door("KitchenDoorway"),
+                           kBesideTable,
+                           Door("KitchenDoorway"),
+                           {2, kFloor, -1.5f},
+                           house::kTopOfTheStairs,
+                           kThrowFrom})
         .SetActive(true);
 
     s.Cutscene1 = set.CutScene("Cutscene1", kOpening);

@@ -18,6 +18,7 @@
 #include "neighbour/NeighbourAi.h"
 #include "neighbour/OnDisableFunc.h"
 #include "platform/Physics.h"
+#include "player/CheckPoint.h"
 
 namespace content::level {
 
@@ -110,6 +111,13 @@ SceneObject& LevelSet::SavePoints(const std::string& name, std::initializer_list
     return house::SavePoints(world, &root, name, points);
 }
 
+SceneObject& LevelSet::SavePoints(const std::string& name, std::initializer_list<Vec3> points,
+                                  SceneObject& then) {
+    SceneObject& chain = SavePoints(name, points);
+    chain.GetComponentsInChildren<CheckPoint>(true).back()->NextCheckPoint = then;
+    return chain;
+}
+
 SceneObject& LevelSet::Aura(const std::string& name, Vec3 at, float radius, Color colour) {
     return house::Aura(world, root, name, at, radius, colour);
 }
@@ -118,12 +126,17 @@ SceneObject& LevelSet::Goal(const std::string& name, Vec3 at, float radius) {
     return Zone<LevelCompletePlayer>(name, at, radius);
 }
 
+SceneObject& LevelSet::TriggerVolume(const std::string& name, Vec3 at, Vec3 size) {
+    SceneObject& volume = Marker(name, at);
+    auto& box = volume.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.center = Vec3(0, size.y / 2, 0);
+    box.size = size;
+    return volume;
+}
+
 SceneObject& LevelSet::NeighbourGoal(const std::string& name, Vec3 at, float radius) {
-    SceneObject& goal = Marker(name, at);
-    auto& volume = goal.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.center = Vec3(0, 1, 0);
-    volume.size = Vec3(radius * 2, 2, radius * 2);
+    SceneObject& goal = TriggerVolume(name, at, Vec3(radius * 2, 2, radius * 2));
     goal.AddComponent<LevelCompleteEnemy>();
     goal.SetActive(false);
     return goal;
@@ -182,7 +195,7 @@ SceneObject& LevelSet::MissedThrowMessage(float seconds) {
 }
 
 void LevelSet::Hints(std::initializer_list<ObjectRef> objects) {
-    GiveLevelHints(world, refs, level, objects);
+    GiveLevelHints(refs, level, objects);
 }
 
 void LevelSet::Neighbour(const NeighbourPlan& plan) {

@@ -70,12 +70,12 @@ inline constexpr platform::Vec3 kYardGate{-0.5f, 0, 11.5f};
 // the confirm button and, where the panel can be left, a close button. Named after the scenario
 // field that shows it, under the screen's canvas.
 struct CodePanelPlan {
-    std::string title;             // keys of the panel's words in the text tables
-    std::string note;              // what the line above the field says
-    platform::TextArgs noteArgs;   // the values its words name
-    std::string confirmLabel;      // the confirm button's
-    std::string confirmOperation;  // the scenario's operation the confirm button calls
-    std::string closeOperation;    // the scenario's operation that closes it; empty: no close
+    std::string title;                // keys of the panel's words in the text tables
+    std::string note;                 // what the line above the field says
+    platform::TextArgs noteArgs;      // the values its words name
+    std::string confirmLabel;         // the confirm button's
+    std::string confirmOperation;     // the scenario's operation the confirm button calls
+    std::string closeOperation = {};  // the scenario's operation that closes it; empty: no close
 };
 struct CodePanel {
     platform::SceneObject* panel;
@@ -116,6 +116,10 @@ class LevelSet {
     // A chain of save points through the points, the first one lit (`CheckPoint1`, ...).
     platform::SceneObject& SavePoints(const std::string& name,
                                       std::initializer_list<platform::Vec3> points);
+    // ... whose last point, when reached, shows `then` (the way out, what to take next).
+    platform::SceneObject& SavePoints(const std::string& name,
+                                      std::initializer_list<platform::Vec3> points,
+                                      platform::SceneObject& then);
     // A trail of footprints through the points, switched off until the scenario shows it.
     platform::SceneObject& Trail(const std::string& name,
                                  std::initializer_list<platform::Vec3> points);
@@ -136,6 +140,10 @@ class LevelSet {
     // `radius` with no glow (it is his goal, not the player's), switched off.
     platform::SceneObject& NeighbourGoal(const std::string& name, platform::Vec3 at,
                                          float radius = 1);
+    // A trigger volume of `size` metres standing on the floor at `at`, with no look: what walks
+    // in is told to the components the level puts on it.
+    platform::SceneObject& TriggerVolume(const std::string& name, platform::Vec3 at,
+                                         platform::Vec3 size);
     // An empty object that marks a place (where the neighbour is sent, for example).
     platform::SceneObject& Marker(const std::string& name, platform::Vec3 at);
     // One of the cast, standing under `parent` (a cut scene, or a group the scenario shows).

@@ -11,25 +11,13 @@ namespace {
 constexpr Color kBrass{0.85f, 0.65f, 0.2f, 1};
 constexpr Color kSkin{0.96f, 0.78f, 0.62f, 1};
 
-SceneObject& Part(World& world, SceneObject& parent, const std::string& name, Primitive shape,
-                  const Vec3& at, const Vec3& size, Color color, const Quat& turn = Identity()) {
-    SceneObject& p = world.CreateObject(name, &parent);
-    p.SetLocalPosition(at);
-    p.SetLocalRotation(turn);
-    p.SetLocalScale(size);
-    auto& look = p.AddComponent<MeshRenderer>();
-    look.primitive = shape;
-    look.color = color;
-    return p;
-}
-
 }  // namespace
 
 SceneObject& Padlock(World& world, SceneObject& parent, const std::string& name, float scale) {
     SceneObject& lock = world.CreateObject(name, &parent);
     auto part = [&](const char* partName, Primitive shape, Vec3 at, Vec3 size, Color color,
                     Quat turn = Identity()) {
-        Part(world, lock, partName, shape, at * scale, size * scale, color, turn);
+        house::ModelPart(world, lock, partName, shape, at * scale, size * scale, color, turn);
     };
     Color steel = house::palette::kMetal;
     part("MainMesh1", Primitive::Cube, Vec3(0, 0, 0), Vec3(0.08f, 0.07f, 0.03f), kBrass);
@@ -47,10 +35,10 @@ HeldLock BuildHeldLock(World& world, SceneObject& camera, const std::string& nam
     lock.SetLocalRotation(Euler(-20, 0, 0));
     auto& lockAnimator = lock.AddComponent<Animator>();
     SceneObject& hands = world.CreateObject("HandAtLock", &lock);
-    Part(world, hands, "MainMesh6", Primitive::Cube, Vec3(-0.065f, -0.02f, 0.01f),
-         Vec3(0.05f, 0.08f, 0.05f), kSkin, Euler(0, 0, -20));
-    Part(world, hands, "MainMesh7", Primitive::Cube, Vec3(0.065f, -0.02f, 0.01f),
-         Vec3(0.05f, 0.08f, 0.05f), kSkin, Euler(0, 0, 20));
+    house::ModelPart(world, hands, "MainMesh6", Primitive::Cube, Vec3(-0.065f, -0.02f, 0.01f),
+                     Vec3(0.05f, 0.08f, 0.05f), kSkin, Euler(0, 0, -20));
+    house::ModelPart(world, hands, "MainMesh7", Primitive::Cube, Vec3(0.065f, -0.02f, 0.01f),
+                     Vec3(0.05f, 0.08f, 0.05f), kSkin, Euler(0, 0, 20));
     auto& twist = hands.AddComponent<Animator>();
     twist.clips.push_back({"UnlockLocker", 1.2f, "UnlockLocker", "", {}});
     lock.SetActive(false);
