@@ -45,7 +45,10 @@ void SettingStepper::Show() {
     if (!s) return;
     int value = Value();
     bool onOff = s->minimum == 0 && s->maximum == 1;
-    std::string shown = onOff ? (value == 1 ? "On" : "Off") : std::to_string(value) + "%";
+    size_t choice = static_cast<size_t>(value - s->minimum);
+    std::string shown = choice < valueNames.size() ? valueNames[choice]
+                        : onOff                    ? (value == 1 ? "On" : "Off")
+                                                   : std::to_string(value) + "%";
     if (valueLabel) valueLabel->text = shown;
     if (toggleButton) toggleButton->label = shown;
 }

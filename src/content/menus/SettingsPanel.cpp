@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "content/menus/MainMenuParts.h"
 #include "flow/MainMenuUI.h"
@@ -12,18 +13,20 @@ using namespace platform;
 
 namespace {
 
-constexpr float kRowHeight = 84;
+constexpr float kRowHeight = 74;
+constexpr int kRowsPerColumn = 7;
 constexpr float kColumnWidth = 450;
 
 struct Row {
     const UserSetting* setting;
     const char* label;
     int step;
+    std::vector<std::string> valueNames = {};
 };
 
 SceneObject& RowFrame(World& world, SceneObject& parent, const std::string& name,
                       const std::string& label, int index) {
-    int column = index / 6, line = index % 6;
+    int column = index / kRowsPerColumn, line = index % kRowsPerColumn;
     float x = (column == 0 ? -1 : 1) * (kColumnWidth * 0.5f + 8);
     SceneObject& row = UiObject(world, name, parent, kTop, x, line * kRowHeight, kColumnWidth,
                                 kRowHeight - 12, kCardColor);
@@ -55,6 +58,7 @@ void BuildStepperRow(World& world, SceneObject& parent, const Row& r, int index)
     auto& stepper = row.AddComponent<SettingStepper>();
     stepper.key = r.setting->key;
     stepper.step = r.step;
+    stepper.valueNames = r.valueNames;
     bool onOff = r.setting->minimum == 0 && r.setting->maximum == 1;
     SceneObject& value =
         UiText(world, "Value", row, "", kTopRight, onOff ? -16 : -76, 10, onOff ? 150 : 90, 52, 24);
@@ -98,6 +102,7 @@ void BuildSettingsPanel(World& world, const MainMenuRefs& refs, AudioSource& mus
         {&setting::kPromptTextSize, "Text size", 5},
         {&setting::kTouchButtonSize, "Touch buttons", 5},
         {&setting::kTouchOpacity, "Touch see-through", 10},
+        {&setting::kGraphicsQuality, "Graphics", 1, {"Low", "Medium", "High"}},
     };
     int index = 2;
     for (const Row& r : settings) BuildStepperRow(world, rows, r, index++);

@@ -72,6 +72,7 @@ struct GameWindow::Impl {
     AudioOutput speaker{mixer};
     SDL_GameController* pad = nullptr;
     bool textInputOn = false;
+    Quality driverDefault = Quality::Low;
     bool pointerLockShown = false;
 
     ~Impl() {
@@ -92,6 +93,8 @@ struct GameWindow::Impl {
             return false;
         }
         SDL_GL_MakeCurrent(window, context);
+        const GLubyte* renderer = glGetString(GL_RENDERER);
+        driverDefault = DefaultQualityFor(renderer ? reinterpret_cast<const char*>(renderer) : "");
         vsyncActive = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
         if (!settings.vsync) SDL_GL_SetSwapInterval(0);
         return scene.Create(error) && ui.Create(error);
@@ -200,7 +203,12 @@ struct GameWindow::Impl {
             Recover(&world);
             if (!context) return;
         }
-        scene.Render(world, width, height, deltaTime);
+        // A new player starts at the preset this machine's driver suits; the settings screen
+        // then shows the one in force.
+        if (!world.prefs().HasKey(setting::kGraphicsQuality.key))
+            world.prefs().SetInt(setting::kGraphicsQuality.key, static_cast<int>(driverDefault));
+        scene.Render(world, width, height, deltaTime,
+                     ChooseQuality(world.prefs(), settings.quality, driverDefault));
         ui.LoadFont(world.log());
         std::vector<UiNode> nodes = LayoutUi(world, width, height);
         MenuNavigation& menu = world.System<MenuNavigation>();
@@ -437,6 +445,14 @@ bool GameWindow::SaveScreenshot(const std::filesystem::path& file, std::string& 
 RenderStats GameWindow::stats() const {
     const FrameCounters& c = impl_->scene.counters();
     return {c.drawCalls, c.triangles, c.culled};
+}
+
+Quality GameWindow::quality(World& world) const {
+    return ChooseQuality(world.prefs(), impl_->settings.quality, impl_->driverDefault);
+}
+
+Quality GameWindow::driverDefault() const {
+    return impl_->driverDefault;
 }
 
 int GameWindow::drawableWidth() const {
