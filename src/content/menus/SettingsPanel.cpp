@@ -13,8 +13,8 @@ using namespace platform;
 
 namespace {
 
-constexpr float kRowHeight = 74;
-constexpr int kRowsPerColumn = 7;
+constexpr float kRowHeight = 76;
+constexpr int kRowsPerColumn = 6;
 constexpr float kColumnWidth = 450;
 
 struct Row {
@@ -26,7 +26,10 @@ struct Row {
 
 SceneObject& RowFrame(World& world, SceneObject& parent, const std::string& name,
                       const std::string& label, int index) {
-    int column = index / kRowsPerColumn, line = index % kRowsPerColumn;
+    // Two columns of six; the rows after them go on two by two below.
+    int full = 2 * kRowsPerColumn;
+    int column = index < full ? index / kRowsPerColumn : (index - full) % 2;
+    int line = index < full ? index % kRowsPerColumn : kRowsPerColumn + (index - full) / 2;
     float x = (column == 0 ? -1 : 1) * (kColumnWidth * 0.5f + 8);
     SceneObject& row = UiObject(world, name, parent, kTop, x, line * kRowHeight, kColumnWidth,
                                 kRowHeight - 12, kCardColor);
@@ -86,7 +89,7 @@ void BuildSettingsPanel(World& world, const MainMenuRefs& refs, AudioSource& mus
     MarkBack(QuietButton(world, "BackButton", panel, "Back", panel, "Settings", "BackButton",
                          kTopLeft, 30, 34));
 
-    SceneObject& rows = UiObject(world, "Rows", panel, kTop, 0, 110, 2 * kColumnWidth + 16, 520);
+    SceneObject& rows = UiObject(world, "Rows", panel, kTop, 0, 110, 2 * kColumnWidth + 16, 540);
     BuildSwitchRow(world, rows, panel, "Sound", "SoundOnButton", "SoundOffButton",
                    sound.soundOnButton, sound.soundOffButton, 0);
     BuildSwitchRow(world, rows, panel, "Music", "MusicOnButton", "MusicOffButton",

@@ -550,6 +550,7 @@ void SceneRenderer::Draw(const window::DrawItem& item, bool outline) {
     glUniform2f(u.surface, outline ? 0.0f : static_cast<float>(material.surface),
                 std::max(material.repeat, 0.01f));
     glUniform1f(u.roughness, std::clamp(material.roughness, 0.0f, 1.0f));
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     if (outline) {
         // The inflated shell's back faces peek out around the model as its outline.
         glUniform1f(u.inflate, item.outlineWidth);
@@ -702,28 +703,34 @@ void SceneRenderer::DrawShadows(const ViewSetup& view) {
 }
 
 void SceneRenderer::Render(World& world, int width, int height, float deltaTime, Quality quality) {
+    FrameSignature ignored;
+    Prepare(world, width, height, deltaTime, quality, ignored);
+    DrawPrepared(world);
+}
+
+void SceneRenderer::Prepare(World& world, int width, int height, float deltaTime, Quality quality,
+                            FrameSignature& signature) {
+    shown_ = counters_;
     counters_ = {};
     preset_ = PresetOf(quality);
-    if (preset_.patternSize > 0) surfaces_.Make(preset_.patternSize);
-    Color sky = SkyColor(world);
+    sky_ = SkyColor(world);
     width_ = width;
     height_ = height;
     particles_.Step(world, deltaTime);
     Camera* camera = Camera::Live(world);
-    if (!camera || width <= 0 || height <= 0) {
-        glViewport(0, 0, width, height);
-        glClearColor(sky.x, sky.y, sky.z, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
-    }
+    hasView_ = camera && width > 0 && height > 0;
+    signature.Add(quality);
+    signature.Add(width);
+    signature.Add(height);
+    signature.Add(sky_);
+    if (!hasView_) return;
     Vec3 shake = AdvanceShake(camera->GetComponent<CameraShake>(), world.time().time, deltaTime);
     // A player who asked for less motion keeps a still view; the shake itself runs on.
     if (ReadSetting(world.prefs(), setting::kReduceMotion) == 1) shake = Vec3(0);
     fieldOfView_ = camera->fieldOfView;
-    ViewSetup view =
-        MakeView(camera->object(), camera->fieldOfView, camera->nearClip, camera->farClip,
-                 static_cast<float>(width) / static_cast<float>(height), shake);
-    lights_ = GatherLights(world, view.eye);
+    view_ = MakeView(camera->object(), camera->fieldOfView, camera->nearClip, camera->farClip,
+                     static_cast<float>(width) / static_cast<float>(height), shake);
+    lights_ = GatherLights(world, view_.eye);
     // The brightness setting lifts the light that fills every corner, which is what a dark
     // level lacks; lamps and the torch stay as they are.
     lights_.ambient *= ReadSettingScale(world.prefs(), setting::kBrightness);
@@ -731,7 +738,35 @@ void SceneRenderer::Render(World& world, int width, int height, float deltaTime,
     for (size_t i = 0; i < lights_.local.size(); ++i) {
         if (lights_.local[i].isSpot()) spotMask_ |= 1u << i;
     }
-    Collect(world, view, lights_);
+    Collect(world, view_, lights_);
+    signature.Add(view_.viewProjection);
+    signature.Add(lights_.ambient);
+    for (const DirectionalLight& d : lights_.directional) signature.Add(d);
+    for (const LocalLight& l : lights_.local) signature.Add(l);
+    for (const auto* list : {&opaque_, &transparent_}) {
+        for (const DrawItem& item : *list) {
+            signature.Add(item.renderer);
+            signature.Add(item.model);
+            signature.Add(item.color);
+            signature.Add(item.outlined);
+            signature.Add(item.outlineColor);
+        }
+    }
+    for (auto& [key, e] : particles_.emitters()) {
+        for (const Particle& p : e.particles) signature.Add(p.position);
+    }
+}
+
+void SceneRenderer::DrawPrepared(World& world) {
+    int width = width_, height = height_;
+    const Color& sky = sky_;
+    if (!hasView_) {
+        glViewport(0, 0, width, height);
+        glClearColor(sky.x, sky.y, sky.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    const ViewSetup& view = view_;
     DrawShadows(view);
 
     bool multisampled = preset_.samples > 0 && multisample_.Make(width, height, preset_.samples);

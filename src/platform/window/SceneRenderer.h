@@ -5,6 +5,7 @@
 
 #include "platform/World.h"
 #include "platform/look/VisibilityCell.h"
+#include "platform/window/FrameSignature.h"
 #include "platform/window/GpuMesh.h"
 #include "platform/window/ParticleField.h"
 #include "platform/window/RenderQuality.h"
@@ -25,6 +26,13 @@ class SceneRenderer {
     // `deltaTime` is the frame's scaled time for the effects the renderer animates itself.
     void Render(World& world, int width, int height, float deltaTime,
                 Quality quality = Quality::Low);
+    // Render in two steps: what the frame will show, with its signature added to `signature`,
+    // and then the drawing of it (which may be left out when nothing changed).
+    void Prepare(World& world, int width, int height, float deltaTime, Quality quality,
+                 FrameSignature& signature);
+    void DrawPrepared(World& world);
+    // The prepared frame is not drawn: the counters stay those of the frame on screen.
+    void SkipPrepared() { counters_ = shown_; }
     const FrameCounters& counters() const { return counters_; }
 
   private:
@@ -97,7 +105,11 @@ class SceneRenderer {
     Vec4 boundWindow_{0};     // the scissor box set last, in pixels (x, y, width, height)
     std::vector<float> particleVertices_;
     FrameCounters counters_;
+    FrameCounters shown_;  // of the last frame drawn
     LightSet lights_;
+    ViewSetup view_;
+    Color sky_{0};
+    bool hasView_ = false;
     unsigned spotMask_ = 0;  // which of the frame's local lights are spots
     std::vector<std::pair<const SceneObject*, Mat4>> posed_;  // part, world-space adjustment
     bool created_ = false;

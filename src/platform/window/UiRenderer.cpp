@@ -87,6 +87,15 @@ bool UiRenderer::Create(std::string& error) {
         }
     }
     disc_ = MakeTexture(kDiscSize, kDiscSize, disc.data());
+    // The same disc with an edge that fades from its middle outwards, for shadows.
+    for (int y = 0; y < kDiscSize; ++y) {
+        for (int x = 0; x < kDiscSize; ++x) {
+            float dx = (x + 0.5f) / kDiscSize * 2 - 1, dy = (y + 0.5f) / kDiscSize * 2 - 1;
+            float t = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            disc[y * kDiscSize + x] = static_cast<unsigned char>(t * t * (3 - 2 * t) * 255);
+        }
+    }
+    soft_ = MakeTexture(kDiscSize, kDiscSize, disc.data());
     created_ = true;
     return true;
 }
@@ -98,13 +107,14 @@ void UiRenderer::Release() {
     glDeleteBuffers(1, &vbo_);
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &disc_);
+    glDeleteTextures(1, &soft_);
     for (auto& [size, t] : atlasTextures_) glDeleteTextures(1, &t);
     Abandon();
 }
 
 void UiRenderer::Abandon() {
     program_.Abandon();
-    vao_ = vbo_ = white_ = disc_ = 0;
+    vao_ = vbo_ = white_ = disc_ = soft_ = 0;
     atlasTextures_.clear();
     layouts_.clear();
     created_ = false;
@@ -164,6 +174,45 @@ void UiRenderer::Disc(const Vec2& centre, float radius, const Color& c, const Pi
     if (c.w <= 0) return;
     Quad(disc_, clip, centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius, 0,
          0, 1, 1, c);
+}
+
+void UiRenderer::RoundedRect(const PixelRect& r, float radius, const Color& c,
+                             const PixelRect& clip, bool soft) {
+    if (c.w <= 0) return;
+    radius = std::min({radius, r.width * 0.5f, r.height * 0.5f});
+    if (radius < 1 && !soft) {
+        Rect(r, c, clip);
+        return;
+    }
+    GLuint t = soft ? soft_ : disc_;
+    float x0 = r.x, x1 = r.x + radius, x2 = r.x + r.width - radius, x3 = r.x + r.width;
+    float y0 = r.y, y1 = r.y + radius, y2 = r.y + r.height - radius, y3 = r.y + r.height;
+    // Nine pieces: the corners are quarters of the disc, the edges its middle stretched.
+    const float xs[4] = {x0, x1, x2, x3}, ys[4] = {y0, y1, y2, y3}, uv[4] = {0, 0.5f, 0.5f, 1};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            Quad(t, clip, xs[i], ys[j], xs[i + 1], ys[j + 1], uv[i], uv[j], uv[i + 1], uv[j + 1],
+                 c);
+        }
+    }
+}
+
+// A panel or a button: round corners over a soft shadow below it, unless it fills the screen.
+void UiRenderer::Panel(const PixelRect& r, const Color& c, const PixelRect& clip, float scale) {
+    bool screen = r.width >= width_ * 0.95f && r.height >= height_ * 0.95f;
+    if (screen || c.w <= 0) {
+        Rect(r, c, clip);
+        return;
+    }
+    float radius = std::min(14 * scale, std::min(r.width, r.height) * 0.3f);
+    if (c.w >= 0.6f) {
+        float blur = 12 * scale;
+        PixelRect shadow{r.x - blur * 0.5f, r.y + 4 * scale - blur * 0.5f, r.width + blur,
+                         r.height + blur};
+        RoundedRect(shadow, radius + blur, Color(0, 0, 0, 0.35f * c.w), clip, true);
+    }
+    RoundedRect(r, radius, c, clip);
 }
 
 bool UiRenderer::Sprite(const std::string& name, const PixelRect& r, const Color& c,
@@ -226,7 +275,7 @@ void UiRenderer::DrawNode(const UiNode& n, const UiPointerState& pointer, double
     auto look = [&](Color c) {
         return Faded(disabled ? Greyed(c) : pressed ? Dim(c, 0.7f) : c, n.opacity);
     };
-    if (n.layout->enabled()) Rect(n.rect, look(n.layout->background), n.clip);
+    if (n.layout->enabled()) Panel(n.rect, look(n.layout->background), n.clip, scale);
     if (auto* image = o.GetComponent<Image>(); image && image->enabled()) {
         if (!Sprite(image->sprite, n.rect, look(image->color), n.clip))
             Rect(n.rect, look(image->color), n.clip);
@@ -274,6 +323,41 @@ void UiRenderer::FocusRing(const UiNode& n, float scale) {
 void UiRenderer::DrawNodes(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
                            double unscaledTime, float promptTextScale) {
     for (const UiNode& n : nodes) DrawNode(n, pointer, unscaledTime, promptTextScale);
+}
+
+void UiRenderer::Sign(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
+                      double unscaledTime, float promptTextScale, FrameSignature& signature) {
+    signature.Add(pointer.pressed);
+    signature.Add(pointer.focused);
+    signature.Add(pointer.focusedButton);
+    signature.Add(promptTextScale);
+    if (pointer.focused) signature.Add(std::fmod(unscaledTime, 1.0) < 0.5);
+    for (const UiNode& n : nodes) {
+        const SceneObject& o = *n.object;
+        signature.Add(n.rect);
+        signature.Add(n.clip);
+        signature.Add(n.opacity);
+        signature.Add(n.layout->enabled());
+        signature.Add(n.layout->background);
+        if (auto* image = o.GetComponent<Image>(); image && image->enabled()) {
+            signature.Add(std::string_view(image->sprite));
+            signature.Add(image->color);
+        }
+        if (auto* input = o.GetComponent<TextInput>(); input && input->enabled()) {
+            signature.Add(std::string_view(input->text));
+            signature.Add(std::string_view(input->placeholder));
+        }
+        if (auto* label = o.GetComponent<TextLabel>(); label && label->enabled()) {
+            signature.Add(std::string_view(label->text));
+            signature.Add(label->fontSize);
+            signature.Add(label->color);
+        }
+        if (auto* button = o.GetComponent<Button>()) {
+            signature.Add(button->enabled());
+            signature.Add(button->interactable);
+            signature.Add(std::string_view(button->label));
+        }
+    }
 }
 
 void UiRenderer::End() {

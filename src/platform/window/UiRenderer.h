@@ -7,6 +7,7 @@
 #include "platform/World.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/window/Font.h"
+#include "platform/window/FrameSignature.h"
 #include "platform/window/Gl.h"
 #include "platform/window/ShaderProgram.h"
 
@@ -39,12 +40,20 @@ class UiRenderer {
     void Rect(const PixelRect& r, const Color& c, const PixelRect& clip);
     void Disc(const Vec2& centre, float radius, const Color& c);
     void Disc(const Vec2& centre, float radius, const Color& c, const PixelRect& clip);
+    // A rectangle with round corners of `radius` pixels; with `soft`, its edge fades out over
+    // the radius (a shadow).
+    void RoundedRect(const PixelRect& r, float radius, const Color& c, const PixelRect& clip,
+                     bool soft = false);
     void Text(const std::string& text, float fontPixels, const PixelRect& box, const Color& c,
               const PixelRect& clip);
     // `promptTextScale` sizes the labels that follow the player's text-size setting.
     void DrawNodes(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
                    double unscaledTime, float promptTextScale = 1);
     void End();
+    // Adds what the nodes will show to a frame's signature: places, colours, texts, pictures,
+    // the pressed and focused buttons and the caret's blink.
+    static void Sign(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
+                     double unscaledTime, float promptTextScale, FrameSignature& signature);
     int drawCalls() const { return drawCalls_; }
 
   private:
@@ -64,7 +73,8 @@ class UiRenderer {
 
     ShaderProgram program_;
     GLint screenUniform_ = -1;
-    GLuint vao_ = 0, vbo_ = 0, white_ = 0, disc_ = 0;
+    GLuint vao_ = 0, vbo_ = 0, white_ = 0, disc_ = 0, soft_ = 0;
+    void Panel(const PixelRect& r, const Color& c, const PixelRect& clip, float scale);
     std::map<int, GLuint> atlasTextures_;
     // Laid-out text by content, size and box: labels rarely change between frames.
     std::map<std::string, std::vector<GlyphQuad>> layouts_;
