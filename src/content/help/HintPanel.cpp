@@ -96,8 +96,10 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
     MarkBack(UiButton(world, "CloseHints", panel, "Close", panel, "HintPanelManager", "CloseHints",
                       kCentre, 0, 218, 200, 50));
 
-    hints.HintBtn = UiButton(world, "OpenHints", hud, "Hint", panel, "HintPanelManager",
-                             "OpenHints", kTopRight, -440, 50, 140, 60);
+    hints.HintBtn = WithIcon(world,
+                             UiButton(world, "OpenHints", hud, "Hint", panel, "HintPanelManager",
+                                      "OpenHints", kTopRight, -440, 50, 140, 60),
+                             "hint");
 
     refs.hints = &holder;
     refs.hintPanel = &panel;

@@ -42,6 +42,8 @@ void BuildSwitchRow(World& world, SceneObject& parent, SceneObject& owner, const
                     const char* onOp, const char* offOp, ObjectRef& onButton, ObjectRef& offButton,
                     int index) {
     SceneObject& row = RowFrame(world, parent, std::string(label) + "Row", label, index);
+    UiIcon(world, "Icon", row, index == 0 ? "sound" : "music", kLeft, 14, 0, 40);
+    row.FindChild("Label")->GetComponent<RectLayout>()->x = 60;
     SceneObject& on =
         UiButton(world, onOp, row, "On", owner, "Settings", onOp, kTopRight, -16, 10, 150, 52);
     SceneObject& off = QuietButton(world, offOp, row, "Off", owner, "Settings", offOp, kTopRight,

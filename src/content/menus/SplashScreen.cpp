@@ -13,6 +13,9 @@ void BuildSplashScene(World& world) {
     SceneObject& canvas = MenuCanvas(world);
     SceneObject& splash = FullPanel(world, "Splash", canvas, kShadeColor, true);
     splash.AddComponent<SplashScene>();
+    SceneObject& picture = UiObject(world, "TitlePicture", splash, kCentre, 0, -250, 280, 170);
+    picture.AddComponent<Image>().sprite = "title";
+    picture.GetComponent<RectLayout>()->passesPointer = true;
     UiText(world, "GameTitle", splash, "Prank House", kCentre, 0, -90, 900, 120, 96);
     UiText(world, "Tagline", splash, "Sneak in. Pull it off. Don't get caught.", kCentre, 0, 10,
            900, 50, 30);

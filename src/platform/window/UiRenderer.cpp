@@ -234,6 +234,69 @@ bool UiRenderer::Sprite(const std::string& name, const PixelRect& r, const Color
              clip);
         return true;
     }
+    if (name == "pause") {
+        float bar = side * 0.2f, h = side * 0.62f;
+        Rect({mid.x - side * 0.28f, mid.y - h * 0.5f, bar, h}, c, clip);
+        Rect({mid.x + side * 0.08f, mid.y - h * 0.5f, bar, h}, c, clip);
+        return true;
+    }
+    if (name == "hint") {
+        // A light bulb: the glass, its neck and the screw cap, and two rays.
+        Disc(Vec2(mid.x, mid.y - side * 0.1f), side * 0.3f, c, clip);
+        Rect({mid.x - side * 0.14f, mid.y + side * 0.12f, side * 0.28f, side * 0.12f}, c, clip);
+        Color cap = Dim(c, 0.7f);
+        Rect({mid.x - side * 0.12f, mid.y + side * 0.26f, side * 0.24f, side * 0.08f}, cap, clip);
+        Rect({mid.x - side * 0.08f, mid.y + side * 0.36f, side * 0.16f, side * 0.06f}, cap, clip);
+        return true;
+    }
+    if (name == "mission") {
+        // A flag on a pole.
+        Rect({mid.x - side * 0.3f, mid.y - side * 0.4f, side * 0.08f, side * 0.8f}, c, clip);
+        Rect({mid.x - side * 0.22f, mid.y - side * 0.38f, side * 0.5f, side * 0.32f}, c, clip);
+        Rect({mid.x + side * 0.04f, mid.y - side * 0.3f, side * 0.24f, side * 0.16f}, Dim(c, 0.75f),
+             clip);
+        return true;
+    }
+    if (name == "sound" || name == "music") {
+        if (name == "music") {
+            // A quaver: a head, a stem and a flag.
+            Disc(Vec2(mid.x - side * 0.12f, mid.y + side * 0.24f), side * 0.16f, c, clip);
+            Rect({mid.x, mid.y - side * 0.38f, side * 0.08f, side * 0.62f}, c, clip);
+            Rect({mid.x, mid.y - side * 0.38f, side * 0.3f, side * 0.1f}, c, clip);
+            return true;
+        }
+        // A speaker: its box and cone stepped out, and a sound wave.
+        Rect({mid.x - side * 0.38f, mid.y - side * 0.12f, side * 0.16f, side * 0.24f}, c, clip);
+        for (int i = 0; i < 3; ++i) {
+            float h = side * (0.32f + 0.14f * i);
+            Rect({mid.x - side * 0.22f + side * 0.08f * i, mid.y - h * 0.5f, side * 0.08f, h}, c,
+                 clip);
+        }
+        Rect({mid.x + side * 0.16f, mid.y - side * 0.16f, side * 0.06f, side * 0.32f}, c, clip);
+        Rect({mid.x + side * 0.3f, mid.y - side * 0.26f, side * 0.06f, side * 0.52f}, c, clip);
+        return true;
+    }
+    if (name == "title") {
+        // The title picture: the neighbour's house at night with a lit window and a light in
+        // the door left ajar, drawn behind the game's name.
+        Color wall(0.93f, 0.74f, 0.52f, c.w), roof(0.72f, 0.18f, 0.14f, c.w);
+        Color lit(1.0f, 0.86f, 0.45f, c.w), dark(0.16f, 0.18f, 0.28f, c.w);
+        float w = r.width, h = r.height, x = r.x, y = r.y;
+        // The roof in steps, each narrower than the one below.
+        for (int i = 0; i < 6; ++i) {
+            float inset = w * 0.04f * i + w * 0.02f;
+            Rect({x + inset, y + h * (0.32f - 0.05f * i), w - 2 * inset, h * 0.055f}, roof, clip);
+        }
+        Rect({x + w * 0.08f, y + h * 0.37f, w * 0.84f, h * 0.6f}, wall, clip);
+        Rect({x + w * 0.7f, y + h * 0.02f, w * 0.07f, h * 0.2f}, Dim(roof, 0.7f), clip);
+        for (int i = 0; i < 3; ++i) {
+            Color pane = i == 1 ? lit : dark;
+            Rect({x + w * (0.15f + 0.27f * i), y + h * 0.45f, w * 0.16f, h * 0.18f}, pane, clip);
+        }
+        Rect({x + w * 0.44f, y + h * 0.7f, w * 0.12f, h * 0.27f}, dark, clip);
+        Rect({x + w * 0.44f, y + h * 0.7f, w * 0.03f, h * 0.27f}, lit, clip);
+        return true;
+    }
     if (name == "coin") {
         Disc(mid, side * 0.5f, Dim(c, 0.75f), clip);
         Disc(mid, side * 0.4f, c, clip);
