@@ -77,6 +77,7 @@ struct GameWindow::Impl {
     uint64_t shownSignature = 0;
     bool shownValid = false;
     bool drewThisFrame = false;
+    int glErrors = 0;
     bool pointerLockShown = false;
 
     ~Impl() {
@@ -199,6 +200,7 @@ struct GameWindow::Impl {
         }
         for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
             if (e == GL_CONTEXT_LOST) return true;
+            ++glErrors;
         }
         return false;
     }
@@ -474,7 +476,7 @@ bool GameWindow::SaveScreenshot(const std::filesystem::path& file, std::string& 
 
 RenderStats GameWindow::stats() const {
     const FrameCounters& c = impl_->scene.counters();
-    return {c.drawCalls, c.triangles, c.culled};
+    return {c.drawCalls, c.triangles, c.culled, impl_->glErrors};
 }
 
 Quality GameWindow::quality(World& world) const {

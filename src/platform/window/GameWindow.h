@@ -30,6 +30,7 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int culled = 0;
+    int glErrors = 0;  // errors the driver reported since the window opened
 };
 
 // The game on screen: a window with an OpenGL context, the renderer and user interface drawn
