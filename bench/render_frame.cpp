@@ -84,6 +84,7 @@ struct Run {
     int maxTriangles = 0, maxCalls = 0;
     double ratio() const { return empty.p95 > 0 ? frame.p95 / empty.p95 : 0; }
     double drawingRatio() const { return empty.p95 > 0 ? drawing.p95 / empty.p95 : 0; }
+    double medianRatio() const { return empty.median > 0 ? frame.median / empty.median : 0; }
 };
 
 class Bench {
@@ -177,8 +178,8 @@ class Bench {
 };
 
 void Print(const char* preset, const Run& r) {
-    std::printf("level %2d %-6s  frame/empty p95 %5.2f  drawing/empty p95 %5.2f\n", r.level, preset,
-                r.ratio(), r.drawingRatio());
+    std::printf("level %2d %-6s  frame/empty p95 %5.2f  drawing/empty p95 %5.2f  median %5.2f\n",
+                r.level, preset, r.ratio(), r.drawingRatio(), r.medianRatio());
     std::printf("  frame ms      median %6.2f  p95 %6.2f\n", r.frame.median, r.frame.p95);
     std::printf("  simulation ms median %6.2f  p95 %6.2f\n", r.simulation.median, r.simulation.p95);
     std::printf("  drawing ms    median %6.2f  p95 %6.2f\n", r.drawing.median, r.drawing.p95);

@@ -107,7 +107,11 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
 
 SceneObject& HintMessage(World& world, SceneObject& canvas, const std::string& name,
                          const std::string& text) {
-    SceneObject& m = UiText(world, name, canvas, text, Vec2(0.5f, 0.2f), 0, 0, 700, 60, 30);
+    // Low in the view, on a dark band: clear of the faces and the goals the view is centred on.
+    SceneObject& m = UiText(world, name, canvas, text, Vec2(0.5f, 0.74f), 0, 0, 620, 56, 30);
+    auto* band = m.GetComponent<RectLayout>();
+    band->background = Color(0.05f, 0.06f, 0.1f, 0.55f);
+    band->passesPointer = true;
     m.SetActive(false);
     return m;
 }

@@ -389,6 +389,9 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
     PoseAnimatedParts(world);
     FindCells(world, view);
     Frustum frustum(view.viewProjection);
+    float pixelsPerRadian =
+        static_cast<float>(height_) /
+        (2 * std::tan(glm::radians(std::clamp(fieldOfView_, 1.0f, 179.0f)) / 2));
     for (auto& object : world.objects()) {
         if (!object->activeInHierarchy()) continue;
         for (auto& c : object->components()) {
@@ -417,6 +420,17 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             // among the opaque, the depth test spares most of their pixels.
             if (s.radius > kBackdropRadius) item.nearness += view.farClip;
             item.lightMask = LightsReaching(lights, s.centre, s.radius);
+            item.mesh = mesh;
+            if (r->primitive == Primitive::Sphere || r->primitive == Primitive::Capsule ||
+                r->primitive == Primitive::Cylinder) {
+                // Pixels across the view that the shape's bounds cover.
+                float distance = std::max(glm::length(s.centre - view.eye), 0.05f);
+                float pixels = s.radius / distance * pixelsPerRadian;
+                auto detail = pixels < 24                        ? MeshLibrary::Detail::Coarse
+                              : pixels > 260 && preset_.perPixel ? MeshLibrary::Detail::Fine
+                                                                 : MeshLibrary::Detail::Normal;
+                item.mesh = meshes_.For(*r, detail);
+            }
             item.color = r->color;
             item.emissive = r->emissive;
             item.mirrored = glm::determinant(Mat3(item.model)) < 0;
@@ -534,7 +548,7 @@ void SceneRenderer::UseWindow(const Vec4& window) {
 }
 
 void SceneRenderer::Draw(const window::DrawItem& item, bool outline) {
-    const GpuMesh* mesh = meshes_.For(*item.renderer);
+    const GpuMesh* mesh = item.mesh;
     if (!mesh) return;
     UseWindow(item.window);
     bool spots = !outline && !item.emissive && (item.lightMask & spotMask_) != 0;

@@ -75,8 +75,6 @@ bool UiRenderer::Create(std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     PackedFloatAttributes({2, 2, 4});  // position, place in the texture, colour: kFloats
     glBindVertexArray(0);
-    const unsigned char white = 255;
-    white_ = MakeTexture(1, 1, &white);
     std::vector<unsigned char> disc(static_cast<size_t>(kDiscSize) * kDiscSize);
     for (int y = 0; y < kDiscSize; ++y) {
         for (int x = 0; x < kDiscSize; ++x) {
@@ -87,15 +85,7 @@ bool UiRenderer::Create(std::string& error) {
         }
     }
     disc_ = MakeTexture(kDiscSize, kDiscSize, disc.data());
-    // The same disc with an edge that fades from its middle outwards, for shadows.
-    for (int y = 0; y < kDiscSize; ++y) {
-        for (int x = 0; x < kDiscSize; ++x) {
-            float dx = (x + 0.5f) / kDiscSize * 2 - 1, dy = (y + 0.5f) / kDiscSize * 2 - 1;
-            float t = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            disc[y * kDiscSize + x] = static_cast<unsigned char>(t * t * (3 - 2 * t) * 255);
-        }
-    }
-    soft_ = MakeTexture(kDiscSize, kDiscSize, disc.data());
+
     created_ = true;
     return true;
 }
@@ -105,16 +95,14 @@ void UiRenderer::Release() {
     program_.Release();
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
-    glDeleteTextures(1, &white_);
     glDeleteTextures(1, &disc_);
-    glDeleteTextures(1, &soft_);
     for (auto& [size, t] : atlasTextures_) glDeleteTextures(1, &t);
     Abandon();
 }
 
 void UiRenderer::Abandon() {
     program_.Abandon();
-    vao_ = vbo_ = white_ = disc_ = soft_ = 0;
+    vao_ = vbo_ = disc_ = 0;
     atlasTextures_.clear();
     layouts_.clear();
     created_ = false;
@@ -162,7 +150,9 @@ void UiRenderer::Quad(GLuint texture, const PixelRect& clip, float x0, float y0,
 
 void UiRenderer::Rect(const PixelRect& r, const Color& c, const PixelRect& clip) {
     if (c.w <= 0) return;
-    Quad(white_, clip, r.x, r.y, r.x + r.width, r.y + r.height, 0, 0, 1, 1, c);
+    // The middle of the disc is solid: rectangles and round shapes then share one picture and
+    // go to the driver in one batch.
+    Quad(disc_, clip, r.x, r.y, r.x + r.width, r.y + r.height, 0.5f, 0.5f, 0.5f, 0.5f, c);
 }
 
 void UiRenderer::Disc(const Vec2& centre, float radius, const Color& c) {
@@ -177,14 +167,14 @@ void UiRenderer::Disc(const Vec2& centre, float radius, const Color& c, const Pi
 }
 
 void UiRenderer::RoundedRect(const PixelRect& r, float radius, const Color& c,
-                             const PixelRect& clip, bool soft) {
+                             const PixelRect& clip, bool hollow) {
     if (c.w <= 0) return;
     radius = std::min({radius, r.width * 0.5f, r.height * 0.5f});
-    if (radius < 1 && !soft) {
+    if (radius < 1) {
         Rect(r, c, clip);
         return;
     }
-    GLuint t = soft ? soft_ : disc_;
+    GLuint t = disc_;
     float x0 = r.x, x1 = r.x + radius, x2 = r.x + r.width - radius, x3 = r.x + r.width;
     float y0 = r.y, y1 = r.y + radius, y2 = r.y + r.height - radius, y3 = r.y + r.height;
     // Nine pieces: the corners are quarters of the disc, the edges its middle stretched.
@@ -192,6 +182,8 @@ void UiRenderer::RoundedRect(const PixelRect& r, float radius, const Color& c,
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            // Hollow: only the bottom row, all that shows of a shadow just below its panel.
+            if (hollow && j != 2) continue;
             Quad(t, clip, xs[i], ys[j], xs[i + 1], ys[j + 1], uv[i], uv[j], uv[i + 1], uv[j + 1],
                  c);
         }
@@ -207,10 +199,10 @@ void UiRenderer::Panel(const PixelRect& r, const Color& c, const PixelRect& clip
     }
     float radius = std::min(14 * scale, std::min(r.width, r.height) * 0.3f);
     if (c.w >= 0.6f) {
-        float blur = 12 * scale;
-        PixelRect shadow{r.x - blur * 0.5f, r.y + 4 * scale - blur * 0.5f, r.width + blur,
-                         r.height + blur};
-        RoundedRect(shadow, radius + blur, Color(0, 0, 0, 0.35f * c.w), clip, true);
+        // A dark copy just below, its middle left out under the panel: a shadow for the cost of
+        // a thin rim, drawn with the panel's own picture so the two go in one batch.
+        PixelRect shadow{r.x, r.y + 4 * scale, r.width, r.height};
+        RoundedRect(shadow, radius, Color(0, 0, 0, 0.3f * c.w), clip, c.w > 0.85f);
     }
     RoundedRect(r, radius, c, clip);
 }

@@ -40,10 +40,10 @@ class UiRenderer {
     void Rect(const PixelRect& r, const Color& c, const PixelRect& clip);
     void Disc(const Vec2& centre, float radius, const Color& c);
     void Disc(const Vec2& centre, float radius, const Color& c, const PixelRect& clip);
-    // A rectangle with round corners of `radius` pixels; with `soft`, its edge fades out over
-    // the radius (a shadow).
+    // A rectangle with round corners of `radius` pixels; `hollow` draws only its bottom edge,
+    // the rest lying under a panel (a shadow).
     void RoundedRect(const PixelRect& r, float radius, const Color& c, const PixelRect& clip,
-                     bool soft = false);
+                     bool hollow = false);
     void Text(const std::string& text, float fontPixels, const PixelRect& box, const Color& c,
               const PixelRect& clip);
     // `promptTextScale` sizes the labels that follow the player's text-size setting.
@@ -73,7 +73,7 @@ class UiRenderer {
 
     ShaderProgram program_;
     GLint screenUniform_ = -1;
-    GLuint vao_ = 0, vbo_ = 0, white_ = 0, disc_ = 0, soft_ = 0;
+    GLuint vao_ = 0, vbo_ = 0, disc_ = 0;
     void Panel(const PixelRect& r, const Color& c, const PixelRect& clip, float scale);
     std::map<int, GLuint> atlasTextures_;
     // Laid-out text by content, size and box: labels rarely change between frames.
