@@ -19,7 +19,8 @@ struct Options {
     bool headless = false;
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<int> autoplay;
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir;  // the player's own folder unless --data-dir names another
+    bool dataDirGiven = false;
     std::filesystem::path cacheDir;
     std::optional<uint64_t> seed;
     float frameTime = 1.0f / 60;  // seconds, headless runs
@@ -32,6 +33,8 @@ struct Options {
     // The graphics preset of this run: 0 low, 1 medium, 2 high; the stored one when absent.
     std::optional<int> quality;
     bool timeKeys = false;  // testers: keys 7, 8, 9, 0 set the time scale to 0, 0.05, 0.3, 1
+    std::optional<std::string> language;       // a language code, for this run alone
+    std::optional<std::filesystem::path> gameFiles;  // where the text tables are; else found
 };
 
 // Parses argv; on a bad flag returns nullopt and says what was wrong in `error`.

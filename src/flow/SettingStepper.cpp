@@ -46,9 +46,10 @@ void SettingStepper::Show() {
     int value = Value();
     bool onOff = s->minimum == 0 && s->maximum == 1;
     size_t choice = static_cast<size_t>(value - s->minimum);
-    std::string shown = choice < valueNames.size() ? valueNames[choice]
-                        : onOff                    ? (value == 1 ? "On" : "Off")
-                                                   : std::to_string(value) + "%";
-    if (valueLabel) valueLabel->text = shown;
-    if (toggleButton) toggleButton->label = shown;
+    std::string key = choice < valueKeys.size() ? valueKeys[choice]
+                      : onOff                   ? (value == 1 ? "settings.on" : "settings.off")
+                                                : "settings.percent";
+    platform::TextArgs args{platform::NumberArg("value", value)};
+    if (valueLabel) valueLabel->Say(key, args);
+    if (toggleButton) toggleButton->Say(key, args);
 }

@@ -12,11 +12,16 @@ using namespace platform::window;
 
 namespace {
 
-// Steps a level, without drawing, until its briefing states the objective: the view every level
-// opens play on.
-bool PlayUntilBriefing(World& world) {
+// Loads a level and steps it, without drawing, until its briefing states the objective: the view
+// every level opens play on.
+bool OpenOnBriefing(World& world, int level) {
+    content::RegisterScenes(world);
+    world.prefs().SetInt("level", level);
+    world.prefs().SetInt("levelUnlock", level);
+    content::CreateRunServices(world);
+    world.LoadSceneNow("GamePlay");
     for (int i = 0; i < 60 * 40; ++i) {
-        if (SceneObject* panel = world.FindActive("panelMission")) return panel != nullptr;
+        if (world.FindActive("panelMission")) return true;
         world.Step(1.0f / 60);
     }
     return false;
@@ -31,8 +36,8 @@ TEST(GameWindowPresets, every_level_opens_on_its_objective_at_low_and_at_high) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     for (int level = 1; level <= 25; ++level) {
         World world{testsupport::QuietWorld()};
-        testsupport::LoadGamePlayAt(world, level);
-        ASSERT_TRUE(PlayUntilBriefing(world)) << "level " << level << " never states its objective";
+        ASSERT_TRUE(OpenOnBriefing(world, level))
+            << "level " << level << " never states its objective";
         SceneObject* text = world.Find("panelMission")->FindChild("txtMission");
         for (Quality q : {Quality::Low, Quality::High}) {
             GameWindow window;

@@ -121,7 +121,7 @@ SceneObject& Aura(World& world, SceneObject& parent, const std::string& name, Ve
     SceneObject& core = Shape(world, aura, "Core", Primitive::Cylinder, at + Vec3(0, 0.03f, 0),
                               Vec3(radius * 1.4f, 0.02f, radius * 1.4f),
                               glm::mix(color, Color(1), 0.5f), Solid::None);
-    core.GetComponent<MeshRenderer>()->emissive = true;
+    core.Require<MeshRenderer>().emissive = true;
     // A column of light that thins as it rises: three see-through shells, each fainter and
     // taller than the one inside it.
     const float heights[] = {0.35f, 0.8f, 1.4f}, alphas[] = {0.22f, 0.12f, 0.06f};

@@ -15,11 +15,10 @@ void BuildSplashScene(World& world) {
     splash.AddComponent<SplashScene>();
     SceneObject& picture = UiObject(world, "TitlePicture", splash, kCentre, 0, -250, 280, 170);
     picture.AddComponent<Image>().sprite = "title";
-    picture.GetComponent<RectLayout>()->passesPointer = true;
-    UiText(world, "GameTitle", splash, "Prank House", kCentre, 0, -90, 900, 120, 96);
-    UiText(world, "Tagline", splash, "Sneak in. Pull it off. Don't get caught.", kCentre, 0, 10,
-           900, 50, 30);
-    UiText(world, "LoadingText", splash, "Loading...", kCentre, 0, 150, 400, 40, 24);
+    picture.Require<RectLayout>().passesPointer = true;
+    UiText(world, "GameTitle", splash, "game.title", kCentre, 0, -90, 900, 120, 96);
+    UiText(world, "Tagline", splash, "splash.tagline", kCentre, 0, 10, 900, 50, 30);
+    UiText(world, "LoadingText", splash, "common.loading", kCentre, 0, 150, 400, 40, 24);
     AddLoadingBar(world, splash, 11, 0, 190, 420);
 }
 

@@ -219,7 +219,7 @@ struct GameWindow::Impl {
         FrameSignature signature;
         scene.Prepare(world, width, height, deltaTime,
                       ChooseQuality(world.prefs(), settings.quality, driverDefault), signature);
-        ui.LoadFont(world.log());
+        ui.LoadFont(world.log(), world.texts());
         std::vector<UiNode> nodes = LayoutUi(world, width, height);
         MenuNavigation& menu = world.System<MenuNavigation>();
         menu.SetScreen(width, height);
