@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,14 @@ bool OpenOnBriefing(World& world, int level) {
     return false;
 }
 
+// The mean of the red, green and blue of every pixel, 0 to 255.
+double MeanBrightness(const std::vector<unsigned char>& frame) {
+    double sum = 0;
+    for (size_t i = 0; i + 3 < frame.size(); i += 4)
+        sum += (frame[i] + frame[i + 1] + frame[i + 2]) / 3.0;
+    return frame.empty() ? 0 : sum / (frame.size() / 4);
+}
+
 }  // namespace
 
 // Needs a display (run under xvfb-run). Every level's opening view, with its objective stated,
@@ -39,6 +48,7 @@ TEST(GameWindowPresets, every_level_opens_on_its_objective_at_low_and_at_high) {
         ASSERT_TRUE(OpenOnBriefing(world, level))
             << "level " << level << " never states its objective";
         SceneObject* text = world.Find("panelMission")->FindChild("txtMission");
+        double lowBrightness = 0;
         for (Quality q : {Quality::Low, Quality::High}) {
             GameWindow window;
             WindowSettings settings = SmallTestWindow();
@@ -57,6 +67,13 @@ TEST(GameWindowPresets, every_level_opens_on_its_objective_at_low_and_at_high) {
             ASSERT_NE(text, nullptr);
             EXPECT_TRUE(text->activeInHierarchy()) << "level " << level << " at " << preset;
             EXPECT_FALSE(text->GetComponent<TextLabel>()->text.empty()) << "level " << level;
+            // The same view at either preset is about as bright: a surface drawn black, or a
+            // light lost, shows as a picture far darker than the low one.
+            double brightness = MeanBrightness(window.CaptureFrame());
+            if (q == Quality::Low)
+                lowBrightness = brightness;
+            else
+                EXPECT_GT(brightness, 0.6 * lowBrightness) << "level " << level << " at high";
         }
     }
 }

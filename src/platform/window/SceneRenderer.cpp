@@ -781,6 +781,7 @@ void SceneRenderer::DrawPrepared(World& world) {
         return;
     }
     const ViewSetup& view = view_;
+    if (preset_.patternSize > 0) surfaces_.Make(preset_.patternSize);
     DrawShadows(view);
 
     bool multisampled = preset_.samples > 0 && multisample_.Make(width, height, preset_.samples);
