@@ -84,7 +84,8 @@ TEST(Console, commands_that_cannot_be_carried_out_exit_1) {
 
 TEST(Console, until_runs_frames_only_as_long_as_the_condition_does_not_hold) {
     ScriptRun r = RunScript(
-        "load GamePlay\nclick btnCloseBriefing\nuntil frame >= 1\nexpect frame == 1\nuntil frame >= "
+        "load GamePlay\nclick btnCloseBriefing\nuntil frame >= 1\nexpect frame == 1\nuntil frame "
+        ">= "
         "31\nexpect frame == 31\nuntil time > 2 5\nexpect frame == 121\n");
     EXPECT_EQ(r.code, 0) << r.err;
 }
@@ -211,6 +212,7 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
         {{"--window-size", "800"}, "--window-size takes WIDTHxHEIGHT"},
         {{"--window-size", "10x720"}, "--window-size takes WIDTHxHEIGHT"},
         {{"--window-size", "960x"}, "--window-size takes WIDTHxHEIGHT"},
+        {{"--quality", "ultra"}, "--quality takes low, medium or high, not \"ultra\""},
     };
     for (auto& c : cases) {
         std::string error;
@@ -229,6 +231,10 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->timeKeys);
     EXPECT_EQ(o->windowSize, std::pair(960, 720));
+    EXPECT_FALSE(o->quality);  // the stored preset, unless the run asks for one
+    o = app::ParseOptions({"--quality", "high"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->quality, 2);
 }
 
 TEST(Options, the_cache_folder_follows_the_cache_home_unless_a_folder_is_given) {

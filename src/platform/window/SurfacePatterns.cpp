@@ -138,14 +138,23 @@ float Texel(Surface s, float u, float v, int size) {
 
 std::vector<uint8_t> MakeSurfacePattern(Surface surface, int size) {
     size = std::clamp(size, 4, 256);
-    std::vector<uint8_t> texels(static_cast<size_t>(size) * size);
+    std::vector<float> brightness(static_cast<size_t>(size) * size);
+    double sum = 0;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             float u = (x + 0.5f) / size, v = (y + 0.5f) / size;
-            float b = Texel(surface, u, v, size) * 0.8f;
-            texels[static_cast<size_t>(y) * size + x] =
-                static_cast<uint8_t>(std::clamp(b * 255.0f + 0.5f, 0.0f, 255.0f));
+            float b = std::max(Texel(surface, u, v, size), 0.0f);
+            brightness[static_cast<size_t>(y) * size + x] = b;
+            sum += b;
         }
+    }
+    // Brought to a mean of 0.8 whatever the pattern's joints and grain add up to, so the tint is
+    // the colour seen from afar.
+    float scale = sum > 0 ? static_cast<float>(0.8 * brightness.size() / sum) : 0.8f;
+    std::vector<uint8_t> texels(brightness.size());
+    for (size_t i = 0; i < texels.size(); ++i) {
+        texels[i] =
+            static_cast<uint8_t>(std::clamp(brightness[i] * scale * 255.0f + 0.5f, 0.0f, 255.0f));
     }
     return texels;
 }
