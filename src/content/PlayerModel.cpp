@@ -156,7 +156,10 @@ SceneObject& BuildPlayer(World& world, SceneObject& playerControls) {
     camera.AddComponent<CameraShake>().SetEnabled(false);
     controller.playerCamera = view;
 
+    // The beam starts at the torch in the right hand, a little off the eye, so what it lights
+    // throws a shadow the player can see.
     SceneObject& torch = world.CreateObject("TorchLight", &camera);
+    torch.SetLocalPosition(Vec3(0.2f, -0.12f, 0.45f));
     auto& light = torch.AddComponent<Light>();
     light.kind = LightKind::Spot;
     light.color = Color(1, 0.95f, 0.8f, 1);
