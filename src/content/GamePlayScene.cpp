@@ -174,6 +174,10 @@ void BuildGamePlayScene(World& world) {
     manager.playerControls = hud.playerControls;
     score.textScore = world.Find("textScore")->GetComponent<TextLabel>();
 
+    // The canvas draws in the order it is built, and the topmost panel takes the keys: the
+    // prompts come first, so that the hints or the briefing the player opens over a prompt, and
+    // the pause and end panels, cover it.
+    BuildPrompts(world, *hud.canvas, refs);
     BuildLevelHelp(world, *hud.canvas, *hud.pnGamePlay, LevelToBuild(levels), refs);
 
     refs.house = &BuildHouse(world);
@@ -191,7 +195,6 @@ void BuildGamePlayScene(World& world) {
         levels.playerSpawns.push_back(spawn);
     }
     BuildPanels(world, manager, gm, *hud.canvas);
-    BuildPrompts(world, *hud.canvas, refs);
     for (int n = 1; n <= kLevelCount; ++n) {
         refs.spawn = levels.playerSpawns[n - 1].get();
         BuildLevel(world, n, *levels.Levels[n - 1], refs);
