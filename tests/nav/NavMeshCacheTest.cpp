@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "HouseFixture.h"
@@ -108,6 +109,12 @@ TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
     // Offsets in the file: a 48-byte header of ours, then the library's mesh header.
     constexpr size_t kHeader = 48, kFormat = 8, kKey = 24, kPayloadHash = 40;
     constexpr size_t kVertCount = kHeader + 7 * 4;
+    // The mesh header's floats follow its fifteen counts; the vertices follow the header.
+    constexpr size_t kWalkerRadius = kHeader + 64, kBoxMin = kHeader + 72;
+    constexpr size_t kFirstVertex = kHeader + 100;
+    auto PutFloat = [](std::string& b, size_t at, float value) {
+        std::memcpy(&b[at], &value, sizeof value);
+    };
     // Damage that passes the checksum, as a file made by hand would: the digest is made again.
     auto rehash = [](std::string& b) {
         uint64_t h = nav::HashBytes(b.data() + kHeader, b.size() - kHeader);
@@ -130,6 +137,31 @@ TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
              rehash(b);
          },
          "no usable mesh"},
+        // Numbers with a right checksum that no build makes: the crowd's arithmetic took them.
+        {"a corner that is not a number",
+         [&](std::string& b) {
+             PutFloat(b, kFirstVertex, std::numeric_limits<float>::quiet_NaN());
+             rehash(b);
+         },
+         "corner 0 is not a number inside the mesh's box"},
+        {"a corner a kilometre away",
+         [&](std::string& b) {
+             PutFloat(b, kFirstVertex + 4, 1000);
+             rehash(b);
+         },
+         "corner 0 is not a number inside the mesh's box"},
+        {"a box that is not in the house",
+         [&](std::string& b) {
+             PutFloat(b, kBoxMin, -std::numeric_limits<float>::infinity());
+             rehash(b);
+         },
+         "the mesh's box is not a box inside the house"},
+        {"a walker of no size",
+         [&](std::string& b) {
+             PutFloat(b, kWalkerRadius, std::numeric_limits<float>::quiet_NaN());
+             rehash(b);
+         },
+         "walker or grid is not the one it was built for"},
         {"a polygon corner past the vertices",
          [&](std::string& b) {
              int32_t verts = 0;
@@ -196,7 +228,7 @@ TEST_F(nav_cache, games_starting_together_never_read_a_half_written_file) {
     };
     auto reader = [&] {
         for (int i = 0; i < 200; ++i) {
-            auto found = cache.Load(7, {});
+            auto found = cache.Load(7, {}, Floor().bounds());
             if (found.outcome == NavMeshCache::Outcome::Damaged) ++damaged;
             if (found.outcome == NavMeshCache::Outcome::Loaded) ++loaded;
         }

@@ -33,6 +33,16 @@ class Hasher {
 
 }  // namespace
 
+NavBounds NavGeometry::bounds() const {
+    if (vertices.empty()) return {};
+    NavBounds b{vertices[0], vertices[0]};
+    for (const Vec3& v : vertices) {
+        b.min = glm::min(b.min, v);
+        b.max = glm::max(b.max, v);
+    }
+    return b;
+}
+
 void NavGeometry::AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& size) {
     const Vec3 h = size * 0.5f;
     const int base = static_cast<int>(vertices.size());

@@ -31,10 +31,12 @@ class NavMesh {
                                           const std::vector<NavLinkInput>& links,
                                           const NavBuildSettings& settings, std::string& error);
     // A mesh from the packed bytes of an earlier build (its tileData()), checked for damage
-    // first; null, with the reason in `error`, for bytes that do not make a mesh.
+    // first: every count and index, and every number, which must be finite and lie in `within`
+    // (the box of the geometry the mesh was built from). Null, with the reason in `error`, for
+    // bytes that do not make such a mesh.
     static std::unique_ptr<NavMesh> FromTileData(std::span<const std::byte> data,
                                                  const NavBuildSettings& settings,
-                                                 std::string& error);
+                                                 const NavBounds& within, std::string& error);
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;

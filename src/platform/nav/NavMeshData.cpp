@@ -2,12 +2,15 @@
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/nav/NavMesh.h"
 
 // Packed meshes read back from disk. The library trusts the bytes it is given and would read
-// past its arrays on a damaged one, so every count and index is checked against the size first.
+// past its arrays on a damaged one, so every count and index is checked against the size first;
+// and it takes every number as it finds it, so a NaN or a corner a kilometre away would reach
+// the crowd's arithmetic: every float is checked as well.
 
 namespace platform::nav {
 
@@ -64,8 +67,10 @@ bool CheckHeader(const unsigned char* data, size_t size, std::string& error) {
 // Views of the sections, taken only once the header has been found consistent.
 struct Sections {
     const dtMeshHeader* header;
+    const float* verts;
     const dtPoly* polys;
     const dtPolyDetail* details;
+    const float* detailVerts;
     const unsigned char* detailTris;
     const dtBVNode* nodes;
     const dtOffMeshConnection* links;
@@ -79,13 +84,13 @@ Sections Lay(const unsigned char* data) {
         p += dtAlign4(static_cast<int>(bytes));
         return at;
     };
-    take(sizeof(float) * 3 * h->vertCount);
-    Sections s{h, nullptr, nullptr, nullptr, nullptr, nullptr};
+    Sections s{h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    s.verts = reinterpret_cast<const float*>(take(sizeof(float) * 3 * h->vertCount));
     s.polys = reinterpret_cast<const dtPoly*>(take(sizeof(dtPoly) * h->polyCount));
     take(sizeof(dtLink) * h->maxLinkCount);
     s.details =
         reinterpret_cast<const dtPolyDetail*>(take(sizeof(dtPolyDetail) * h->detailMeshCount));
-    take(sizeof(float) * 3 * h->detailVertCount);
+    s.detailVerts = reinterpret_cast<const float*>(take(sizeof(float) * 3 * h->detailVertCount));
     s.detailTris = take(size_t(4) * h->detailTriCount);
     s.nodes = reinterpret_cast<const dtBVNode*>(take(sizeof(dtBVNode) * h->bvNodeCount));
     s.links = reinterpret_cast<const dtOffMeshConnection*>(
@@ -146,11 +151,85 @@ bool CheckSections(const Sections& s, std::string& error) {
     return true;
 }
 
+// How far past the geometry's box a mesh may reach: the library raises the top of its box by the
+// walker's headroom, and a link may end a step beyond the last triangle.
+constexpr float kReach = 1.0f;  // metres, beyond the agent's height
+
+struct Box {
+    Vec3 min, max;
+    bool Holds(const float* p) const {
+        for (int k = 0; k < 3; ++k) {
+            // Written so that a NaN, which fails every comparison, is outside.
+            if (!(p[k] >= min[k] && p[k] <= max[k])) return false;
+        }
+        return true;
+    }
+};
+
+bool Near(float stored, float expected) {
+    return std::abs(stored - expected) <= 1e-4f * std::max(1.0f, std::abs(expected));
+}
+
+// The header's own numbers: the walker and the grid it was built for, and where it lies.
+bool CheckHeaderNumbers(const dtMeshHeader& h, const NavBuildSettings& settings, const Box& house,
+                        std::string& error) {
+    if (h.x != 0 || h.y != 0 || h.layer != 0) {
+        error = "the mesh is placed as another tile than the only one";
+        return false;
+    }
+    if (!Near(h.walkableHeight, settings.agentHeight) ||
+        !Near(h.walkableRadius, settings.agentRadius) ||
+        !Near(h.walkableClimb, settings.maxClimb) ||
+        !Near(h.bvQuantFactor * settings.cellSize, 1.0f)) {
+        error = "the mesh header's walker or grid is not the one it was built for";
+        return false;
+    }
+    if (!house.Holds(h.bmin) || !house.Holds(h.bmax) || h.bmin[0] > h.bmax[0] ||
+        h.bmin[1] > h.bmax[1] || h.bmin[2] > h.bmax[2]) {
+        error = "the mesh's box is not a box inside the house";
+        return false;
+    }
+    return true;
+}
+
+bool CheckNumbers(const Sections& s, const NavBuildSettings& settings, const NavBounds& within,
+                  std::string& error) {
+    const dtMeshHeader& h = *s.header;
+    const Vec3 reach(settings.agentHeight + kReach);
+    const Box house{within.min - reach, within.max + reach};
+    if (!CheckHeaderNumbers(h, settings, house, error)) return false;
+    // Corners lie on the mesh's own grid, inside its box but for a cell's rounding.
+    const Vec3 cell(settings.cellSize + settings.cellHeight);
+    const Box tile{Vec3(h.bmin[0], h.bmin[1], h.bmin[2]) - cell,
+                   Vec3(h.bmax[0], h.bmax[1], h.bmax[2]) + cell};
+    for (int i = 0; i < h.vertCount; ++i) {
+        if (!tile.Holds(s.verts + i * 3)) {
+            error = "corner " + std::to_string(i) + " is not a number inside the mesh's box";
+            return false;
+        }
+    }
+    for (int i = 0; i < h.detailVertCount; ++i) {
+        if (!tile.Holds(s.detailVerts + i * 3)) {
+            error = "detail corner " + std::to_string(i) + " is not a number inside the mesh's box";
+            return false;
+        }
+    }
+    for (int i = 0; i < h.offMeshConCount; ++i) {
+        const dtOffMeshConnection& link = s.links[i];
+        if (!house.Holds(link.pos) || !house.Holds(link.pos + 3) ||
+            !(link.rad >= 0 && link.rad <= kReach + settings.agentHeight)) {
+            error = "link " + std::to_string(i) + " does not lie inside the house";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<NavMesh> NavMesh::FromTileData(std::span<const std::byte> data,
                                                const NavBuildSettings& settings,
-                                               std::string& error) {
+                                               const NavBounds& within, std::string& error) {
     if (data.size() > static_cast<size_t>(1) << 30) {
         error = "too large for a navigation mesh";
         return nullptr;
@@ -163,7 +242,8 @@ std::unique_ptr<NavMesh> NavMesh::FromTileData(std::span<const std::byte> data,
         return nullptr;
     }
     if (!data.empty()) std::memcpy(copy, data.data(), data.size());
-    if (!CheckHeader(copy, data.size(), error) || !CheckSections(Lay(copy), error)) {
+    if (!CheckHeader(copy, data.size(), error) || !CheckSections(Lay(copy), error) ||
+        !CheckNumbers(Lay(copy), settings, within, error)) {
         dtFree(copy);
         return nullptr;
     }
