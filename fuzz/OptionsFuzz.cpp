@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(!error.empty());
         return 0;
     }
-    Require(std::isfinite(o->frameTime) && o->frameTime > 0 && o->frameTime <= 1);
+    Require(std::isfinite(o->frameTime) && o->frameTime >= app::kShortestFrameTime &&
+            o->frameTime <= 1);
     if (o->quitAfter) Require(std::isfinite(*o->quitAfter) && *o->quitAfter >= 0);
     if (o->level) Require(*o->level >= 1 && *o->level <= 25);
     if (o->autoplay) Require(*o->autoplay >= 1 && *o->autoplay <= 25);

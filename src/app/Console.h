@@ -55,6 +55,12 @@ class Console {
     Result Expect(const ConsoleLine& l);
     Result ExpectLog(const ConsoleLine& l);
 
+    // The value of an expression in `value`, or why there is none: malformed (2) or failed (1).
+    Result EvaluateInto(const std::string& expr, std::string& value) const;
+    // pos., anim., enabled. and field.: the expressions that name an object or a component.
+    Result ObjectValue(const std::string& expr, std::string& value) const;
+    Result FieldValue(std::string query, std::string& value) const;
+
     struct MotionFrame;
     // Why a motion command cannot go on after a frame, when what it works on is gone.
     std::optional<std::string> LostOnTheWay(const std::string& verb, const std::string& name,
