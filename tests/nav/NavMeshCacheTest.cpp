@@ -115,6 +115,19 @@ TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
     auto PutFloat = [](std::string& b, size_t at, float value) {
         std::memcpy(&b[at], &value, sizeof value);
     };
+    // The mesh header's counts, and where the detail records begin: after the corners (12 bytes
+    // each), the polygons (32) and the links (12).
+    auto Count = [](const std::string& b, int index) {
+        int32_t n = 0;
+        std::memcpy(&n, &b[kHeader + 4 * index], sizeof n);
+        return static_cast<size_t>(n);
+    };
+    auto PolygonAt = [&](const std::string& b, size_t p) {
+        return kFirstVertex + 12 * Count(b, 7) + 32 * p;
+    };
+    auto DetailsAt = [&](const std::string& b) {
+        return kFirstVertex + 12 * Count(b, 7) + 32 * Count(b, 6) + 12 * Count(b, 8);
+    };
     // Damage that passes the checksum, as a file made by hand would: the digest is made again.
     auto rehash = [](std::string& b) {
         uint64_t h = nav::HashBytes(b.data() + kHeader, b.size() - kHeader);
@@ -162,6 +175,63 @@ TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
              rehash(b);
          },
          "walker or grid is not the one it was built for"},
+        {"a polygon without detail triangles",
+         [&](std::string& b) {
+             b[DetailsAt(b) + 9] = 0;  // the first record: two offsets, two counts
+             rehash(b);
+         },
+         "no usable mesh"},
+        // A walk across the mesh goes round in circles where these do not hold.
+        {"neighbours that disagree on their edge",
+         [&](std::string& b) {
+             for (size_t p = 0; p < Count(b, 14); ++p) {
+                 const size_t neis = PolygonAt(b, p) + 16;
+                 for (size_t k = 0; k < 6; ++k) {
+                     uint16_t nei = 0;
+                     std::memcpy(&nei, &b[neis + 2 * k], sizeof nei);
+                     if (nei == 0 || nei & 0x8000) continue;
+                     nei = static_cast<uint16_t>(nei % Count(b, 14) + 1);  // another polygon
+                     std::memcpy(&b[neis + 2 * k], &nei, sizeof nei);
+                     rehash(b);
+                     return;
+                 }
+             }
+         },
+         "and a neighbour disagree on their edge"},
+        {"a polygon with a dent",
+         [&](std::string& b) {
+             for (size_t p = 0; p < Count(b, 14); ++p) {
+                 const size_t poly = PolygonAt(b, p);
+                 const size_t corners = static_cast<unsigned char>(b[poly + 30]);
+                 if (corners < 4) continue;
+                 // Its second corner pulled in to the middle of the other three.
+                 uint16_t v[4];
+                 std::memcpy(v, &b[poly + 4], sizeof v);
+                 float middle[3] = {0, 0, 0};
+                 for (int c : {0, 2, 3}) {
+                     for (int k = 0; k < 3; ++k) {
+                         float x = 0;
+                         std::memcpy(&x, &b[kFirstVertex + 12 * v[c] + 4 * k], sizeof x);
+                         middle[k] += x / 3;
+                     }
+                 }
+                 std::memcpy(&b[kFirstVertex + 12 * v[1]], middle, sizeof middle);
+                 rehash(b);
+                 return;
+             }
+         },
+         "is not convex"},
+        {"a bounding tree that would step backwards",
+         [&](std::string& b) {
+             // After the detail records (12 bytes), corners (12) and triangles (4), the tree's
+             // first node: two corners of three 16-bit numbers, then its index or skip.
+             const size_t nodes =
+                 DetailsAt(b) + 12 * Count(b, 9) + 12 * Count(b, 10) + 4 * Count(b, 11);
+             const int32_t backwards = std::numeric_limits<int32_t>::min();
+             std::memcpy(&b[nodes + 12], &backwards, sizeof backwards);
+             rehash(b);
+         },
+         "the bounding tree points outside the mesh"},
         {"a polygon corner past the vertices",
          [&](std::string& b) {
              int32_t verts = 0;

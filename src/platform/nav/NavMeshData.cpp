@@ -112,16 +112,51 @@ bool CheckPolygon(const Sections& s, int i) {
     }
     if (link) return true;
     const dtPolyDetail& d = s.details[i];
+    // The library's height of a point on the polygon takes the nearest of its detail triangles'
+    // edges, and follows a null corner when there is none.
+    if (d.triCount == 0) return false;
     if (static_cast<long>(d.vertBase) + d.vertCount > h.detailVertCount ||
         static_cast<long>(d.triBase) + d.triCount > h.detailTriCount) {
         return false;
     }
-    // A detail corner is one of the polygon's own, or one of its extra detail vertices.
+    // A detail corner is one of the polygon's own, or one of its extra detail vertices. The
+    // nearest point on a polygon from outside it is taken on the triangles' edges that lie on
+    // the polygon's rim, so at least one must be marked so: every polygon has a rim.
+    bool rim = false;
     for (int t = 0; t < d.triCount; ++t) {
         const unsigned char* tri = s.detailTris + static_cast<size_t>(d.triBase + t) * 4;
         for (int k = 0; k < 3; ++k) {
             if (tri[k] >= poly.vertCount + d.vertCount) return false;
+            rim = rim || (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY) != 0;
         }
+    }
+    return rim;
+}
+
+// Whether ground polygon `q` has the edge from `b` to `a`, the other side of an edge `a` to `b`
+// of polygon `p`, and names `p` across it.
+bool SharesEdge(const Sections& s, int q, int p, unsigned short a, unsigned short b) {
+    const dtPoly& poly = s.polys[q];
+    for (int k = 0; k < poly.vertCount; ++k) {
+        if (poly.verts[k] == b && poly.verts[(k + 1) % poly.vertCount] == a &&
+            poly.neis[k] == p + 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A walk across the mesh (a ray, a path's corners) goes from polygon to polygon by their
+// neighbours and trusts that the way back is the same edge; on a mesh where it is not, a ray can
+// go round in circles for ever.
+bool CheckNeighbours(const Sections& s, int i) {
+    const dtPoly& poly = s.polys[i];
+    for (int v = 0; v < poly.vertCount; ++v) {
+        const unsigned short nei = poly.neis[v];
+        if (!nei || (nei & DT_EXT_LINK)) continue;
+        const int q = nei - 1;
+        if (q == i || q >= s.header->offMeshBase) return false;
+        if (!SharesEdge(s, q, i, poly.verts[v], poly.verts[(v + 1) % poly.vertCount])) return false;
     }
     return true;
 }
@@ -134,9 +169,16 @@ bool CheckSections(const Sections& s, std::string& error) {
             return false;
         }
     }
+    for (int i = 0; i < h.offMeshBase; ++i) {
+        if (!CheckNeighbours(s, i)) {
+            error = "polygon " + std::to_string(i) + " and a neighbour disagree on their edge";
+            return false;
+        }
+    }
     for (int i = 0; i < h.bvNodeCount; ++i) {
-        // A leaf names its polygon; an inner node how many nodes to skip, as a negative number.
-        const int n = s.nodes[i].i;
+        // A leaf names its polygon; an inner node how many nodes to skip, as a negative number
+        // (the most negative one would skip backwards once the library turns it round).
+        const long long n = s.nodes[i].i;
         if (n >= 0 ? n >= h.polyCount : i - n > h.bvNodeCount) {
             error = "the bounding tree points outside the mesh";
             return false;
@@ -192,6 +234,23 @@ bool CheckHeaderNumbers(const dtMeshHeader& h, const NavBuildSettings& settings,
     return true;
 }
 
+// Seen from above, every polygon turns one way at each corner (or goes straight on), and has an
+// area: a ray crossing it leaves by one edge, further along than it came in.
+bool Convex(const Sections& s, const dtPoly& poly) {
+    int left = 0, right = 0;
+    float area = 0;
+    for (int k = 0; k < poly.vertCount; ++k) {
+        const float* a = s.verts + poly.verts[k] * 3;
+        const float* b = s.verts + poly.verts[(k + 1) % poly.vertCount] * 3;
+        const float* c = s.verts + poly.verts[(k + 2) % poly.vertCount] * 3;
+        const float turn = (b[0] - a[0]) * (c[2] - b[2]) - (b[2] - a[2]) * (c[0] - b[0]);
+        left += turn > 1e-6f;
+        right += turn < -1e-6f;
+        area += a[0] * b[2] - b[0] * a[2];
+    }
+    return !(left && right) && std::abs(area) > 1e-6f;
+}
+
 bool CheckNumbers(const Sections& s, const NavBuildSettings& settings, const NavBounds& within,
                   std::string& error) {
     const dtMeshHeader& h = *s.header;
@@ -211,6 +270,12 @@ bool CheckNumbers(const Sections& s, const NavBuildSettings& settings, const Nav
     for (int i = 0; i < h.detailVertCount; ++i) {
         if (!tile.Holds(s.detailVerts + i * 3)) {
             error = "detail corner " + std::to_string(i) + " is not a number inside the mesh's box";
+            return false;
+        }
+    }
+    for (int i = 0; i < h.offMeshBase; ++i) {
+        if (!Convex(s, s.polys[i])) {
+            error = "polygon " + std::to_string(i) + " is not convex";
             return false;
         }
     }
