@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build play test test-asan test-tsan fuzz lint bench screenshots format clean
+.PHONY: all deps configure build play test test-asan test-tsan fuzz lint bench soak screenshots format clean
 
 all: build
 
@@ -75,6 +75,17 @@ bench: build
 	    *render_frame|*guns_drawn) LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" $$b || exit 1 ;; \
 	    *) $$b $(BENCH_ARGS) || exit 1 ;; \
 	  esac; done
+
+# Random play in one process for SOAK_SECONDS (default ten minutes), with the advertisements on
+# and off side by side, each printing its resident memory as it goes; fails when either grew or
+# shrank by more than 5% after its first minute. Not part of `make test`.
+SOAK_SECONDS ?= 600
+soak: build
+	@rm -f $(BUILD)/soak-ads-*.txt
+	@$(BUILD)/bench/soak_random_play --seconds $(SOAK_SECONDS) --ads on > $(BUILD)/soak-ads-on.txt 2>&1 & on=$$!; \
+	  $(BUILD)/bench/soak_random_play --seconds $(SOAK_SECONDS) --ads off > $(BUILD)/soak-ads-off.txt 2>&1; off=$$?; \
+	  wait $$on; on=$$?; cat $(BUILD)/soak-ads-on.txt $(BUILD)/soak-ads-off.txt; \
+	  test $$on -eq 0 && test $$off -eq 0
 
 screenshots: build
 	scripts/screenshots $(BUILD)

@@ -75,7 +75,7 @@ LineRead ReadLine(std::istream& in, std::string& line, std::string& why) {
 }  // namespace
 
 int Console::Run(std::istream& script, const std::string& scriptName) {
-    logMark_ = world_.log().Lines().size();
+    logMark_ = world_.log().written();
     std::string line, why;
     for (;;) {
         LineRead read = ReadLine(script, line, why);

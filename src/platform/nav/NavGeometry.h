@@ -20,7 +20,8 @@ struct NavGeometry {
     std::vector<Vec3> vertices;
     std::vector<int> triangles;  // three vertex indices per triangle
 
-    // A box of `size` around `center`, both in the local space of `toWorld`.
+    // A box of `size` around `center`, both in the local space of `toWorld`: its faces but the
+    // one that faces down.
     void AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& size);
     void AddTriangles(const Mat4& toWorld, const std::vector<Vec3>& positions,
                       const std::vector<uint32_t>& indices);
