@@ -122,23 +122,15 @@ std::optional<int> Console::Execute(const std::string& raw) {
     if (!line) return std::nullopt;
     using Command = Result (Console::*)(const ConsoleLine&);
     static const std::pair<const char*, Command> kCommands[] = {
-        {"load", &Console::Load},
-        {"frames", &Console::Frames},
-        {"run", &Console::RunFor},
-        {"click", &Console::Click},
-        {"call", &Console::Call},
-        {"key", &Console::Key},
-        {"press", &Console::Press},
-        {"pad", &Console::Pad},
-        {"axis", &Console::Axis},
-        {"text", &Console::Text},
-        {"pref", &Console::Pref},
-        {"goto", &Console::Goto},
-        {"face", &Console::Face},
-        {"teleport", &Console::Teleport},
-        {"print", &Console::Print},
-        {"expect", &Console::Expect},
-        {"expect-log", &Console::ExpectLog},
+        {"load", &Console::Load},   {"frames", &Console::Frames},
+        {"run", &Console::RunFor},  {"click", &Console::Click},
+        {"call", &Console::Call},   {"key", &Console::Key},
+        {"press", &Console::Press}, {"pad", &Console::Pad},
+        {"axis", &Console::Axis},   {"text", &Console::Text},
+        {"pref", &Console::Pref},   {"goto", &Console::Goto},
+        {"face", &Console::Face},   {"teleport", &Console::Teleport},
+        {"print", &Console::Print}, {"expect", &Console::Expect},
+        {"until", &Console::Until}, {"expect-log", &Console::ExpectLog},
     };
     Result r;
     for (auto& [name, command] : kCommands) {
@@ -272,7 +264,7 @@ Console::Result Console::Print(const ConsoleLine& l) {
     return std::nullopt;
 }
 
-Console::Result Console::Expect(const ConsoleLine& l) {
+Console::Result Console::Compare(const ConsoleLine& l, Comparison& c) const {
     const std::string& op = l.args[1];
     std::string actual;
     if (Result r = EvaluateInto(l.args[0], actual)) return r;
@@ -282,15 +274,44 @@ Console::Result Console::Expect(const ConsoleLine& l) {
     double x = 0, y = 0;
     bool numeric = ParseReal(actual, x) && ParseReal(expected, y);
     int cmp = numeric ? (x < y ? -1 : x > y ? 1 : 0) : actual.compare(expected);
-    bool ok = op == "=="   ? cmp == 0
-              : op == "!=" ? cmp != 0
-              : op == "<"  ? cmp < 0
-              : op == "<=" ? cmp <= 0
-              : op == ">"  ? cmp > 0
-                           : cmp >= 0;
-    if (ok) return std::nullopt;
-    return Failed("line " + std::to_string(lineNumber_) + ": expected " + l.args[0] + " " + op +
-                  " " + expected + ", but " + l.args[0] + " is " + actual);
+    bool holds = op == "=="   ? cmp == 0
+                 : op == "!=" ? cmp != 0
+                 : op == "<"  ? cmp < 0
+                 : op == "<=" ? cmp <= 0
+                 : op == ">"  ? cmp > 0
+                              : cmp >= 0;
+    c = Comparison{holds, actual, expected};
+    return std::nullopt;
+}
+
+Console::Result Console::Expect(const ConsoleLine& l) {
+    Comparison c;
+    if (Result r = Compare(l, c)) return r;
+    if (c.holds) return std::nullopt;
+    return Failed("line " + std::to_string(lineNumber_) + ": expected " + l.args[0] + " " +
+                  l.args[1] + " " + c.expected + ", but " + l.args[0] + " is " + c.actual);
+}
+
+// Frames until the condition holds, none when it already does: a script waits for what it
+// needs instead of counting out the seconds something takes.
+Console::Result Console::Until(const ConsoleLine& l) {
+    const double limit = l.numbers[0];
+    const double frames = std::ceil(limit / frameTime_ - 1e-6);
+    if (frames > static_cast<double>(kMostFrames)) {
+        return Malformed("until " + Number(limit) + " s would be more than " +
+                         std::to_string(kMostFrames) + " frames at this frame time");
+    }
+    for (long i = 0;; ++i) {
+        Comparison c;
+        if (Result r = Compare(l, c)) return r;
+        if (c.holds || world_.device().quitRequested()) return std::nullopt;
+        if (i >= static_cast<long>(frames)) {
+            return Failed("line " + std::to_string(lineNumber_) + ": waited " + Number(limit) +
+                          " s for " + l.args[0] + " " + l.args[1] + " " + c.expected + ", but " +
+                          l.args[0] + " is " + c.actual);
+        }
+        Frame();
+    }
 }
 
 Console::Result Console::ExpectLog(const ConsoleLine& l) {

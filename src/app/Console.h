@@ -53,6 +53,16 @@ class Console {
     Result Teleport(const ConsoleLine& l);
     Result Print(const ConsoleLine& l);
     Result Expect(const ConsoleLine& l);
+    Result Until(const ConsoleLine& l);
+    // Whether `expr OP value` holds now, with what it compared.
+    struct Comparison {
+        bool holds = false;
+        std::string actual;
+        std::string expected;
+    };
+    // The line's expression against its value in `c`, or why it cannot be compared: a line
+    // that can never be read (2), or one whose object or component is not there now (1).
+    Result Compare(const ConsoleLine& l, Comparison& c) const;
     Result ExpectLog(const ConsoleLine& l);
 
     // The value of an expression in `value`, or why there is none: malformed (2) or failed (1).

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/ParseNumber.h"
+#include "platform/text/LanguageRules.h"
 
 namespace app {
 
@@ -16,7 +17,9 @@ const char* UsageText() {
            "  --script FILE          run an automation script (- reads standard input)\n"
            "  --autoplay N           play level N by its walkthrough and report the result\n"
            "  --data-dir DIR         where the preferences live (default "
-           "$XDG_DATA_HOME/prankhouse)\n"
+           "$XDG_DATA_HOME/prankhouse;\n"
+           "                         a script or an autoplay without it plays on a fresh\n"
+           "                         temporary folder)\n"
            "  --cache-dir DIR        where what speeds up the next start is kept (default "
            "$XDG_CACHE_HOME/prankhouse)\n"
            "  --seed N               fix every random draw\n"
@@ -29,7 +32,10 @@ const char* UsageText() {
            "  --fullscreen           open the window full screen\n"
            "  --window-size WxH      open the window at that size in pixels (default 1280x720)\n"
            "  --time-keys            testing aid: keys 7, 8, 9 and 0 set the time scale to\n"
-           "                         0, 0.05, 0.3 and 1\n";
+           "                         0, 0.05, 0.3 and 1\n"
+           "  --language CODE        play this run in that language (en, de, pt-BR, ...)\n"
+           "  --game-files DIR       where the game's own files are (its text tables in\n"
+           "                         DIR/text); found beside the program by default\n";
 }
 
 namespace {
@@ -100,7 +106,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = a + " needs a folder";
                 return std::nullopt;
             }
-            (a == "--data-dir" ? o.dataDir : o.cacheDir) = v;
+            if (a == "--data-dir") {
+                o.dataDir = v;
+                o.dataDirGiven = true;
+            } else {
+                o.cacheDir = v;
+            }
         } else if (a == "--seed") {
             uint64_t s = 0;
             if (!value(v)) return std::nullopt;
@@ -146,6 +157,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--network takes auto, on or off, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--language") {
+            if (!value(v)) return std::nullopt;
+            if (!platform::CanonicalLanguageCode(v)) {
+                error =
+                    "--language takes a language code such as en, de or pt-BR, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.language = *platform::CanonicalLanguageCode(v);
+        } else if (a == "--game-files") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--game-files needs a folder";
+                return std::nullopt;
+            }
+            o.gameFiles = v;
         } else if (a == "--time-keys") {
             o.timeKeys = true;
         } else if (a == "--window-size") {

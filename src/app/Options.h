@@ -22,7 +22,8 @@ struct Options {
     bool headless = false;
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<int> autoplay;
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir;  // the player's own folder unless --data-dir names another
+    bool dataDirGiven = false;
     std::filesystem::path cacheDir;
     std::optional<uint64_t> seed;
     float frameTime = 1.0f / 60;  // seconds, headless runs [kShortestFrameTime .. 1]
@@ -34,6 +35,8 @@ struct Options {
     std::optional<std::pair<int, int>> windowSize;  // pixels, width and height
     bool timeKeys = false;  // testers: keys 7, 8, 9, 0 set the time scale to 0, 0.05, 0.3, 1
     bool standardInputClosed = false;  // found so at start, not a flag: no script can come from it
+    std::optional<std::string> language;       // a language code, for this run alone
+    std::optional<std::filesystem::path> gameFiles;  // where the text tables are; else found
 };
 
 // Parses argv; on a bad flag returns nullopt and says what was wrong in `error`.

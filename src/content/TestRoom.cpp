@@ -6,6 +6,8 @@
 #include "content/player/Items.h"
 #include "flow/HintPanelManager.h"
 #include "flow/HintsManager.h"
+#include "flow/Preferences.h"
+#include "levels/RoomLevel.h"
 #include "platform/Physics.h"
 #include "player/PlayerInteractions.h"
 
@@ -62,8 +64,8 @@ void BuildHints(World& world, SceneObject& canvas) {
     messages.Levels.resize(kLevelCount);
 
     // The steps stay on the screen, not in a panel, so that a test can watch them switch.
-    ObjectRef first = HintMessage(world, canvas, "Hint1", "Take the torch.");
-    ObjectRef second = HintMessage(world, canvas, "Hint2", "Now find two batteries.");
+    ObjectRef first = HintMessage(world, canvas, "Hint1", "test-room.hint.1");
+    ObjectRef second = HintMessage(world, canvas, "Hint2", "test-room.hint.2");
     first->SetActive(true);
     auto& panel = world.CreateObject("HintPanel").AddComponent<HintPanelManager>();
     panel.Hints.resize(kLevelCount);
@@ -99,8 +101,11 @@ void BuildFixtures(World& world) {
 
 // A room with one of every item and fixture, for trying the player's hands by hand and in tests.
 // It has no game manager, prompts or level scenario: the player's calls into those do nothing.
+// It plays as the stored level, so the items and fixtures behave as they do in that level.
 void BuildTestRoom(World& world) {
     BuildShell(world);
+    int level = Preferences::Instance ? Preferences::Instance->Level() : 1;
+    world.CreateObject("RoomLevel").AddComponent<RoomLevel>().Plays(level, LevelTraitsOf(level));
 
     SceneObject& canvas = world.CreateObject("Canvas");
     auto& frame = canvas.AddComponent<RectLayout>();
@@ -120,7 +125,7 @@ void BuildTestRoom(World& world) {
     sound.clip = "tv";
     sound.loop = true;
     sound.playOnAwake = true;
-    player.GetComponent<PlayerInteractions>()->TVSound = sound;
+    player.Require<PlayerInteractions>().TVSound = sound;
 
     BuildItems(world);
     BuildFixtures(world);

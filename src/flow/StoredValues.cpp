@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "levels/LevelList.h"
+#include "events/LevelTraits.h"
 #include "platform/UserSettings.h"
 
 void BringStoredValuesIntoRange(platform::PreferenceStore& store, platform::ErrorLog& log) {

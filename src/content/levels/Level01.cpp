@@ -23,7 +23,7 @@ const Vec3 kAlarmFloor{4.6f, kFloor, -1.0f};      // where the player stands to 
 const level::CutScene kOpening{
     {{0.0f, {0, 6, -24}, {2, 3, 0}},
      {2.5f, {0, 2.4f, -11}, {0, 1.4f, -6}},
-     {4.0f, {0, 1.8f, -7}, {0, 1.2f, 0}},
+     {4.0f, {0, 1.8f, -7}, house::kHallLook},
      {6.0f, {0.3f, 1.8f, -5.3f}, {-2.5f, 1.1f, -2.5f}}},
     {{Cast::Neighbour,
       {{0.0f, {-0.5f, kFloor, 4.5f}},
@@ -38,7 +38,7 @@ const level::CutScene kOpening{
 const level::CutScene kAlarm{
     {{0.0f, {4.6f, 1.6f, -2.4f}, kAlarmAt},
      {1.6f, {4.9f, 1.5f, -1.6f}, kAlarmAt},
-     {2.6f, {-3, 2.6f, -10.5f}, {0, 1.2f, -6}},
+     {2.6f, {-3, 2.6f, -10.5f}, house::kMainDoorLook},
      {5.0f, {-3.5f, 2.4f, -9.0f}, kNeighbourAfterAlarm + Vec3(0, 1, 0)}},
     {{Cast::Neighbour,
       {{0.0f, {-0.5f, kFloor, 2.0f}},
@@ -46,10 +46,6 @@ const level::CutScene kAlarm{
        {3.0f, {0, 0, -7.5f}},
        {5.0f, kNeighbourAfterAlarm}}}},
 };
-
-// The hint panel's one step: the whole of the level, since nothing here moves it on.
-const char* const kHintStep =
-    "Find the white key, unlock the kitchen and press the fire alarm. Then out the back!";
 
 // The bell of cut scene 2: a red flashing glow at the panel while the scene runs.
 void AlarmFlash(LevelSet& set, SceneObject& cutScene) {
@@ -69,11 +65,9 @@ void BuildLevel01(LevelSet& set) {
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
     s.OpenMainDoor = set.House("Doors/OpenMainDoor");
     s.StoreRoomDoor = set.House("Doors/StoreRoomDoorHinge/StoreRoomDoor");
-    s.Cutscene1Offtime = 6;
-    s.Cutscene2Offtime = 5;
 
     s.HintKey = set.Item("HintKey", "StoreKeyWhite", kKeyAt);
-    s.HintKey->GetComponent<AudioSource>()->clip = "pickup_key";
+    s.HintKey->Require<AudioSource>().clip = "pickup_key";
     s.lockDoor = house::FixtureDoor(set.world, set.root, "lockDoor", "DoorWithKey",
                                     house::Doorway("ClosedKitchenDoor"), Room::Kitchen,
                                     house::palette::kDoor);
@@ -105,14 +99,7 @@ void BuildLevel01(LevelSet& set) {
     // Between the opening and the player's entrance the view rests at the gate, where the
     // player will stand.
     set.RestingView(house::kGatePoint + Vec3(0, 1.6f, 0), Vec3(0, 2.5f, house::kHouseMinZ));
-    set.Prompts({
-        "Sneak into the neighbour's house and find the white store key. Keep out of his way!",
-        "The kitchen is open. Follow the footprints to the fire alarm and press it.",
-        "The alarm sent him running outside! Follow the footprints out of the back door to the "
-        "glowing circle.",
-        "Stay calm and keep out of the neighbour's reach.",
-    });
-    set.Hints({s.HintKey}, {kHintStep});
+    set.Hints({s.HintKey});
 }
 
 }  // namespace content

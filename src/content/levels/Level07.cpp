@@ -31,7 +31,7 @@ const level::CutScene kOpening{
       {{0.0f, {2, kFloor, -2}},
        {1.0f, {2, kFloor, -1}},
        {3.0f, {2, kUpper, 5}},
-       {4.0f, {2, kUpper, 5.5f}}}}},
+       {4.0f, house::kTopOfTheStairs}}}},
 };
 
 // At his bedside he drinks the dose, jumps up and rushes out of the room.
@@ -82,9 +82,6 @@ SceneObject& AppleWithJuice(LevelSet& set) {
 
 void BuildLevel07(LevelSet& set) {
     auto& s = set.Scenario<Level14_CutScene1>();
-    s.Cutscene1Offtime = 5;
-    s.Cutscene2Offtime = 3;
-    s.Cutscene3Offtime = 3;
 
     s.MedicineWithCup = MedicineWithCup(set);
     s.MagicEuraLight = set.Zone<CheckPlayerInMagicEura>("MagicEuraLight", kBedside, 0.8f,
@@ -106,17 +103,7 @@ void BuildLevel07(LevelSet& set) {
 
     set.NoNeighbour();
     set.FromTheYard();
-    set.Prompts({
-        "The neighbour is in bed with a cold, and it is time for his medicine. Slip in at the "
-        "back door and take the cup from the kitchen counter.",
-        "Take it up to his bedroom, at the top of the stairs on the right, and stand in the "
-        "glowing circle by his bed.",
-        "He gulped it down and ran for it! Your reward waits in the dining room: walk into the "
-        "glowing circle by the apple juice.",
-    });
     // No paid hint belongs to this level, so it has no hint button to open the panel with.
-    set.Hints({}, {"Take the medicine from the kitchen up to his bedside, then walk over to the "
-                   "apple juice."});
 }
 
 }  // namespace content

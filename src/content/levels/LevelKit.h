@@ -9,6 +9,7 @@
 #include "content/GamePlayParts.h"
 #include "content/Looks.h"
 #include "content/house/HousePlan.h"
+#include "events/LevelTraits.h"
 #include "levels/CutScenePlayer.h"
 
 // How a level's builder describes its level: where things are, in the words of the house plan,
@@ -20,7 +21,9 @@
 //         s.fireAlarm_FootStep = set.Trail("fireAlarm_FootStep", {Door("MainDoorway"), ...});
 //
 // Whatever scene field of the scenario a level leaves empty is filled with a logged stand-in
-// after the builder has run.
+// after the builder has run. The words the level shows (its briefing, its prompts, its hint
+// steps) are no part of it: they are lines of the text tables under the level's number
+// ("level.07.prompt.2", see LevelTexts.h), so writing them is adding lines to data/text/en.txt.
 namespace content::level {
 
 using house::Room;
@@ -42,6 +45,9 @@ struct Walk {
 struct CutScene {
     std::vector<CutScenePlayer::CameraKey> camera;  // seconds, eye, what it looks at
     std::vector<Walk> cast;
+
+    // Seconds from its first key to its last: how long the level plays it.
+    float length() const;
 };
 
 // Where the neighbour starts the level and how watchful he is there.
@@ -62,14 +68,16 @@ inline constexpr platform::Vec3 kYardGate{-0.5f, 0, 11.5f};
 // One level's content under its root, as the level's builder puts it there.
 class LevelSet {
   public:
-    LevelSet(platform::World& world, int level, platform::SceneObject& root,
-             const GamePlayRefs& refs)
-        : world(world), level(level), root(root), refs(refs) {}
+    LevelSet(platform::World& world, int level, const levels::LevelTraits& traits,
+             platform::SceneObject& root, const GamePlayRefs& refs)
+        : world(world), level(level), traits(traits), root(root), refs(refs) {}
 
-    // The level's scenario on its root, with its player, accompanying group and neighbour set.
+    // The level's scenario on its root, playing this level with the plain facts of its row, with
+    // its player, accompanying group and neighbour set.
     template <class S>
     S& Scenario() {
         auto& s = root.AddComponent<S>();
+        s.Plays(level, traits);
         WireCast(s);
         return s;
     }
@@ -119,17 +127,13 @@ class LevelSet {
     // `at` under `parent`: what a cut scene shows of an item the level brings out only after it.
     platform::SceneObject& Prop(const std::string& tag, platform::SceneObject& parent,
                                 platform::Vec3 at);
-    // The level's words for the prompt slots 1 to 4, in order.
-    void Prompts(std::initializer_list<const char*> texts);
     // The message a missed throw brings up (the hint manager's `YouMissedPan`), in the level's
-    // words: it goes by itself `seconds` after it comes, and its going tells the scenario
-    // (`MissedPanMessageClosed`). The scene has one such message, which only the level whose
-    // misses show it sets up.
-    platform::SceneObject& MissedThrowMessage(const std::string& text, float seconds);
-    // What the level's paid hints outline or switch on, in the order the hints name them, and
-    // the hint panel's step messages, first step first. No objects: no hint button.
-    void Hints(std::initializer_list<platform::ObjectRef> objects,
-               std::initializer_list<const char*> steps);
+    // own words ("missed" in the text tables): it goes by itself `seconds` after it comes, and
+    // its going tells the scenario (`MissedPanMessageClosed`). The scene has one such message,
+    // which only the level whose misses show it sets up.
+    platform::SceneObject& MissedThrowMessage(float seconds);
+    // What the level's paid hints outline or switch on, in the order the hints name them.
+    void Hints(std::initializer_list<platform::ObjectRef> objects);
     void Neighbour(const NeighbourPlan& plan);
     // A level without the neighbour: he stays hidden all through it.
     void NoNeighbour();
@@ -147,6 +151,7 @@ class LevelSet {
 
     platform::World& world;
     const int level;
+    const levels::LevelTraits& traits;
     platform::SceneObject& root;  // "LevelN"
     const GamePlayRefs& refs;
 
