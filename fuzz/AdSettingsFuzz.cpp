@@ -7,21 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "platform/TextLines.h"
 #include "platform/ads/AdSettings.h"
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
-
-bool Printable(std::string_view text) {
-    for (unsigned char ch : text) {
-        if (ch < 0x20 || ch >= 0x7f) return false;
-    }
-    return true;
-}
 
 void RequireRunnable(const platform::AdNetworkBehaviour& n) {
     Require(n.fillRate >= 0 && n.fillRate <= 1);

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "platform/nav/NavGeometry.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshCache.h"
@@ -32,10 +33,6 @@ using namespace platform::nav;
 namespace {
 
 constexpr uint64_t kKey = 0x5eed;
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
 
 // A small house of its own: a floor, a block standing on it and a raised landing with a link up.
 NavGeometry Geometry() {

@@ -7,15 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "app/Options.h"
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> args(1);

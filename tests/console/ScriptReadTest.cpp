@@ -1,40 +1,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "support/GameProcess.h"
 
-namespace fs = std::filesystem;
 using testsupport::GameProcess;
 
 namespace {
 
-// A data and cache folder of the test's own, with the advertisements off.
 struct ScriptRead : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("prankhouse-scriptread-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-        std::ofstream(dir / "data" / "ads") << "enabled=0\n";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::vector<std::string> Args(const std::string& script) {
-        return {"--headless",
-                "--seed",
-                "1",
-                "--data-dir",
-                (dir / "data").string(),
-                "--cache-dir",
-                (dir / "cache").string(),
-                "--script",
-                script};
-    }
+    testsupport::GameFolders folders{
+        std::string("scriptread-") +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    std::vector<std::string> Args(const std::string& script) { return folders.Args(script); }
 };
 
 }  // namespace

@@ -16,29 +16,12 @@ using testsupport::GameProcess;
 namespace {
 
 struct TwoCopies : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("prankhouse-twocopies-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-        std::ofstream(dir / "data" / "ads") << "enabled=0\n";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::vector<std::string> Args() {
-        return {"--headless",
-                "--seed",
-                "1",
-                "--data-dir",
-                (dir / "data").string(),
-                "--cache-dir",
-                (dir / "cache").string(),
-                "--script",
-                "-"};
-    }
+    testsupport::GameFolders folders{
+        std::string("twocopies-") +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    std::vector<std::string> Args() { return folders.Args("-"); }
     std::string Saved() {
-        std::ifstream in(dir / "data" / "prefs");
+        std::ifstream in(folders.data() / "prefs");
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 };
@@ -78,11 +61,11 @@ TEST_F(TwoCopies, the_second_copy_on_a_save_says_so_plays_on_and_saves_nothing) 
 TEST_F(TwoCopies, a_store_on_a_folder_another_store_holds_reads_it_and_writes_nothing) {
     ErrorLog log;
     log.SetEcho(false);
-    PreferenceStore owner(dir / "data", log);
+    PreferenceStore owner(folders.data(), log);
     owner.SetInt("score", 3000);
     owner.Flush();
     {
-        PreferenceStore second(dir / "data", log);
+        PreferenceStore second(folders.data(), log);
         EXPECT_EQ(second.GetInt("score"), 3000);
         second.SetInt("score", 3);
         second.Flush();

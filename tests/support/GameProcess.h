@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,38 @@ class GameProcess {
     int in_ = -1, out_ = -1, err_ = -1;
     int code_ = -1;
     std::string output_, errors_;
+};
+
+// A data folder and a cache folder of a test's own, the advertisements off in it, and the flags
+// that run the game there headless on a script.
+class GameFolders {
+  public:
+    explicit GameFolders(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() /
+               ("prankhouse-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(data());
+        std::ofstream(data() / "ads") << "enabled=0\n";
+    }
+    ~GameFolders() { std::filesystem::remove_all(dir_); }
+    GameFolders(const GameFolders&) = delete;
+    GameFolders& operator=(const GameFolders&) = delete;
+
+    std::filesystem::path data() const { return dir_ / "data"; }
+    std::vector<std::string> Args(const std::string& script) const {
+        return {"--headless",
+                "--seed",
+                "1",
+                "--data-dir",
+                data().string(),
+                "--cache-dir",
+                (dir_ / "cache").string(),
+                "--script",
+                script};
+    }
+
+  private:
+    std::filesystem::path dir_;
 };
 
 }  // namespace testsupport
