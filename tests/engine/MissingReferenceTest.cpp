@@ -37,6 +37,7 @@ class Needy : public Behaviour<Needy> {
         c.Op("HideTarget", &Needy::HideTarget);
         c.Op("HideTargetInASequence", &Needy::HideTargetInASequence);
         c.Op("CallTheManager", &Needy::CallTheManager);
+        c.Op("CountOnAProbe", &Needy::CountOnAProbe);
         c.Op("Arm", &Needy::Arm);
     }
     ObjectRef target;
@@ -44,6 +45,7 @@ class Needy : public Behaviour<Needy> {
     void HideTarget() { target->SetActive(false); }
     void HideTargetInASequence() { StartSequence(HideThenWait()); }
     void CallTheManager() { Manager::instance->Call(); }
+    void CountOnAProbe() { object().Require<Probe>().Bump(); }
     void Arm() { armed = true; }
     void Update() {
         if (armed) target->SetActive(false);
@@ -134,6 +136,7 @@ TEST(MissingReference, a_console_call_that_lacks_what_it_needs_fails_as_a_comman
          "\"Holder\" was never set"},
         {"call Needy.HideTargetInASequence", "Needy.target on \"Holder\" was never set"},
         {"call Needy.CallTheManager", "Manager was reached through its published instance"},
+        {"call Needy.CountOnAProbe", "the scene object \"Holder\" has no Probe"},
     };
     for (const Case& c : cases) {
         World world = QuietWorld();
