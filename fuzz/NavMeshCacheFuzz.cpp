@@ -3,8 +3,8 @@
 // rays, a crowd walking) without a fault. The checksum would turn away almost every mutation
 // before the mesh's own checks, so most inputs go past it: the first byte chooses
 //   0: the input is the packed mesh itself;
-//   1: the input is a list of patches (a 16-bit offset, four bytes) over a mesh built here, so
-//      that damage lands in a mesh that is otherwise whole;
+//   1: the input is a list of patches (a 16-bit offset, four bytes) over a mesh built here in
+//      tiles, so that damage lands in a mesh that is otherwise whole;
 //   2: the input is a whole cache file, read from disk as the game reads one.
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -34,12 +34,16 @@ namespace {
 
 constexpr uint64_t kKey = 0x5eed;
 
-// A small house of its own: a floor, a block standing on it and a raised landing with a link up.
+// A small house of its own, spread wide enough to be built in tiles: a floor with a block on it
+// and a raised landing with a link up, a floor astride the line between two tiles (so they meet
+// along an edge), and a floor alone in the far corner. The fourth tile has nothing walkable.
 NavGeometry Geometry() {
     NavGeometry g;
     g.AddBox(Mat4(1.0f), Vec3(0, -0.1f, 0), Vec3(6, 0.2f, 6));
     g.AddBox(Mat4(1.0f), Vec3(1, 0.5f, 1), Vec3(1, 1, 1));
     g.AddBox(Mat4(1.0f), Vec3(-2, 0.8f, -2), Vec3(1.5f, 0.2f, 1.5f));
+    g.AddBox(Mat4(1.0f), Vec3(15.5f, -0.1f, 0), Vec3(5, 0.2f, 3));
+    g.AddBox(Mat4(1.0f), Vec3(31, -0.1f, 31), Vec3(3, 0.2f, 3));
     return g;
 }
 
@@ -63,7 +67,7 @@ Seed& TheSeed() {
         Seed s;
         std::string error;
         auto mesh = NavMesh::Build(s.geometry, Links(), s.settings, error);
-        Require(mesh != nullptr);
+        Require(mesh != nullptr && mesh->tiling().tilesX == 2 && mesh->tiling().tilesZ == 2);
         auto bytes = mesh->tileData();
         s.payload.assign(bytes.begin(), bytes.end());
         s.folder = std::filesystem::temp_directory_path() /

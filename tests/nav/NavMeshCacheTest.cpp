@@ -108,10 +108,13 @@ TEST_F(nav_cache, a_mesh_built_once_is_read_back_at_the_next_start_and_walks_the
 TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
     // Offsets in the file: a 48-byte header of ours, then the library's mesh header.
     constexpr size_t kHeader = 48, kFormat = 8, kKey = 24, kPayloadHash = 40;
-    constexpr size_t kVertCount = kHeader + 7 * 4;
+    // Then the tiling (32 bytes) and the first tile's size; the first tile begins with the
+    // library's mesh header.
+    constexpr size_t kMesh = kHeader + 32 + 4;
+    constexpr size_t kVertCount = kMesh + 7 * 4;
     // The mesh header's floats follow its fifteen counts; the vertices follow the header.
-    constexpr size_t kWalkerRadius = kHeader + 64, kBoxMin = kHeader + 72;
-    constexpr size_t kFirstVertex = kHeader + 100;
+    constexpr size_t kWalkerRadius = kMesh + 64, kBoxMin = kMesh + 72;
+    constexpr size_t kFirstVertex = kMesh + 100;
     auto PutFloat = [](std::string& b, size_t at, float value) {
         std::memcpy(&b[at], &value, sizeof value);
     };
@@ -119,7 +122,7 @@ TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
     // each), the polygons (32) and the links (12).
     auto Count = [](const std::string& b, int index) {
         int32_t n = 0;
-        std::memcpy(&n, &b[kHeader + 4 * index], sizeof n);
+        std::memcpy(&n, &b[kMesh + 4 * index], sizeof n);
         return static_cast<size_t>(n);
     };
     auto PolygonAt = [&](const std::string& b, size_t p) {
@@ -144,6 +147,27 @@ TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
         {"not ours", [](std::string& b) { b.replace(0, 8, "GIF89a!!"); }, "not a navigation"},
         {"another version", [](std::string& b) { b[kFormat] = 9; }, "another version"},
         {"another key", [](std::string& b) { b[kKey] ^= 1; }, "other geometry"},
+        // The tiles: where each lies, and how they make a grid.
+        {"a tile that says it lies elsewhere",
+         [&](std::string& b) {
+             b[kMesh + 8] = 3;  // its column in the grid
+             rehash(b);
+         },
+         "a tile does not lie where its place in the grid says"},
+        {"a grid of tiles of no width",
+         [&](std::string& b) {
+             PutFloat(b, kHeader + 12, 0);
+             rehash(b);
+         },
+         "not a grid of a few tiles inside the house"},
+        {"more after the last tile",
+         [&](std::string& b) {
+             b += "trailing";
+             uint64_t size = b.size() - kHeader;
+             std::memcpy(&b[32], &size, sizeof size);
+             rehash(b);
+         },
+         "more after its last tile"},
         {"counts that do not fit",
          [&](std::string& b) {
              b[kVertCount + 2] = 0x7f;
@@ -238,7 +262,7 @@ TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
              std::memcpy(&verts, &b[kVertCount], sizeof verts);
              // The first polygon follows the 100-byte mesh header and the vertices; its corner
              // indexes come after its first link.
-             const size_t corner = kHeader + 100 + static_cast<size_t>(verts) * 12 + 4;
+             const size_t corner = kMesh + 100 + static_cast<size_t>(verts) * 12 + 4;
              b[corner] = b[corner + 1] = char(0xff);
              rehash(b);
          },

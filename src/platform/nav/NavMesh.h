@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,6 +22,17 @@ constexpr unsigned short LinkGroupFlag(int group) {
 }
 constexpr unsigned char kGroundArea = 0;
 constexpr unsigned char kLinkArea = 1;
+
+// How a mesh is cut into tiles: a grid of tilesX by tilesY squares from `orig`, each built on a
+// thread of its own and joined to its neighbours along their shared edges.
+struct NavTiling {
+    float orig[3] = {0, 0, 0};  // metres: the corner of the first tile, lowest x, y and z
+    float tileWidth = 0;        // metres along x [> 0]
+    float tileDepth = 0;        // metres along z [> 0]
+    int32_t tilesX = 1;         // [1 .. kMaxTilesPerSide]
+    int32_t tilesZ = 1;
+};
+inline constexpr int kMaxTilesPerSide = 4;
 
 // A navigation mesh built once from triangles and links; immutable afterwards, so one build
 // can serve every load of the same scene.
@@ -43,19 +55,29 @@ class NavMesh {
 
     dtNavMesh& detour() const { return *mesh_; }
     const NavBuildSettings& settings() const { return settings_; }
+    const NavTiling& tiling() const { return tiling_; }
     int polygonCount() const { return polygons_; }  // ground polygons, links left out
     int linkCount() const { return links_; }        // links whose start lies on the mesh's box
-    // The mesh packed as the library keeps it, for storing and loading again with FromTileData.
-    std::span<const std::byte> tileData() const;
+    // The mesh packed (its tiling, then each tile as the library keeps it), for storing and
+    // loading again with FromTileData.
+    std::vector<std::byte> tileData() const;
+
+    // One tile's packed data, from the library's allocator.
+    struct Tile {
+        unsigned char* data = nullptr;
+        int size = 0;
+    };
 
   private:
     NavMesh() = default;
-    // Takes over `data`, which must come from the library's allocator, and frees it on failure.
-    static std::unique_ptr<NavMesh> Adopt(unsigned char* data, int size,
+    // Takes over the tiles, which must come from the library's allocator, and frees them all on
+    // failure.
+    static std::unique_ptr<NavMesh> Adopt(std::vector<Tile> tiles, const NavTiling& tiling,
                                           const NavBuildSettings& settings, std::string& error);
 
     dtNavMesh* mesh_ = nullptr;
     NavBuildSettings settings_;
+    NavTiling tiling_;
     int polygons_ = 0;
     int links_ = 0;
 };

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kMagic[8] = {'P', 'H', 'N', 'A', 'V', 'M', 'S', 'H'};
-constexpr uint32_t kFormat = 1;
+constexpr uint32_t kFormat = 2;  // 2: the mesh in tiles
 constexpr size_t kLargestFile = size_t(256) << 20;
 // A temporary file this old belongs to a run that was killed while writing it.
 constexpr auto kAbandoned = std::chrono::hours(1);
@@ -119,7 +119,7 @@ bool NavMeshCache::Store(uint64_t key, const NavMesh& mesh, std::string& error) 
         error = ec.message();
         return false;
     }
-    const std::span<const std::byte> payload = mesh.tileData();
+    const std::vector<std::byte> payload = mesh.tileData();
     FileHeader h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.format = kFormat;

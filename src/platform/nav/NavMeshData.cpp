@@ -2,17 +2,21 @@
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
-#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshChecks.h"
+#include "platform/nav/NavPacking.h"
 
 // Packed meshes read back from disk. The library trusts the bytes it is given and would read
-// past its arrays on a damaged one, so every count and index is checked against the size first;
-// and it takes every number as it finds it, so a NaN or a corner a kilometre away would reach
-// the crowd's arithmetic: every float is checked as well.
+// past its arrays on a damaged one, so every count and index is checked against the size first,
+// and then every number (NavMeshNumbers.cpp).
 
 namespace platform::nav {
+
+using checks::Sections;
 
 namespace {
 
@@ -62,40 +66,6 @@ bool CheckHeader(const unsigned char* data, size_t size, std::string& error) {
         return false;
     }
     return true;
-}
-
-// Views of the sections, taken only once the header has been found consistent.
-struct Sections {
-    const dtMeshHeader* header;
-    const float* verts;
-    const dtPoly* polys;
-    const dtPolyDetail* details;
-    const float* detailVerts;
-    const unsigned char* detailTris;
-    const dtBVNode* nodes;
-    const dtOffMeshConnection* links;
-};
-
-Sections Lay(const unsigned char* data) {
-    const auto* h = reinterpret_cast<const dtMeshHeader*>(data);
-    const unsigned char* p = data + dtAlign4(sizeof(dtMeshHeader));
-    auto take = [&p](size_t bytes) {
-        const unsigned char* at = p;
-        p += dtAlign4(static_cast<int>(bytes));
-        return at;
-    };
-    Sections s{h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    s.verts = reinterpret_cast<const float*>(take(sizeof(float) * 3 * h->vertCount));
-    s.polys = reinterpret_cast<const dtPoly*>(take(sizeof(dtPoly) * h->polyCount));
-    take(sizeof(dtLink) * h->maxLinkCount);
-    s.details =
-        reinterpret_cast<const dtPolyDetail*>(take(sizeof(dtPolyDetail) * h->detailMeshCount));
-    s.detailVerts = reinterpret_cast<const float*>(take(sizeof(float) * 3 * h->detailVertCount));
-    s.detailTris = take(size_t(4) * h->detailTriCount);
-    s.nodes = reinterpret_cast<const dtBVNode*>(take(sizeof(dtBVNode) * h->bvNodeCount));
-    s.links = reinterpret_cast<const dtOffMeshConnection*>(
-        take(sizeof(dtOffMeshConnection) * h->offMeshConCount));
-    return s;
 }
 
 bool CheckPolygon(const Sections& s, int i) {
@@ -193,101 +163,66 @@ bool CheckSections(const Sections& s, std::string& error) {
     return true;
 }
 
-// How far past the geometry's box a mesh may reach: the library raises the top of its box by the
-// walker's headroom, and a link may end a step beyond the last triangle.
-constexpr float kReach = 1.0f;  // metres, beyond the agent's height
+}  // namespace
 
-struct Box {
-    Vec3 min, max;
-    bool Holds(const float* p) const {
-        for (int k = 0; k < 3; ++k) {
-            // Written so that a NaN, which fails every comparison, is outside.
-            if (!(p[k] >= min[k] && p[k] <= max[k])) return false;
-        }
-        return true;
-    }
-};
+namespace checks {
 
-bool Near(float stored, float expected) {
-    return std::abs(stored - expected) <= 1e-4f * std::max(1.0f, std::abs(expected));
+Sections Lay(const unsigned char* data) {
+    const auto* h = reinterpret_cast<const dtMeshHeader*>(data);
+    const unsigned char* p = data + dtAlign4(sizeof(dtMeshHeader));
+    auto take = [&p](size_t bytes) {
+        const unsigned char* at = p;
+        p += dtAlign4(static_cast<int>(bytes));
+        return at;
+    };
+    Sections s{h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    s.verts = reinterpret_cast<const float*>(take(sizeof(float) * 3 * h->vertCount));
+    s.polys = reinterpret_cast<const dtPoly*>(take(sizeof(dtPoly) * h->polyCount));
+    take(sizeof(dtLink) * h->maxLinkCount);
+    s.details =
+        reinterpret_cast<const dtPolyDetail*>(take(sizeof(dtPolyDetail) * h->detailMeshCount));
+    s.detailVerts = reinterpret_cast<const float*>(take(sizeof(float) * 3 * h->detailVertCount));
+    s.detailTris = take(size_t(4) * h->detailTriCount);
+    s.nodes = reinterpret_cast<const dtBVNode*>(take(sizeof(dtBVNode) * h->bvNodeCount));
+    s.links = reinterpret_cast<const dtOffMeshConnection*>(
+        take(sizeof(dtOffMeshConnection) * h->offMeshConCount));
+    return s;
 }
 
-// The header's own numbers: the walker and the grid it was built for, and where it lies.
-bool CheckHeaderNumbers(const dtMeshHeader& h, const NavBuildSettings& settings, const Box& house,
-                        std::string& error) {
-    if (h.x != 0 || h.y != 0 || h.layer != 0) {
-        error = "the mesh is placed as another tile than the only one";
-        return false;
-    }
-    if (!Near(h.walkableHeight, settings.agentHeight) ||
-        !Near(h.walkableRadius, settings.agentRadius) ||
-        !Near(h.walkableClimb, settings.maxClimb) ||
-        !Near(h.bvQuantFactor * settings.cellSize, 1.0f)) {
-        error = "the mesh header's walker or grid is not the one it was built for";
-        return false;
-    }
-    if (!house.Holds(h.bmin) || !house.Holds(h.bmax) || h.bmin[0] > h.bmax[0] ||
-        h.bmin[1] > h.bmax[1] || h.bmin[2] > h.bmax[2]) {
-        error = "the mesh's box is not a box inside the house";
-        return false;
-    }
-    return true;
+}  // namespace checks
+
+namespace {
+
+// How the packed tiles lie: a grid inside the house of a few tiles a side, each of a size.
+bool CheckTiling(const PackedTiling& p, const NavBounds& within, const NavBuildSettings& settings,
+                 std::string& error) {
+    const Vec3 span = within.max - within.min + Vec3(2 * (settings.agentHeight + 1));
+    const bool ok = p.tilesX >= 1 && p.tilesX <= kMaxTilesPerSide && p.tilesZ >= 1 &&
+                    p.tilesZ <= kMaxTilesPerSide && p.tileCount >= 1 &&
+                    p.tileCount <= p.tilesX * p.tilesZ && std::isfinite(p.orig[0]) &&
+                    std::isfinite(p.orig[1]) && std::isfinite(p.orig[2]) && p.tileWidth > 0 &&
+                    p.tileWidth * static_cast<float>(p.tilesX) <= span.x && p.tileDepth > 0 &&
+                    p.tileDepth * static_cast<float>(p.tilesZ) <= span.z;
+    if (!ok) error = "its tiles are not a grid of a few tiles inside the house";
+    return ok;
 }
 
-// Seen from above, every polygon turns one way at each corner (or goes straight on), and has an
-// area: a ray crossing it leaves by one edge, further along than it came in.
-bool Convex(const Sections& s, const dtPoly& poly) {
-    int left = 0, right = 0;
-    float area = 0;
-    for (int k = 0; k < poly.vertCount; ++k) {
-        const float* a = s.verts + poly.verts[k] * 3;
-        const float* b = s.verts + poly.verts[(k + 1) % poly.vertCount] * 3;
-        const float* c = s.verts + poly.verts[(k + 2) % poly.vertCount] * 3;
-        const float turn = (b[0] - a[0]) * (c[2] - b[2]) - (b[2] - a[2]) * (c[0] - b[0]);
-        left += turn > 1e-6f;
-        right += turn < -1e-6f;
-        area += a[0] * b[2] - b[0] * a[2];
+// One tile, copied into the library's memory (aligned, so it can be checked in place) and
+// checked whole.
+unsigned char* ReadTile(std::span<const std::byte> bytes, const NavBuildSettings& settings,
+                        const NavBounds& within, const NavTiling& tiling, std::string& error) {
+    auto* copy = static_cast<unsigned char*>(dtAlloc(bytes.size(), DT_ALLOC_PERM));
+    if (!copy) {
+        error = "out of memory for the navigation mesh";
+        return nullptr;
     }
-    return !(left && right) && std::abs(area) > 1e-6f;
-}
-
-bool CheckNumbers(const Sections& s, const NavBuildSettings& settings, const NavBounds& within,
-                  std::string& error) {
-    const dtMeshHeader& h = *s.header;
-    const Vec3 reach(settings.agentHeight + kReach);
-    const Box house{within.min - reach, within.max + reach};
-    if (!CheckHeaderNumbers(h, settings, house, error)) return false;
-    // Corners lie on the mesh's own grid, inside its box but for a cell's rounding.
-    const Vec3 cell(settings.cellSize + settings.cellHeight);
-    const Box tile{Vec3(h.bmin[0], h.bmin[1], h.bmin[2]) - cell,
-                   Vec3(h.bmax[0], h.bmax[1], h.bmax[2]) + cell};
-    for (int i = 0; i < h.vertCount; ++i) {
-        if (!tile.Holds(s.verts + i * 3)) {
-            error = "corner " + std::to_string(i) + " is not a number inside the mesh's box";
-            return false;
-        }
+    if (!bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
+    if (!CheckHeader(copy, bytes.size(), error) || !CheckSections(checks::Lay(copy), error) ||
+        !checks::CheckNumbers(checks::Lay(copy), settings, within, tiling, error)) {
+        dtFree(copy);
+        return nullptr;
     }
-    for (int i = 0; i < h.detailVertCount; ++i) {
-        if (!tile.Holds(s.detailVerts + i * 3)) {
-            error = "detail corner " + std::to_string(i) + " is not a number inside the mesh's box";
-            return false;
-        }
-    }
-    for (int i = 0; i < h.offMeshBase; ++i) {
-        if (!Convex(s, s.polys[i])) {
-            error = "polygon " + std::to_string(i) + " is not convex";
-            return false;
-        }
-    }
-    for (int i = 0; i < h.offMeshConCount; ++i) {
-        const dtOffMeshConnection& link = s.links[i];
-        if (!house.Holds(link.pos) || !house.Holds(link.pos + 3) ||
-            !(link.rad >= 0 && link.rad <= kReach + settings.agentHeight)) {
-            error = "link " + std::to_string(i) + " does not lie inside the house";
-            return false;
-        }
-    }
-    return true;
+    return copy;
 }
 
 }  // namespace
@@ -295,24 +230,46 @@ bool CheckNumbers(const Sections& s, const NavBuildSettings& settings, const Nav
 std::unique_ptr<NavMesh> NavMesh::FromTileData(std::span<const std::byte> data,
                                                const NavBuildSettings& settings,
                                                const NavBounds& within, std::string& error) {
-    if (data.size() > static_cast<size_t>(1) << 30) {
-        error = "too large for a navigation mesh";
+    PackedTiling packed;
+    if (data.size() > static_cast<size_t>(1) << 30 || data.size() < sizeof packed) {
+        error = "not the size of a navigation mesh";
         return nullptr;
     }
-    // The library keeps the bytes and frees them with its own allocator; aligned, they can be
-    // checked in place.
-    auto* copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
-    if (!copy) {
-        error = "out of memory for the navigation mesh";
+    std::memcpy(&packed, data.data(), sizeof packed);
+    if (!CheckTiling(packed, within, settings, error)) return nullptr;
+    NavTiling tiling;
+    std::copy(packed.orig, packed.orig + 3, tiling.orig);
+    tiling.tileWidth = packed.tileWidth;
+    tiling.tileDepth = packed.tileDepth;
+    tiling.tilesX = packed.tilesX;
+    tiling.tilesZ = packed.tilesZ;
+
+    std::vector<Tile> tiles;
+    auto fail = [&](const std::string& why) {
+        if (!why.empty()) error = why;
+        for (Tile& t : tiles) dtFree(t.data);
         return nullptr;
+    };
+    std::vector<bool> taken(static_cast<size_t>(tiling.tilesX * tiling.tilesZ), false);
+    size_t at = sizeof packed;
+    for (int k = 0; k < packed.tileCount; ++k) {
+        uint32_t size = 0;
+        if (data.size() - at < sizeof size) return fail("a tile is cut short");
+        std::memcpy(&size, data.data() + at, sizeof size);
+        at += sizeof size;
+        if (data.size() - at < size) return fail("a tile is cut short");
+        unsigned char* tile = ReadTile(data.subspan(at, size), settings, within, tiling, error);
+        if (!tile) return fail({});
+        tiles.push_back({tile, static_cast<int>(size)});
+        at += size;
+        // Two tiles in one place: the library would refuse the second, or worse.
+        const auto* h = reinterpret_cast<const dtMeshHeader*>(tile);
+        auto place = taken.begin() + h->y * tiling.tilesX + h->x;
+        if (*place) return fail("two tiles lie in one place");
+        *place = true;
     }
-    if (!data.empty()) std::memcpy(copy, data.data(), data.size());
-    if (!CheckHeader(copy, data.size(), error) || !CheckSections(Lay(copy), error) ||
-        !CheckNumbers(Lay(copy), settings, within, error)) {
-        dtFree(copy);
-        return nullptr;
-    }
-    return Adopt(copy, static_cast<int>(data.size()), settings, error);
+    if (at != data.size()) return fail("there is more after its last tile");
+    return Adopt(std::move(tiles), tiling, settings, error);
 }
 
 }  // namespace platform::nav
