@@ -3,6 +3,8 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -276,6 +278,11 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry,
     for (size_t i = 1; i < jobs.size(); ++i) workers.emplace_back(build, std::ref(jobs[i]));
     build(jobs[0]);
     for (std::thread& w : workers) w.join();
+#ifdef __GLIBC__
+    // Each thread's scratch came from a heap of its own, which the C library would otherwise keep
+    // for the rest of the run: megabytes the game never uses again.
+    ::malloc_trim(0);
+#endif
 
     std::vector<Tile> tiles;
     for (TileJob& job : jobs) {
