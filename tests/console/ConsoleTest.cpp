@@ -122,7 +122,8 @@ TEST(Console, the_exit_questions_quit_ends_the_script_where_it_was_pressed) {
 
 TEST(Console, until_runs_frames_only_as_long_as_the_condition_does_not_hold) {
     ScriptRun r = RunScript(
-        "load GamePlay\nclick btnCloseBriefing\nuntil frame >= 1\nexpect frame == 1\nuntil frame >= "
+        "load GamePlay\nclick btnCloseBriefing\nuntil frame >= 1\nexpect frame == 1\nuntil frame "
+        ">= "
         "31\nexpect frame == 31\nuntil time > 2 5\nexpect frame == 121\n");
     EXPECT_EQ(r.code, 0) << r.err;
 }
