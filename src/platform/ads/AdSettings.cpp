@@ -104,7 +104,7 @@ void ParseAdSettings(std::string_view text, const std::string& source, AdSetting
     std::string_view raw;
     size_t bad = 0;
     // Every quote of the file is escaped and cut, so no line of it reaches a terminal as it is.
-    auto warn = [&](std::string message) {
+    auto warn = [&](const std::string& message) {
         if (++bad <= kQuotedBadLines) {
             warnings.push_back(source + ":" + std::to_string(lines.number()) + ": " + message);
         }

@@ -176,8 +176,11 @@ NavTiling TilingOf(const rcConfig& whole) {
     std::copy(whole.bmin, whole.bmin + 3, t.orig);
     t.tilesX = whole.width >= kCellsToCut ? 2 : 1;
     t.tilesZ = whole.height >= kCellsToCut ? 2 : 1;
-    t.tileWidth = static_cast<float>((whole.width + t.tilesX - 1) / t.tilesX) * whole.cs;
-    t.tileDepth = static_cast<float>((whole.height + t.tilesZ - 1) / t.tilesZ) * whole.cs;
+    // Whole cells a tile, rounded up so the tiles cover the grid.
+    const int cellsX = (whole.width + t.tilesX - 1) / t.tilesX;
+    const int cellsZ = (whole.height + t.tilesZ - 1) / t.tilesZ;
+    t.tileWidth = static_cast<float>(cellsX) * whole.cs;
+    t.tileDepth = static_cast<float>(cellsZ) * whole.cs;
     return t;
 }
 

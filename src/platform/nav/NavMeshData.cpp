@@ -264,7 +264,7 @@ std::unique_ptr<NavMesh> NavMesh::FromTileData(std::span<const std::byte> data,
         at += size;
         // Two tiles in one place: the library would refuse the second, or worse.
         const auto* h = reinterpret_cast<const dtMeshHeader*>(tile);
-        auto place = taken.begin() + h->y * tiling.tilesX + h->x;
+        auto place = taken.begin() + static_cast<long>(h->y) * tiling.tilesX + h->x;
         if (*place) return fail("two tiles lie in one place");
         *place = true;
     }

@@ -70,9 +70,9 @@ bool Convex(const Sections& s, const dtPoly& poly) {
     int left = 0, right = 0;
     float area = 0;
     for (int k = 0; k < poly.vertCount; ++k) {
-        const float* a = s.verts + poly.verts[k] * 3;
-        const float* b = s.verts + poly.verts[(k + 1) % poly.vertCount] * 3;
-        const float* c = s.verts + poly.verts[(k + 2) % poly.vertCount] * 3;
+        const float* a = s.verts + size_t(poly.verts[k]) * 3;
+        const float* b = s.verts + size_t(poly.verts[(k + 1) % poly.vertCount]) * 3;
+        const float* c = s.verts + size_t(poly.verts[(k + 2) % poly.vertCount]) * 3;
         const float turn = (b[0] - a[0]) * (c[2] - b[2]) - (b[2] - a[2]) * (c[0] - b[0]);
         left += turn > 1e-6f;
         right += turn < -1e-6f;
@@ -94,13 +94,13 @@ bool CheckNumbers(const Sections& s, const NavBuildSettings& settings, const Nav
     const Box tile{Vec3(h.bmin[0], h.bmin[1], h.bmin[2]) - cell,
                    Vec3(h.bmax[0], h.bmax[1], h.bmax[2]) + cell};
     for (int i = 0; i < h.vertCount; ++i) {
-        if (!tile.Holds(s.verts + i * 3)) {
+        if (!tile.Holds(s.verts + size_t(i) * 3)) {
             error = "corner " + std::to_string(i) + " is not a number inside the mesh's box";
             return false;
         }
     }
     for (int i = 0; i < h.detailVertCount; ++i) {
-        if (!tile.Holds(s.detailVerts + i * 3)) {
+        if (!tile.Holds(s.detailVerts + size_t(i) * 3)) {
             error = "detail corner " + std::to_string(i) + " is not a number inside the mesh's box";
             return false;
         }
