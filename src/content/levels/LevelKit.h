@@ -61,7 +61,7 @@ struct NeighbourPlan {
     std::optional<platform::Vec3> fleesTo = std::nullopt;  // where he flees; none: the house's own
 };
 
-inline constexpr platform::Color kGoalColour{0.35f, 1.0f, 0.55f, 1};
+inline constexpr platform::Color kGoalColour = look::kHighlights.goalAura;
 // The gate at the end of the back yard, where most levels let the player in.
 inline constexpr platform::Vec3 kYardGate{-0.5f, 0, 11.5f};
 
@@ -116,6 +116,10 @@ class LevelSet {
     // A chain of save points through the points, the first one lit (`CheckPoint1`, ...).
     platform::SceneObject& SavePoints(const std::string& name,
                                       std::initializer_list<platform::Vec3> points);
+    // ... whose last point, when reached, shows `then` (the way out, what to take next).
+    platform::SceneObject& SavePoints(const std::string& name,
+                                      std::initializer_list<platform::Vec3> points,
+                                      platform::SceneObject& then);
     // A trail of footprints through the points, switched off until the scenario shows it.
     platform::SceneObject& Trail(const std::string& name,
                                  std::initializer_list<platform::Vec3> points);
