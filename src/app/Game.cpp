@@ -12,6 +12,7 @@
 #include "app/Console.h"
 #include "app/GameFiles.h"
 #include "app/ScratchFolder.h"
+#include "app/ScriptSource.h"
 #include "content/Scenes.h"
 #include "platform/Scene.h"
 
@@ -63,24 +64,16 @@ int RunScript(World& world, const Options& o, Backend* backend, std::ostream& ou
             backend->EndFrame();
         });
     }
-    int code = 0;
-    if (*o.script == "-") {
-        code = console.Run(std::cin, "standard input");
-    } else {
-        // A folder opens as a stream that reads nothing, which would pass for an empty script.
-        std::error_code ec;
-        if (std::filesystem::is_directory(*o.script, ec)) {
-            err << "prankhouse: the script " << *o.script << " is a folder, not a file\n";
-            return 2;
-        }
-        std::ifstream file(*o.script, std::ios::binary);
-        if (!file) {
-            err << "prankhouse: cannot read the script " << *o.script << " ("
-                << std::strerror(errno) << ")\n";
-            return 2;
-        }
-        code = console.Run(file, *o.script);
+    std::string error = *o.script == "-" && o.standardInputClosed ? "it is closed" : "";
+    std::unique_ptr<ScriptSource> source =
+        error.empty() ? ScriptSource::Open(*o.script, error) : nullptr;
+    const std::string name = *o.script == "-" ? "standard input" : *o.script;
+    if (!source) {
+        err << "prankhouse: cannot read the script " << name << ": " << error << "\n";
+        return 2;
     }
+    std::istream in(source.get());
+    int code = console.Run(in, name);
     world.prefs().Flush();
     if (!SaveScreenshot(o, backend, err) && code == 0) code = 1;
     return code;

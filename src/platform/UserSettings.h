@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -44,5 +45,11 @@ float ReadSettingScale(const PreferenceStore& store, const UserSetting& setting)
 // Puts every stored setting that lies outside its range back inside it, writing the nearest
 // allowed value and saying so in the log. Returns how many were brought back.
 int ClampStoredSettings(PreferenceStore& store, ErrorLog& log);
+
+// Puts one stored value that lies outside minimum..maximum back inside, writing `replacement`
+// (or, without one, the nearest allowed value) and saying so in the log, naming the key. An
+// absent key is left absent. True when the value was brought back.
+bool BringStoredValueIntoRange(PreferenceStore& store, ErrorLog& log, const char* key, int minimum,
+                               int maximum, std::optional<int> replacement = std::nullopt);
 
 }  // namespace platform
