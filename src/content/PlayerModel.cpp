@@ -39,13 +39,11 @@ std::vector<AnimationClip> HandClips() {
 }
 
 // What a touch button turns into while the keyboard or a controller is in use: a prompt
-// naming the key, stacked up the right edge (`row` 0 at the bottom).
-void PromptFor(SceneObject& button, const std::string& action, const std::string& keyboard,
-               const std::string& controller, int row) {
+// naming the key the player has bound to it, stacked up the right edge (`row` 0 at the bottom).
+void PromptFor(SceneObject& button, const std::string& action, PlayAction bound, int row) {
     auto& prompt = button.AddComponent<InputPrompt>();
     prompt.action = action;
-    prompt.keyboard = keyboard;
-    prompt.controller = controller;
+    prompt.bound = bound;
     prompt.promptX = -40;
     prompt.promptY = -130 - 76.0f * row;
 }
@@ -119,14 +117,13 @@ void BuildButtons(World& world, SceneObject& player, SceneObject& controls,
     hands.PickUpButton = KeyButton(world, "PickUpButton", controls, "Pick up", "F", -110, -260);
     hands.ThrowButton = KeyButton(world, "ThrowButton", controls, "Throw", "T", -280, -130);
     hands.FireButton = KeyButton(world, "FireButton", controls, "Fire", "Fire1", -110, -100);
-    // The keys and controller buttons the window maps to F, T and Fire1.
-    PromptFor(*hands.PickUpButton, "Pick up", "F", "X", 2);
-    PromptFor(*hands.ThrowButton, "Throw", "T", "Y", 1);
-    PromptFor(*hands.FireButton, "Fire", "Left mouse", "RT", 0);
+    PromptFor(*hands.PickUpButton, "Pick up", PlayAction::PickUp, 2);
+    PromptFor(*hands.ThrowButton, "Throw", PlayAction::Throw, 1);
+    PromptFor(*hands.FireButton, "Fire", PlayAction::Fire, 0);
     SceneObject& drawer =
         UiButton(world, "DrawlBtnFunc", controls, "Drawer", player, "PlayerInteractions",
                  "DrawlBtnFunc", kBottomRight, -280, -300, 150, 110);
-    PromptFor(drawer, "Drawer", "E", "B", 3);
+    PromptFor(drawer, "Drawer", PlayAction::Drawer, 3);
     drawer.SetActive(false);
     hands.DrawlBtn = drawer;
 }

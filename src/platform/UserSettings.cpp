@@ -14,7 +14,7 @@ constexpr std::array kAll{
     setting::kLookSensitivity, setting::kInvertLook,     setting::kMasterVolume,
     setting::kMusicVolume,     setting::kEffectsVolume,  setting::kBrightness,
     setting::kReduceMotion,    setting::kPromptTextSize, setting::kTouchButtonSize,
-    setting::kTouchOpacity,
+    setting::kTouchOpacity,    setting::kCaptions,       setting::kColourSafeHighlights,
 };
 }  // namespace
 

@@ -28,6 +28,9 @@ inline constexpr UserSetting kReduceMotion{"reduceMotion", 0, 1, 0};   // 1: no 
 inline constexpr UserSetting kPromptTextSize{"promptTextSize", 75, 150, 100};    // percent
 inline constexpr UserSetting kTouchButtonSize{"touchButtonSize", 75, 150, 100};  // percent
 inline constexpr UserSetting kTouchOpacity{"touchOpacity", 20, 100, 100};        // percent
+inline constexpr UserSetting kCaptions{"captions", 0, 1, 0};  // 1: the sounds that matter as text
+// 1: outlines, auras, trails and save points in colours that differ in brightness as well as hue
+inline constexpr UserSetting kColourSafeHighlights{"colourSafeHighlights", 0, 1, 0};
 }  // namespace setting
 
 // Every setting, in the order the settings screen lists them.

@@ -259,10 +259,13 @@ struct GameWindow::Impl {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                if (e.button.button != SDL_BUTTON_LEFT) break;
+                auto button = MouseButtonOf(e.button.button);
+                if (!button) break;
                 bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                if (world.device().pointerLocked()) {
-                    controls.MouseButton(world, down);
+                // The left button is the pointer while the pointer is free; the others are
+                // buttons a binding may name.
+                if (world.device().pointerLocked() || *button != KeyCode::MouseLeft) {
+                    controls.MouseButton(world, *button, down);
                     break;
                 }
                 Vec2 at = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
