@@ -1,4 +1,5 @@
 #include "content/GamePlayParts.h"
+#include "content/HighlightPalette.h"
 #include "content/Scenes.h"
 #include "content/TestRoomParts.h"
 #include "content/help/LevelHelp.h"
@@ -126,6 +127,7 @@ void BuildTestRoom(World& world) {
     BuildFixtures(world);
     BuildLocksAndFollowers(world, player, canvas);
     BuildTestRoomTargets(world);
+    ColourOutlines(world);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/HighlightPalette.h"
 #include "platform/Physics.h"
 #include "player/CheckPoint.h"
 
@@ -11,32 +12,28 @@ namespace content::house {
 using namespace platform;
 
 namespace {
-constexpr float kStride = 0.65f;  // metres between prints
-constexpr float kGait = 0.13f;    // metres either side of the walking line
-constexpr Color kPrint{0.12f, 0.09f, 0.07f, 1};
-
-constexpr Color kMarker{0.25f, 0.85f, 1.0f, 1};
-constexpr Color kBeam{0.55f, 0.95f, 1.0f, 0.45f};
-constexpr Color kGem{0.85f, 1.0f, 1.0f, 1};
+constexpr float kStride = 0.65f;          // metres between prints
+constexpr float kGait = 0.13f;            // metres either side of the walking line
 constexpr float kSavePointRadius = 0.6f;  // metres: half the trigger's width
 constexpr float kBeamHeight = 2.2f;       // metres
 
 SceneObject& SavePoint(World& world, SceneObject& chain, int number, Vec3 at) {
+    const HighlightPalette& palette = Highlights(world.prefs());
     SceneObject& point = world.CreateObject("CheckPoint" + std::to_string(number), &chain);
     point.SetPosition(at);
     float width = kSavePointRadius * 2;
     Shape(world, point, "Ring", Primitive::Cylinder, at + Vec3(0, 0.02f, 0),
-          Vec3(width, 0.02f, width), kMarker, Solid::None);
+          Vec3(width, 0.02f, width), palette.savePoint, Solid::None);
     Shape(world, point, "Beam", Primitive::Cylinder, at + Vec3(0, kBeamHeight / 2, 0),
-          Vec3(width * 0.7f, kBeamHeight, width * 0.7f), kBeam, Solid::None);
+          Vec3(width * 0.7f, kBeamHeight, width * 0.7f), palette.savePointBeam, Solid::None);
     Shape(world, point, "Gem", Primitive::Sphere, at + Vec3(0, 1.4f, 0), Vec3(0.22f, 0.3f, 0.22f),
-          kGem, Solid::None);
+          palette.savePointGem, Solid::None);
     for (auto* look : point.GetComponentsInChildren<MeshRenderer>(true)) {
         look->emissive = true;
         look->castShadows = false;
     }
     auto& lamp = point.AddComponent<Light>();
-    lamp.color = kMarker;
+    lamp.color = palette.savePoint;
     lamp.intensity = 0.7f;
     lamp.range = 3;
     auto& volume = point.AddComponent<BoxCollider>();
@@ -53,6 +50,7 @@ SceneObject& SavePoint(World& world, SceneObject& chain, int number, Vec3 at) {
 SceneObject& FootTrail(World& world, SceneObject& parent, const std::string& name,
                        std::initializer_list<Vec3> points) {
     SceneObject& trail = world.CreateObject(name, &parent);
+    Color ink = Highlights(world.prefs()).footprint;
     std::vector<Vec3> p(points);
     int n = 0;
     for (size_t i = 0; i + 1 < p.size(); ++i) {
@@ -67,7 +65,7 @@ SceneObject& FootTrail(World& world, SceneObject& parent, const std::string& nam
             Vec3 at = a + dir * s + side * (n % 2 ? kGait : -kGait);
             at.y = a.y + (b.y - a.y) * (s / length) + 0.012f;
             SceneObject& print = Block(world, trail, "FootPrint", at, Vec3(0.12f, 0.01f, 0.27f),
-                                       kPrint, Solid::None, Euler(0, yaw, 0));
+                                       ink, Solid::None, Euler(0, yaw, 0));
             print.GetComponent<MeshRenderer>()->castShadows = false;
         }
     }
