@@ -54,6 +54,7 @@ void MonetizationManager::Describe(platform::ClassBuilder<MonetizationManager>& 
     c.Op("ShowBigBanner",
          static_cast<void (MonetizationManager::*)(bool)>(&MonetizationManager::ShowBigBanner));
     c.Op("HideBigBanner", &MonetizationManager::HideBigBanner);
+    c.Op("OnAdsRemoved", &MonetizationManager::OnAdsRemoved);
 }
 
 void MonetizationManager::Awake() {
@@ -129,6 +130,11 @@ PrimaryNetworkAds* MonetizationManager::Tier(int number) const {
 
 bool MonetizationManager::AdsRemoved() const {
     return RemoveAdsChecker() || world().prefs().GetInt("RemoveADS", 0) == 1;
+}
+
+void MonetizationManager::OnAdsRemoved() {
+    HideBanner();
+    HideBigBanner();
 }
 
 void MonetizationManager::OnPrimaryAdsInitialized() {

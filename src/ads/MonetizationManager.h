@@ -99,6 +99,9 @@ class MonetizationManager : public platform::Behaviour<MonetizationManager> {
     // No interstitial, banner, big banner or app-open: the configuration says so, or the
     // player took the shop's no-advertisements offer.
     bool AdsRemoved() const;
+    // The player has just taken that offer: what stands on screen goes now, not at the next
+    // screen's hook.
+    void OnAdsRemoved();
     // The tier adapter of a tier number 0-5, or null.
     PrimaryNetworkAds* Tier(int number) const;
 

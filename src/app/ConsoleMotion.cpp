@@ -6,7 +6,10 @@
 #include "app/Console.h"
 #include "app/ParseNumber.h"
 #include "app/PathFinder.h"
+#include "levels/HingedDoor.h"
+#include "platform/Physics.h"
 #include "platform/Scene.h"
+#include "player/Door.h"
 
 namespace app {
 
@@ -24,6 +27,12 @@ std::string Where(const Vec3& p) {
     return buf;
 }
 
+std::string Metres(float m) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f m", m);
+    return buf;
+}
+
 float Wrap(float radians) {
     while (radians > glm::pi<float>()) radians -= glm::two_pi<float>();
     while (radians < -glm::pi<float>()) radians += glm::two_pi<float>();
@@ -35,6 +44,34 @@ float Yaw(const Vec3& f) {
 }
 float Pitch(const Vec3& f) {
     return std::atan2(f.y, glm::length(Vec2(f.x, f.z)));
+}
+
+// The name a script finds it by: its path from its root.
+std::string PathOf(const SceneObject& o) {
+    return o.parent() ? PathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+
+// What the player's body runs into, walking from `at` towards `toward`: the first solid thing
+// within a stride of its front, at chest height; null when nothing is there.
+SceneObject* InFront(World& world, SceneObject& player, const Vec3& at, const Vec3& toward) {
+    constexpr float kChest = 1.0f;  // metres above the feet
+    constexpr float kReach = 1.0f;  // metres: past the body's radius, short of the next room
+    Vec3 heading = toward - at;
+    heading.y = 0;
+    if (glm::length(heading) < 1e-4f) return nullptr;
+    RaycastHit hit;
+    if (!Physics::Raycast(world, at + Vec3(0, kChest, 0), glm::normalize(heading), kReach, hit,
+                          &player))
+        return nullptr;
+    return hit.object;
+}
+
+// A door at rest in its closed pose. One on its way open or shut is not: it will be out of
+// the way, or shut, in a moment.
+bool ShutDoor(const SceneObject& o) {
+    if (auto* hinged = o.GetComponent<HingedDoor>()) return hinged->angle == 0;
+    if (auto* door = o.GetComponent<Door>()) return !door->isOpen && !door->motionRunning();
+    return false;
 }
 
 // Learns how far one unit of a look axis turns the view, so it works whatever the look rates.
@@ -128,7 +165,19 @@ Console::Result Console::Goto(const ConsoleLine& l) {
                 best = *leftBeforeFrame;
                 sinceProgress = 0;
             } else if ((sinceProgress += frameTime_) > 1.0f) {
-                // Blocked for a second: plan again from here, in case a door opened or closed.
+                // Blocked for a second. The mesh runs through doorways whether their doors are
+                // open or not, so a shut door would hold the walk until time runs out; opening
+                // it is the script's, by the player's own controls, so say which one it is.
+                Vec3 at = f.player->position();
+                SceneObject* ahead = InFront(world_, *f.player, at, corners[next]);
+                if (ahead && ShutDoor(*ahead)) {
+                    stop();
+                    return Failed("goto " + name + ": the closed door " + PathOf(*ahead) +
+                                  " stands in the way at " + Where(at) + ", " +
+                                  Metres(Flat(at, f.target->position())) +
+                                  " from it; open it first");
+                }
+                // Plan again from here, in case a door opened or closed.
                 plan(corners);
                 next = 0;
                 sinceProgress = 0;
@@ -163,10 +212,12 @@ Console::Result Console::Goto(const ConsoleLine& l) {
     f.player = f.eye = Player();
     if (auto gone = LostOnTheWay("goto", name, scene, f)) return Failed(*gone);
     Vec3 at = f.player->position();
-    char dist[32];
-    std::snprintf(dist, sizeof dist, "%.2f", Flat(at, f.target->position()));
+    std::string against;
+    if (SceneObject* ahead = InFront(world_, *f.player, at, corners[next]))
+        against = ", against " + PathOf(*ahead);
     return Failed("goto " + name + ": stuck at " + Where(at) + " after " +
-                  std::to_string(int(limit)) + " s, " + dist + " m from it");
+                  std::to_string(int(limit)) + " s, " + Metres(Flat(at, f.target->position())) +
+                  " from it" + against);
 }
 
 Console::Result Console::Face(const ConsoleLine& l) {

@@ -10,6 +10,7 @@
 
 #include "app/Backend.h"
 #include "app/Console.h"
+#include "app/ScratchFolder.h"
 #include "content/Scenes.h"
 #include "platform/Scene.h"
 
@@ -134,14 +135,27 @@ void StoreStartLevel(World& world, const Options& o) {
 }
 
 int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
+    // Made before the world, so the world's last save lands in it before it is removed.
+    ScratchFolder scratch;
+    std::filesystem::path dataDir = o.dataDir;
+    // Walkthroughs and scripts begin by deleting every preference, which on the player's own
+    // folder is the player's save: unless a folder is named, they play on one of their own.
+    if ((o.autoplay || o.script) && !o.dataDirGiven) {
+        std::string error;
+        if (!scratch.Make(error)) {
+            err << "prankhouse: no folder for this run's preferences: " << error << "\n";
+            return 1;
+        }
+        dataDir = scratch.path();
+    }
     WorldConfig config;
-    config.dataDir = o.dataDir;
+    config.dataDir = dataDir;
     config.cacheDir = o.cacheDir;
     config.seed = o.seed ? *o.seed : std::random_device{}();
     config.network = o.network;
-    if (!o.dataDir.empty()) {
+    if (!dataDir.empty()) {
         std::vector<std::string> warnings;
-        config.ads = LoadAdSettings(o.dataDir / "ads", warnings);
+        config.ads = LoadAdSettings(dataDir / "ads", warnings);
         for (auto& w : warnings) err << "prankhouse: " << w << "\n";
     }
     bool windowed = !o.headless && !o.autoplay;

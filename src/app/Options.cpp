@@ -16,7 +16,9 @@ const char* UsageText() {
            "  --script FILE          run an automation script (- reads standard input)\n"
            "  --autoplay N           play level N by its walkthrough and report the result\n"
            "  --data-dir DIR         where the preferences live (default "
-           "$XDG_DATA_HOME/prankhouse)\n"
+           "$XDG_DATA_HOME/prankhouse;\n"
+           "                         a script or an autoplay without it plays on a fresh\n"
+           "                         temporary folder)\n"
            "  --cache-dir DIR        where what speeds up the next start is kept (default "
            "$XDG_CACHE_HOME/prankhouse)\n"
            "  --seed N               fix every random draw\n"
@@ -99,7 +101,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = a + " needs a folder";
                 return std::nullopt;
             }
-            (a == "--data-dir" ? o.dataDir : o.cacheDir) = v;
+            if (a == "--data-dir") {
+                o.dataDir = v;
+                o.dataDirGiven = true;
+            } else {
+                o.cacheDir = v;
+            }
         } else if (a == "--seed") {
             uint64_t s = 0;
             if (!value(v)) return std::nullopt;

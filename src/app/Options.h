@@ -19,7 +19,8 @@ struct Options {
     bool headless = false;
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<int> autoplay;
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir;  // the player's own folder unless --data-dir names another
+    bool dataDirGiven = false;
     std::filesystem::path cacheDir;
     std::optional<uint64_t> seed;
     float frameTime = 1.0f / 60;  // seconds, headless runs

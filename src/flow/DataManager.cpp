@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "ads/MonetizationManager.h"
 #include "flow/Coins.h"
 
 void DataManager::Describe(platform::ClassBuilder<DataManager>& c) {
@@ -58,10 +59,12 @@ void DataManager::Grant(Offer offer) {
             break;
         case Offer::NoAds:
             set({"RemoveADS"});
+            QuolbMonetization::MonetizationManager::instance->OnAdsRemoved();
             RemovedAdsPanel->SetActive(true);
             break;
         case Offer::Combined:
             set({"UnlockAllNeighbors_6_99", "unlock10levels_3_99", "RemoveADS", "SuperOffer"});
+            QuolbMonetization::MonetizationManager::instance->OnAdsRemoved();
             SuperOfferUnlocked->SetActive(true);
             break;
         case Offer::CoinPack:

@@ -145,6 +145,33 @@ TEST(Console, a_motion_command_whose_scene_is_replaced_under_it_fails_clearly) {
     }
 }
 
+TEST(Console, a_walk_held_up_on_the_way_names_what_holds_it) {
+    // Level 2 lets the player in at the back door; the living-room door and the front door are
+    // shut. The first opens for the player's own hand, so the walk stops at it at once and says
+    // so; the second only the level opens, and the walk runs out of time against it.
+    const std::string inside =
+        "pref set level 2\npref set levelUnlock 2\nload GamePlay\nframes 2\n"
+        "click btnCloseBriefing\nrun 6.1\nclick Dialogesoff\ngoto BackDoorway 0.5\n";
+    const struct {
+        const char* walk;
+        std::vector<std::string> says;
+    } cases[] = {
+        {"goto Level2/waterGun 1.2 30",
+         {"goto Level2/waterGun: the closed door Level2/GunRoomDoorHinge/GunRoomDoor stands in "
+          "the way at (",
+          " m from it; open it first"}},
+        {"goto Spawn1 0.5 3",
+         {"goto Spawn1: stuck at (", " after 3 s, ",
+          " m from it, against House/Doors/ClosedMainDoor"}},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r = RunScript(inside + c.walk + "\n");
+        EXPECT_EQ(r.code, 1) << c.walk << ": " << r.err;
+        for (const std::string& text : c.says)
+            EXPECT_NE(r.err.find(text), std::string::npos) << c.walk << ": " << r.err;
+    }
+}
+
 TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
     struct Case {
         std::vector<std::string> args;
