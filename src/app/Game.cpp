@@ -10,6 +10,7 @@
 
 #include "app/Backend.h"
 #include "app/Console.h"
+#include "app/DataFolder.h"
 #include "app/ScratchFolder.h"
 #include "content/Scenes.h"
 #include "platform/Scene.h"
@@ -26,7 +27,7 @@ std::filesystem::path WalkthroughFile(int level) {
     if (const char* dir = std::getenv("PRANKHOUSE_WALKTHROUGHS"); dir && *dir) {
         return std::filesystem::path(dir) / name;
     }
-    return std::filesystem::path(PRANKHOUSE_WALKTHROUGH_DIR) / name;
+    return WalkthroughFolder() / name;
 }
 
 // A run starts in the splash; a level asked for on the command line starts in play.
