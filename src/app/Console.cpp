@@ -113,6 +113,7 @@ std::optional<int> Console::Execute(const std::string& raw) {
         {"teleport", &Console::Teleport},
         {"print", &Console::Print},
         {"expect", &Console::Expect},
+        {"until", &Console::Until},
         {"expect-log", &Console::ExpectLog},
     };
     Result r;
@@ -237,26 +238,56 @@ Console::Result Console::Print(const ConsoleLine& l) {
     return std::nullopt;
 }
 
-Console::Result Console::Expect(const ConsoleLine& l) {
+std::optional<Console::Comparison> Console::Compare(const ConsoleLine& l,
+                                                   std::string& error) const {
     const std::string& op = l.args[1];
-    std::string error;
     auto actual = Evaluate(l.args[0], error);
-    if (!actual) return Malformed(error);
+    if (!actual) return std::nullopt;
     std::string expected = l.args[2];
     std::string ignored;
     if (auto v = Evaluate(l.args[2], ignored)) expected = *v;
     double x = 0, y = 0;
     bool numeric = ParseReal(*actual, x) && ParseReal(expected, y);
     int cmp = numeric ? (x < y ? -1 : x > y ? 1 : 0) : actual->compare(expected);
-    bool ok = op == "=="   ? cmp == 0
-              : op == "!=" ? cmp != 0
-              : op == "<"  ? cmp < 0
-              : op == "<=" ? cmp <= 0
-              : op == ">"  ? cmp > 0
-                           : cmp >= 0;
-    if (ok) return std::nullopt;
-    return Failed("line " + std::to_string(lineNumber_) + ": expected " + l.args[0] + " " + op +
-                  " " + expected + ", but " + l.args[0] + " is " + *actual);
+    bool holds = op == "=="   ? cmp == 0
+                 : op == "!=" ? cmp != 0
+                 : op == "<"  ? cmp < 0
+                 : op == "<=" ? cmp <= 0
+                 : op == ">"  ? cmp > 0
+                              : cmp >= 0;
+    return Comparison{holds, *actual, expected};
+}
+
+Console::Result Console::Expect(const ConsoleLine& l) {
+    std::string error;
+    auto c = Compare(l, error);
+    if (!c) return Malformed(error);
+    if (c->holds) return std::nullopt;
+    return Failed("line " + std::to_string(lineNumber_) + ": expected " + l.args[0] + " " +
+                  l.args[1] + " " + c->expected + ", but " + l.args[0] + " is " + c->actual);
+}
+
+// Frames until the condition holds, none when it already does: a script waits for what it
+// needs instead of counting out the seconds something takes.
+Console::Result Console::Until(const ConsoleLine& l) {
+    const double limit = l.numbers[0];
+    const double frames = std::ceil(limit / frameTime_ - 1e-6);
+    if (frames > static_cast<double>(kMostFrames)) {
+        return Malformed("until " + Number(limit) + " s would be more than " +
+                         std::to_string(kMostFrames) + " frames at this frame time");
+    }
+    std::string error;
+    for (long i = 0;; ++i) {
+        auto c = Compare(l, error);
+        if (!c) return Malformed(error);
+        if (c->holds) return std::nullopt;
+        if (i >= static_cast<long>(frames)) {
+            return Failed("line " + std::to_string(lineNumber_) + ": waited " + Number(limit) +
+                          " s for " + l.args[0] + " " + l.args[1] + " " + c->expected + ", but " +
+                          l.args[0] + " is " + c->actual);
+        }
+        Frame();
+    }
 }
 
 Console::Result Console::ExpectLog(const ConsoleLine& l) {

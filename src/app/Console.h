@@ -53,6 +53,15 @@ class Console {
     Result Teleport(const ConsoleLine& l);
     Result Print(const ConsoleLine& l);
     Result Expect(const ConsoleLine& l);
+    Result Until(const ConsoleLine& l);
+    // Whether `expr OP value` holds now, with what it compared; nullopt with the reason in
+    // `error` when the expression cannot be read.
+    struct Comparison {
+        bool holds;
+        std::string actual;
+        std::string expected;
+    };
+    std::optional<Comparison> Compare(const ConsoleLine& l, std::string& error) const;
     Result ExpectLog(const ConsoleLine& l);
 
     struct MotionFrame;

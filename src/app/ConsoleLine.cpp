@@ -155,6 +155,20 @@ Check Expect(ConsoleLine& l) {
     return "unknown comparison \"" + l.args[1] + "\"";
 }
 
+// The condition as `expect` takes it, and the most seconds of frames to wait for it.
+Check Until(ConsoleLine& l) {
+    if (l.args.size() != 3 && l.args.size() != 4) return "until takes EXPR OP VALUE [SECONDS]";
+    std::vector<std::string> seconds(l.args.begin() + 3, l.args.end());
+    l.args.resize(3);
+    if (Check why = Expect(l)) return why;
+    double limit = kUntilSeconds;
+    if (!seconds.empty() && (!ParseBounded(seconds[0], 0, kMostSecondsToRun, limit) || limit <= 0))
+        return "until waits above 0 and at most " + std::to_string(int(kMostSecondsToRun)) +
+               " s, not \"" + seconds[0] + "\"";
+    l.numbers = {limit};
+    return std::nullopt;
+}
+
 Check Anything(ConsoleLine&) {
     return std::nullopt;
 }
@@ -179,6 +193,7 @@ constexpr CommandCheck kCommands[] = {
     {"teleport", OneName},
     {"print", Print},
     {"expect", Expect},
+    {"until", Until},
     {"expect-log", Anything},
     // The menu keys' names are the menu navigation's own; those commands check them.
     {"press", Anything},

@@ -14,6 +14,7 @@ inline constexpr long long kMostFrames = 10'000'000;
 inline constexpr double kLargestAxisValue = 100;
 inline constexpr double kLargestGotoRadius = 1000;  // metres
 inline constexpr size_t kLongestLine = 4096;        // bytes, not counting the line end
+inline constexpr double kUntilSeconds = 30;         // how long `until` waits when not told
 
 // One console line, split and checked before anything of the game is touched: the command is
 // known, the arguments are as many as it takes, and the numbers in them are finite and in range.

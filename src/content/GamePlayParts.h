@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/LevelTraits.h"
 #include "platform/Scene.h"
 
 namespace content {
@@ -36,6 +37,8 @@ platform::SceneObject& BuildNeighbour(platform::World& world, const std::string&
 // current one on).
 void BuildLevel(platform::World& world, int level, platform::SceneObject& root,
                 const GamePlayRefs& refs);
+// The plain facts of `level` from its row; none outside 1..25.
+const levels::LevelTraits& LevelTraitsOf(int level);
 
 // A user-interface object with its place on screen.
 platform::SceneObject& UiObject(platform::World& world, const std::string& name,

@@ -7,8 +7,8 @@
 #include "flow/LevelManager.h"
 #include "flow/Preferences.h"
 #include "flow/ScoreScript.h"
-#include "levels/DialogueText.h"
-#include "levels/dialoges.h"
+#include "flow/DialogueText.h"
+#include "flow/dialoges.h"
 #include "platform/nav/NavigationSystem.h"
 
 namespace content {
@@ -124,7 +124,7 @@ void BuildPrompts(World& world, SceneObject& canvas, GamePlayRefs& refs) {
         SceneObject& panel =
             UiObject(world, name, holder, Vec2(0.5f, 0.8f), 0, -40, 900, 180, kPanel);
         SceneObject& text = UiText(world, "DialogText", panel, "", kCentre, 0, -20, 860, 110, 28);
-        text.GetComponent<TextLabel>()->followsTextSize = true;
+        text.Require<TextLabel>().followsTextSize = true;
         auto& words = panel.AddComponent<DialogueText>();
         words.label = text.GetComponent<TextLabel>();
         words.texts.assign(kLevelCount, "");
@@ -143,7 +143,7 @@ void BindPromptOneClose(SceneObject& levelRoot, const GamePlayRefs& refs) {
     const Component& scenario = *levelRoot.components().front();
     if (!scenario.Info().Operation("Dialog1Close")) return;
     SceneObject& close = *refs.prompts[0]->FindChild("Dialogesoff");
-    close.GetComponent<Button>()->Bind(levelRoot, scenario.Info().name, "Dialog1Close");
+    close.Require<Button>().Bind(levelRoot, scenario.Info().name, "Dialog1Close");
 }
 
 int LevelToBuild(const LevelManager& lm) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/LevelTraits.h"
 #include "platform/World.h"
 
 namespace content {
@@ -30,6 +31,6 @@ void BuildTestRoom(platform::World& world);
 // The test room's targets for the hit reactions.
 void BuildTestRoomTargets(platform::World& world);
 
-constexpr int kLevelCount = 25;
+inline constexpr int kLevelCount = levels::kLevelCount;
 
 }  // namespace content

@@ -7,6 +7,8 @@
 #include "content/player/Items.h"
 #include "flow/HintPanelManager.h"
 #include "flow/HintsManager.h"
+#include "flow/Preferences.h"
+#include "levels/RoomLevel.h"
 #include "platform/Physics.h"
 #include "player/PlayerInteractions.h"
 
@@ -100,8 +102,11 @@ void BuildFixtures(World& world) {
 
 // A room with one of every item and fixture, for trying the player's hands by hand and in tests.
 // It has no game manager, prompts or level scenario: the player's calls into those do nothing.
+// It plays as the stored level, so the items and fixtures behave as they do in that level.
 void BuildTestRoom(World& world) {
     BuildShell(world);
+    int level = Preferences::Instance ? Preferences::Instance->Level() : 1;
+    world.CreateObject("RoomLevel").AddComponent<RoomLevel>().Plays(level, LevelTraitsOf(level));
 
     SceneObject& canvas = world.CreateObject("Canvas");
     auto& frame = canvas.AddComponent<RectLayout>();
@@ -121,7 +126,7 @@ void BuildTestRoom(World& world) {
     sound.clip = "tv";
     sound.loop = true;
     sound.playOnAwake = true;
-    player.GetComponent<PlayerInteractions>()->TVSound = sound;
+    player.Require<PlayerInteractions>().TVSound = sound;
 
     BuildItems(world);
     BuildFixtures(world);

@@ -28,7 +28,14 @@ class HintPanelManager : public platform::Behaviour<HintPanelManager> {
     // The hint button and the panel's close button.
     void OpenHints() { object().SetActive(true); }
     void CloseHints() { object().SetActive(false); }
+    // Step `step` (1-based) of the current level's list becomes the one shown; a level without
+    // that step keeps the one it shows.
+    void ShowStep(int step);
+    // Whether the current level has step messages at all.
+    bool HasSteps() const;
 
   private:
+    std::vector<platform::ObjectRef>* CurrentSteps();
+
     bool firstTime = false;  // false until the panel has started (and closed itself)
 };

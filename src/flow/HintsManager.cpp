@@ -3,9 +3,8 @@
 #include <string>
 
 #include "ads/MonetizationManager.h"
-#include "levels/Level4_CutScene1.h"
-#include "levels/Level5_CutScene1.h"
-#include "levels/LevelList.h"
+#include "flow/HintPanelManager.h"
+#include "events/RunningLevel.h"
 
 using platform::ObjectRef;
 using platform::SceneObject;
@@ -43,10 +42,12 @@ void HintsManager::Describe(platform::ClassBuilder<HintsManager>& c) {
 
 void HintsManager::Start() {
     int level = levels::CurrentLevel();
-    // Outside a run with preferences there is no level, and so no hints.
-    bool none =
-        level < 1 || level > static_cast<int>(Levels.size()) || Levels[level - 1].Hints.empty();
-    if (none) HintBtn->SetActive(false);
+    // Outside a run with preferences there is no level, and so no hints. A level without paid
+    // hints keeps the button while it has steps to tell: the panel is where they are read.
+    bool paid =
+        level >= 1 && level <= static_cast<int>(Levels.size()) && !Levels[level - 1].Hints.empty();
+    auto* panel = world().FindComponent<HintPanelManager>(true);
+    if (!paid && !(panel && panel->HasSteps())) HintBtn->SetActive(false);
 }
 
 void HintsManager::HintRewardedAd(int i) {
@@ -77,15 +78,15 @@ void HintsManager::BottleHint() {
 }
 
 void HintsManager::Level4SavePointHint() {
-    // The trail belongs to level 4's scenario; a reward that arrives while another level runs
-    // (a video finished late) still shows its picture but has no trail to light.
-    if (Level4_CutScene1* l4 = Level4_CutScene1::instance) l4->footStep->SetActive(true);
+    // The trail is the level's to light; a reward that arrives while another level runs (a
+    // video finished late) still shows its picture, and that level has no trail to light.
+    levels::Tell(&LevelScenario::SavePointHintGranted);
     SavePointHintImage->SetActive(true);
 }
 
 void HintsManager::TorchHint() {
     TorchHintImage->SetActive(true);
-    if (Level5_CutScene1* l5 = Level5_CutScene1::instance) l5->torch_FootStep->SetActive(true);
+    levels::Tell(&LevelScenario::TorchHintGranted);
     Highlight(5, 1, "TorchHint");
 }
 

@@ -1,6 +1,6 @@
 #include "flow/MissionUI.h"
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 
 void MissionUI::Describe(platform::ClassBuilder<MissionUI>& c) {
     c.Field("txtMission", &MissionUI::txtMission);
@@ -10,9 +10,22 @@ void MissionUI::Describe(platform::ClassBuilder<MissionUI>& c) {
 }
 
 void MissionUI::Start() {
-    panelMission->SetActive(true);
+    btnOpenBriefing();
     int level = levels::CurrentLevel();
     // Outside a run with preferences there is no level, and so no text.
     bool known = level >= 1 && level <= static_cast<int>(missions.size());
     txtMission->text = known ? missions[level - 1] : std::string();
+}
+
+void MissionUI::btnOpenBriefing() {
+    if (panelMission->activeSelf()) return;
+    timeScaleBefore_ = world().time().timeScale;
+    panelMission->SetActive(true);
+    world().SetTimeScale(0);
+}
+
+void MissionUI::btnCloseBriefing() {
+    if (!panelMission->activeSelf()) return;
+    panelMission->SetActive(false);
+    world().SetTimeScale(timeScaleBefore_);
 }

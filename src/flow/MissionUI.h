@@ -6,6 +6,8 @@
 #include "platform/Scene.h"
 
 // The mission briefing: one text per level, shown when the level starts and again on request.
+// The game holds still while it is up, so the level's opening plays only once it is read and
+// nothing of the level happens behind it.
 class MissionUI : public platform::Behaviour<MissionUI> {
   public:
     static constexpr const char* kClassName = "MissionUI";
@@ -17,6 +19,9 @@ class MissionUI : public platform::Behaviour<MissionUI> {
 
     void Start() override;
 
-    void btnCloseBriefing() { panelMission->SetActive(false); }
-    void btnOpenBriefing() { panelMission->SetActive(true); }
+    void btnCloseBriefing();
+    void btnOpenBriefing();
+
+  private:
+    float timeScaleBefore_ = 1;  // what the game ran at when the briefing came up
 };

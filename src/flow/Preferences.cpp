@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 
 namespace {
 int Get(platform::PreferenceStore& s, const char* key, int fallback) {

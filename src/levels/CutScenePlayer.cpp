@@ -46,6 +46,7 @@ Quat FirstFacing(const std::vector<CutScenePlayer::ActorKey>& path) {
 
 void CutScenePlayer::Describe(ClassBuilder<CutScenePlayer>& c) {
     c.Field("cameraObject", &CutScenePlayer::cameraObject);
+    c.Field("length", &CutScenePlayer::length);
     c.Field("elapsed", &CutScenePlayer::elapsed);
 }
 

@@ -35,6 +35,7 @@ class CutScenePlayer : public platform::Behaviour<CutScenePlayer> {
     platform::ObjectRef cameraObject;  // the child carrying the cut scene's Camera
     std::vector<CameraKey> cameraPath;
     std::vector<Actor> actors;
+    float length = 0;   // seconds the scene runs: its last key
     float elapsed = 0;  // seconds since this activation, scaled time
 
     void OnEnable() override;

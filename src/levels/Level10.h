@@ -9,17 +9,17 @@ class Level10 : public Scenario<Level10> {
     static constexpr const char* kClassName = "Level10";
     static void Describe(platform::ClassBuilder<Level10>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
-    platform::ObjectRef Cutscene2;
-    float Cutscene2Offtime = 3;  // seconds
-    platform::ObjectRef Cutscene3;
-    float Cutscene3Offtime = 3;  // seconds
-    platform::ObjectRef ClosedMainDoor;
-    platform::ObjectRef OpenMainDoor;
-    platform::ObjectRef Kids;  // shown when the store-room door is first opened
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, Cutscene2);
+    FIELD(float, Cutscene2Offtime, 3);  // seconds
+    FIELD(ObjectRef, Cutscene3);
+    FIELD(float, Cutscene3Offtime, 3);  // seconds
+    FIELD(ObjectRef, ClosedMainDoor);
+    FIELD(ObjectRef, OpenMainDoor);
+    FIELD(ObjectRef, Kids);  // shown when the store-room door is first opened
 
     void Start() override;
     void CutScene2();
@@ -31,8 +31,8 @@ class Level10 : public Scenario<Level10> {
   private:
     static constexpr float kBeforeCutScene2 = 2.5f;  // seconds
 
-    platform::TimedSequence Cutscene1Off();
-    platform::TimedSequence CutScene2On();
-    platform::TimedSequence CutScene2off();
-    platform::TimedSequence CutScene3off();
+    TimedSequence Cutscene1Off();
+    TimedSequence CutScene2On();
+    TimedSequence CutScene2off();
+    TimedSequence CutScene3off();
 };

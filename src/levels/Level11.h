@@ -8,14 +8,13 @@
 class Level11 : public Scenario<Level11> {
   public:
     static constexpr const char* kClassName = "Level11";
-    static void Describe(platform::ClassBuilder<Level11>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    platform::ObjectRef PasswordText;
-    float Cutscene1Offtime = 3;  // seconds
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(ObjectRef, PasswordText);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
 
     // What this level does differently.
     void ZoneEntered(CheckPlayerInMagicEura& zone) override;

@@ -8,15 +8,14 @@
 class Level12 : public Scenario<Level12> {
   public:
     static constexpr const char* kClassName = "Level12";
-    static void Describe(platform::ClassBuilder<Level12>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    platform::ObjectRef LevelCompleteMagicEura;
-    platform::ObjectRef LevelUnlockInputField;
-    float Cutscene1Offtime = 3;  // seconds
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(ObjectRef, LevelCompleteMagicEura);
+    FIELD(ObjectRef, LevelUnlockInputField);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
 
     // What this level does differently.
     void LockTriggerEntered() override { LevelUnlockInputField->SetActive(true); }

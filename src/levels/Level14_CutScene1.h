@@ -10,18 +10,18 @@ class Level14_CutScene1 : public Scenario<Level14_CutScene1> {
     static constexpr const char* kClassName = "Level14_CutScene1";
     static void Describe(platform::ClassBuilder<Level14_CutScene1>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef PlayerTransform;  // where the player stands after cut scene 2
-    platform::ObjectRef MedicineWithCup;
-    platform::ObjectRef AppleWithJuice;
-    platform::ObjectRef MagicEuraLight;  // the medicine zone's aura
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
-    platform::ObjectRef Cutscene2;
-    float Cutscene2Offtime = 3;  // seconds
-    platform::ObjectRef Cutscene3;
-    float Cutscene3Offtime = 3;  // seconds
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, PlayerTransform);  // where the player stands after cut scene 2
+    FIELD(ObjectRef, MedicineWithCup);
+    FIELD(ObjectRef, AppleWithJuice);
+    FIELD(ObjectRef, MagicEuraLight);  // the medicine zone's aura
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, Cutscene2);
+    FIELD(float, Cutscene2Offtime, 3);  // seconds
+    FIELD(ObjectRef, Cutscene3);
+    FIELD(float, Cutscene3Offtime, 3);  // seconds
 
     void Start() override;
     void CutScene2();
@@ -35,9 +35,9 @@ class Level14_CutScene1 : public Scenario<Level14_CutScene1> {
     static constexpr float kBeforeCutScene2 = 1;     // seconds
     static constexpr float kBeforeCutScene3 = 1.5f;  // seconds
 
-    platform::TimedSequence Cutscene1Off();
-    platform::TimedSequence CutScene2On();
-    platform::TimedSequence CutScene2off();
-    platform::TimedSequence CutScene3On();
-    platform::TimedSequence CutScene3off();
+    TimedSequence Cutscene1Off();
+    TimedSequence CutScene2On();
+    TimedSequence CutScene2off();
+    TimedSequence CutScene3On();
+    TimedSequence CutScene3off();
 };

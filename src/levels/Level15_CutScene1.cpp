@@ -3,14 +3,6 @@
 #include "neighbour/DetectEnemy.h"
 
 void Level15_CutScene1::Describe(platform::ClassBuilder<Level15_CutScene1>& c) {
-    c.Field("Player", &Level15_CutScene1::Player);
-    c.Field("Playerthings", &Level15_CutScene1::Playerthings);
-    c.Field("Enemy", &Level15_CutScene1::Enemy);
-    c.Field("Cutscene1", &Level15_CutScene1::Cutscene1);
-    c.Field("GotoFealFearPointEnemy", &Level15_CutScene1::GotoFealFearPointEnemy);
-    c.Field("ClosedMainDoor", &Level15_CutScene1::ClosedMainDoor);
-    c.Field("OpenMainDoor", &Level15_CutScene1::OpenMainDoor);
-    c.Field("Cutscene1Offtime", &Level15_CutScene1::Cutscene1Offtime);
     c.Op("OpenDoorsMain", &Level15_CutScene1::OpenDoorsMain);
 }
 

@@ -10,14 +10,14 @@ class Level15_CutScene1 : public Scenario<Level15_CutScene1> {
     static constexpr const char* kClassName = "Level15_CutScene1";
     static void Describe(platform::ClassBuilder<Level15_CutScene1>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    platform::ObjectRef GotoFealFearPointEnemy;
-    platform::ObjectRef ClosedMainDoor;
-    platform::ObjectRef OpenMainDoor;
-    float Cutscene1Offtime = 3;  // seconds
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(ObjectRef, GotoFealFearPointEnemy);
+    FIELD(ObjectRef, ClosedMainDoor);
+    FIELD(ObjectRef, OpenMainDoor);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
 
     // The main door opens and the neighbour's way out is marked.
     void OpenDoorsMain();

@@ -4,14 +4,6 @@
 #include "neighbour/NeighbourAi.h"
 
 void Level17::Describe(platform::ClassBuilder<Level17>& c) {
-    c.Field("Player", &Level17::Player);
-    c.Field("Playerthings", &Level17::Playerthings);
-    c.Field("Enemy", &Level17::Enemy);
-    c.Field("Cutscene1", &Level17::Cutscene1);
-    c.Field("CheckPoints", &Level17::CheckPoints);
-    c.Field("FryPan", &Level17::FryPan);
-    c.Field("Cutscene1Offtime", &Level17::Cutscene1Offtime);
-    c.Field("num", &Level17::num);
     c.Op("CutScene2", &Level17::CutScene2);
 }
 

@@ -10,14 +10,14 @@ class Level17 : public Scenario<Level17> {
     static constexpr const char* kClassName = "Level17";
     static void Describe(platform::ClassBuilder<Level17>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    platform::ObjectRef CheckPoints;
-    platform::ObjectRef FryPan;
-    float Cutscene1Offtime = 3;  // seconds
-    int num = 0;
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(ObjectRef, CheckPoints);
+    FIELD(ObjectRef, FryPan);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(int, num, 0);
 
     void CutScene2() {}
 

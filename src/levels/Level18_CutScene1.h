@@ -10,14 +10,14 @@ class Level18_CutScene1 : public Scenario<Level18_CutScene1> {
     static constexpr const char* kClassName = "Level18_CutScene1";
     static void Describe(platform::ClassBuilder<Level18_CutScene1>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    platform::ObjectRef MagicEuraForOil;
-    platform::ObjectRef PlayerHideMagicEura;
-    float Cutscene1Offtime = 3;  // seconds
-    int num = 0;
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(ObjectRef, MagicEuraForOil);
+    FIELD(ObjectRef, PlayerHideMagicEura);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(int, num, 0);
 
     void CutScene2() {}
 

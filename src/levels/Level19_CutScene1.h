@@ -8,14 +8,13 @@
 class Level19_CutScene1 : public Scenario<Level19_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level19_CutScene1";
-    static void Describe(platform::ClassBuilder<Level19_CutScene1>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    platform::ObjectRef MagicEuraForPowder;
-    float Cutscene1Offtime = 3;  // seconds
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(ObjectRef, MagicEuraForPowder);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
 
     // What this level does differently.
     void PowderTaken() override;

@@ -9,24 +9,24 @@ class Level1_Cutscene1 : public Scenario<Level1_Cutscene1> {
     static constexpr const char* kClassName = "Level1_Cutscene1";
     static void Describe(platform::ClassBuilder<Level1_Cutscene1>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef ClosedMainDoor;
-    platform::ObjectRef OpenMainDoor;
-    platform::ObjectRef StoreRoomDoor;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 6;  // seconds
-    platform::ObjectRef Cutscene2;
-    float Cutscene2Offtime = 5;  // seconds
-    platform::ObjectRef EnemyTransFormPosition;
-    platform::ObjectRef LevelCompleteMagicEuraParticle;
-    platform::ObjectRef fireAlarm_FootStep;
-    platform::ObjectRef escape_FootStep;
-    platform::ObjectRef lockDoor;
-    platform::ObjectRef panelParticle;
-    platform::ObjectRef panel;
-    platform::ObjectRef HintKey;
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, ClosedMainDoor);
+    FIELD(ObjectRef, OpenMainDoor);
+    FIELD(ObjectRef, StoreRoomDoor);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 6);  // seconds
+    FIELD(ObjectRef, Cutscene2);
+    FIELD(float, Cutscene2Offtime, 5);  // seconds
+    FIELD(ObjectRef, EnemyTransFormPosition);
+    FIELD(ObjectRef, LevelCompleteMagicEuraParticle);
+    FIELD(ObjectRef, fireAlarm_FootStep);
+    FIELD(ObjectRef, escape_FootStep);
+    FIELD(ObjectRef, lockDoor);
+    FIELD(ObjectRef, panelParticle);
+    FIELD(ObjectRef, panel);
+    FIELD(ObjectRef, HintKey);
 
     void Start() override;
     void Dialog1Close();
@@ -34,8 +34,10 @@ class Level1_Cutscene1 : public Scenario<Level1_Cutscene1> {
     void CutScene2On();
 
   private:
-    platform::TimedSequence Cutscene1Off();
-    platform::TimedSequence Cutscene2Off();
+    static constexpr float kChaseAfterAlarm = 2;  // metres: he only notices someone right by him
+
+    TimedSequence Cutscene1Off();
+    TimedSequence Cutscene2Off();
 
     // What this level does differently.
     void FireAlarmPressed() override;

@@ -8,14 +8,13 @@
 class Level21 : public Scenario<Level21> {
   public:
     static constexpr const char* kClassName = "Level21";
-    static void Describe(platform::ClassBuilder<Level21>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
-    int num = 0;
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(int, num, 0);
 
     // What this level does differently.
     void CheckPointReached() override { ++num; }

@@ -8,14 +8,13 @@
 class Level22 : public Scenario<Level22> {
   public:
     static constexpr const char* kClassName = "Level22";
-    static void Describe(platform::ClassBuilder<Level22>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
-    int num = 0;
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(int, num, 0);
 
     // What this level does differently.
     void CheckPointReached() override { ++num; }

@@ -10,13 +10,13 @@ class Level23 : public Scenario<Level23> {
     static constexpr const char* kClassName = "Level23";
     static void Describe(platform::ClassBuilder<Level23>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    platform::ObjectRef OffMeshLink;
-    platform::ObjectRef MagicEura;
-    float Cutscene1Offtime = 3;  // seconds
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(ObjectRef, OffMeshLink);
+    FIELD(ObjectRef, MagicEura);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
 
     void CutScene2() {}
     void CutScene3() {}

@@ -10,11 +10,11 @@ class Level25 : public Scenario<Level25> {
     static constexpr const char* kClassName = "Level25";
     static void Describe(platform::ClassBuilder<Level25>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
 
     void CountTrigger() {}
 

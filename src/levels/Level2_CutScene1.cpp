@@ -5,25 +5,8 @@
 #include "player/PlayerInteractions.h"
 
 using platform::TimedSequence;
-using platform::Wait;
 
 void Level2_CutScene1::Describe(platform::ClassBuilder<Level2_CutScene1>& c) {
-    c.Field("Player", &Level2_CutScene1::Player);
-    c.Field("Playerthings", &Level2_CutScene1::Playerthings);
-    c.Field("Enemy", &Level2_CutScene1::Enemy);
-    c.Field("EnemyForGun", &Level2_CutScene1::EnemyForGun);
-    c.Field("EnemyTransFormPosition", &Level2_CutScene1::EnemyTransFormPosition);
-    c.Field("Cutscene1", &Level2_CutScene1::Cutscene1);
-    c.Field("Cutscene1Offtime", &Level2_CutScene1::Cutscene1Offtime);
-    c.Field("Cutscene2", &Level2_CutScene1::Cutscene2);
-    c.Field("Cutscene2Offtime", &Level2_CutScene1::Cutscene2Offtime);
-    c.Field("ClosedMainDoor", &Level2_CutScene1::ClosedMainDoor);
-    c.Field("OpenMainDoor", &Level2_CutScene1::OpenMainDoor);
-    c.Field("GotoFealFearPointEnemy", &Level2_CutScene1::GotoFealFearPointEnemy);
-    c.Field("waterGun_FootStep", &Level2_CutScene1::waterGun_FootStep);
-    c.Field("waterGun", &Level2_CutScene1::waterGun);
-    c.Field("OpenUpperMostRightRoomDoor", &Level2_CutScene1::OpenUpperMostRightRoomDoor);
-    c.Field("ClosedUpperMostRightRoomDoor", &Level2_CutScene1::ClosedUpperMostRightRoomDoor);
     c.Op("Dialog1Close", &Level2_CutScene1::Dialog1Close);
     c.Op("CutScene2", &Level2_CutScene1::CutScene2);
     c.Op("OpenDoorsMain", &Level2_CutScene1::OpenDoorsMain);
@@ -31,18 +14,17 @@ void Level2_CutScene1::Describe(platform::ClassBuilder<Level2_CutScene1>& c) {
 
 void Level2_CutScene1::Start() {
     ClosedMainDoor->SetActive(true);
-    Player->SetActive(false);
-    Playerthings->SetActive(false);
-    Enemy->SetActive(false);
-    OpenUpperMostRightRoomDoor->SetActive(true);
-    ClosedUpperMostRightRoomDoor->SetActive(false);
-    Cutscene1->SetActive(true);
-    StartSequence(EndOpening(Cutscene1, Cutscene1Offtime));
+    Swap(*ClosedUpperMostRightRoomDoor, *OpenUpperMostRightRoomDoor);
+    StartSequence(Cutscene1Off());
+}
+
+TimedSequence Level2_CutScene1::Cutscene1Off() {
+    co_await PlayCutScene(Cutscene1, Cutscene1Offtime, {Player, Playerthings, Enemy});
+    Prompt(1);
 }
 
 void Level2_CutScene1::Dialog1Close() {
-    Player->SetActive(true);
-    Enemy->SetActive(true);
+    Show({Player, Enemy});
 }
 
 void Level2_CutScene1::SimpleDoorOpened() {
@@ -72,30 +54,22 @@ void Level2_CutScene1::CutScene2() {
 
 TimedSequence Level2_CutScene1::CutScene2On() {
     co_await Wait{kBeforeCutScene2};
-    Player->SetActive(false);
-    Playerthings->SetActive(false);
-    Enemy->SetActive(false);
-    Cutscene2->SetActive(true);
-    MoveTo(*Enemy, *EnemyTransFormPosition);
-    StartSequence(CutScene2off());
+    co_await CutScene2off();
 }
 
+// He is called away from the door he watched; another comes out to stand guard by the gun.
 TimedSequence Level2_CutScene1::CutScene2off() {
     world().log().Write("Cutscene 2Off");
-    co_await Wait{Cutscene2Offtime};
-    Player->SetActive(true);
-    Enemy->SetActive(false);
-    EnemyForGun->SetActive(true);
-    Cutscene2->SetActive(false);
-    waterGun->SetActive(true);
-    OpenUpperMostRightRoomDoor->SetActive(false);
-    ClosedUpperMostRightRoomDoor->SetActive(true);
+    co_await PlayCutScene(Cutscene2, Cutscene2Offtime, {Player, Playerthings, Enemy},
+                          {Enemy, EnemyTransFormPosition});
+    Show({Player, EnemyForGun, waterGun});
+    Swap(*OpenUpperMostRightRoomDoor, *ClosedUpperMostRightRoomDoor);
     Prompt(2);
 }
 
 void Level2_CutScene1::WaterGunTaken() {
     waterGun_FootStep->SetActive(false);
-    waterGun->GetComponent<platform::OutlineHighlight>()->SetEnabled(false);
+    waterGun->Require<platform::OutlineHighlight>().SetEnabled(false);
 }
 
 void Level2_CutScene1::OpenDoorsMain() {

@@ -10,22 +10,22 @@ class Level2_CutScene1 : public Scenario<Level2_CutScene1> {
     static constexpr const char* kClassName = "Level2_CutScene1";
     static void Describe(platform::ClassBuilder<Level2_CutScene1>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;        // the neighbour of the first part of the level
-    platform::ObjectRef EnemyForGun;  // the neighbour of the water-gun part, after cut scene 2
-    platform::ObjectRef EnemyTransFormPosition;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
-    platform::ObjectRef Cutscene2;
-    float Cutscene2Offtime = 3;  // seconds
-    platform::ObjectRef ClosedMainDoor;
-    platform::ObjectRef OpenMainDoor;
-    platform::ObjectRef GotoFealFearPointEnemy;
-    platform::ObjectRef waterGun_FootStep;
-    platform::ObjectRef waterGun;
-    platform::ObjectRef OpenUpperMostRightRoomDoor;
-    platform::ObjectRef ClosedUpperMostRightRoomDoor;
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);        // the neighbour of the first part of the level
+    FIELD(ObjectRef, EnemyForGun);  // the neighbour of the water-gun part, after cut scene 2
+    FIELD(ObjectRef, EnemyTransFormPosition);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, Cutscene2);
+    FIELD(float, Cutscene2Offtime, 3);  // seconds
+    FIELD(ObjectRef, ClosedMainDoor);
+    FIELD(ObjectRef, OpenMainDoor);
+    FIELD(ObjectRef, GotoFealFearPointEnemy);
+    FIELD(ObjectRef, waterGun_FootStep);
+    FIELD(ObjectRef, waterGun);
+    FIELD(ObjectRef, OpenUpperMostRightRoomDoor);
+    FIELD(ObjectRef, ClosedUpperMostRightRoomDoor);
 
     void Start() override;
     void Dialog1Close();
@@ -44,7 +44,8 @@ class Level2_CutScene1 : public Scenario<Level2_CutScene1> {
 
     bool doorGaveAway_ = false;  // the watched door has been opened behind his back
 
-    platform::TimedSequence CutScene2AfterDoor();
-    platform::TimedSequence CutScene2On();
-    platform::TimedSequence CutScene2off();
+    TimedSequence Cutscene1Off();
+    TimedSequence CutScene2AfterDoor();
+    TimedSequence CutScene2On();
+    TimedSequence CutScene2off();
 };

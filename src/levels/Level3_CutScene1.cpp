@@ -8,81 +8,51 @@
 using namespace platform;
 
 void Level3_CutScene1::Describe(ClassBuilder<Level3_CutScene1>& c) {
-    c.Field("Player", &Level3_CutScene1::Player);
-    c.Field("Playerthings", &Level3_CutScene1::Playerthings);
-    c.Field("Enemy", &Level3_CutScene1::Enemy);
-    c.Field("EnemyTransFormPosition", &Level3_CutScene1::EnemyTransFormPosition);
-    c.Field("napkin", &Level3_CutScene1::napkin);
-    c.Field("WaterBottle", &Level3_CutScene1::WaterBottle);
-    c.Field("WaterBottle2", &Level3_CutScene1::WaterBottle2);
-    c.Field("ClosedMainDoor", &Level3_CutScene1::ClosedMainDoor);
-    c.Field("OpenMainDoor", &Level3_CutScene1::OpenMainDoor);
-    c.Field("GotoFealFearPointEnemy", &Level3_CutScene1::GotoFealFearPointEnemy);
-    c.Field("UpperRoomDoor", &Level3_CutScene1::UpperRoomDoor);
-    c.Field("Cutscene1", &Level3_CutScene1::Cutscene1);
-    c.Field("Cutscene1Offtime", &Level3_CutScene1::Cutscene1Offtime);
-    c.Field("Cutscene2", &Level3_CutScene1::Cutscene2);
-    c.Field("Cutscene2Offtime", &Level3_CutScene1::Cutscene2Offtime);
-    c.Field("OpenUpperRoomMostRight", &Level3_CutScene1::OpenUpperRoomMostRight);
-    c.Field("ClosedUpperRoomMostRight", &Level3_CutScene1::ClosedUpperRoomMostRight);
-    c.Field("OpenUpperRoomWithStairs", &Level3_CutScene1::OpenUpperRoomWithStairs);
-    c.Field("ClosedUpperRoomWithStairs", &Level3_CutScene1::ClosedUpperRoomWithStairs);
-    c.Field("napkin_FootStep", &Level3_CutScene1::napkin_FootStep);
-    c.Field("water_FootStep", &Level3_CutScene1::water_FootStep);
-    c.Field("throwWater_FootStep", &Level3_CutScene1::throwWater_FootStep);
     c.Op("Dialog1Close", &Level3_CutScene1::Dialog1Close);
     c.Op("CutScene2", &Level3_CutScene1::CutScene2);
     c.Op("OpenDoorsMain", &Level3_CutScene1::OpenDoorsMain);
 }
 
 void Level3_CutScene1::Start() {
-    Player->SetActive(false);
-    Playerthings->SetActive(false);
-    Enemy->SetActive(false);
     UpperRoomDoor->SetActive(false);
-    Cutscene1->SetActive(true);
-    OpenUpperRoomMostRight->SetActive(true);
-    ClosedUpperRoomMostRight->SetActive(false);
-    StartSequence(EndOpening(Cutscene1, Cutscene1Offtime));
+    Swap(*ClosedUpperRoomMostRight, *OpenUpperRoomMostRight);
+    StartSequence(Cutscene1Off());
+}
+
+TimedSequence Level3_CutScene1::Cutscene1Off() {
+    co_await PlayCutScene(Cutscene1, Cutscene1Offtime, {Player, Playerthings, Enemy});
+    Prompt(1);
 }
 
 void Level3_CutScene1::Dialog1Close() {
-    Player->SetActive(true);
-    Enemy->SetActive(true);
-    UpperRoomDoor->SetActive(true);
-    OpenUpperRoomMostRight->SetActive(false);
-    ClosedUpperRoomMostRight->SetActive(true);
+    Show({Player, Enemy, UpperRoomDoor});
+    Swap(*OpenUpperRoomMostRight, *ClosedUpperRoomMostRight);
 }
 
 void Level3_CutScene1::NapkinTaken() {
     napkin_FootStep->SetActive(false);
-    napkin->GetComponent<OutlineHighlight>()->SetEnabled(false);
+    napkin->Require<OutlineHighlight>().SetEnabled(false);
     CutScene2();
 }
 
 void Level3_CutScene1::CutScene2() {
-    if (auto* sound = GetComponent<AudioSource>()) sound->Play();
+    Require<AudioSource>().Play();
     StartSequence(CutScene2On());
 }
 
+// The sneeze carries: he comes out into the hall to look, and the camera finds the bottle.
 TimedSequence Level3_CutScene1::CutScene2On() {
     co_await Wait{kBeforeCutScene2};
-    if (auto* sound = GetComponent<AudioSource>()) sound->SetEnabled(false);
-    Player->SetActive(false);
-    Playerthings->SetActive(false);
-    Enemy->SetActive(false);
-    Cutscene2->SetActive(true);
-    MoveTo(*Enemy, *EnemyTransFormPosition);
-    StartSequence(CutScene2off());
+    Require<AudioSource>().SetEnabled(false);
+    co_await CutScene2off();
 }
 
 TimedSequence Level3_CutScene1::CutScene2off() {
-    co_await Wait{Cutscene2Offtime};
+    co_await PlayCutScene(Cutscene2, Cutscene2Offtime, {Player, Playerthings, Enemy},
+                          {Enemy, EnemyTransFormPosition});
     WaterBottle->SetActive(true);
-    WaterBottle->GetComponent<OutlineHighlight>()->SetEnabled(true);
-    Player->SetActive(true);
-    Enemy->SetActive(true);
-    Cutscene2->SetActive(false);
+    WaterBottle->Require<OutlineHighlight>().SetEnabled(true);
+    Show({Player, Enemy});
     Swap(*ClosedUpperRoomWithStairs, *OpenUpperRoomWithStairs);
     EmptyHands();
     Prompt(2);
@@ -91,9 +61,8 @@ TimedSequence Level3_CutScene1::CutScene2off() {
 void Level3_CutScene1::WaterBottleTaken() {
     // The second bottle, after a miss, has no trail or outline of its own to put away.
     if (PlayerInteractions::instance->SecondChanceLvl3) return;
-    water_FootStep->SetActive(false);
-    throwWater_FootStep->SetActive(false);
-    WaterBottle->GetComponent<OutlineHighlight>()->SetEnabled(false);
+    Hide({water_FootStep, throwWater_FootStep});
+    WaterBottle->Require<OutlineHighlight>().SetEnabled(false);
 }
 
 void Level3_CutScene1::OpenDoorsMain() {
@@ -129,7 +98,7 @@ TimedSequence Level3_CutScene1::AfterBottleHit() {
     co_await Wait{kDazed};
     world().log().Write("AfterBottleHit");
     OpenDoorsMain();
-    Enemy->GetComponent<NeighbourAi>()->GotHit = false;
+    Enemy->Require<NeighbourAi>().GotHit = false;
     NeighbourAi& ai = *NeighbourAi::instance;
     ai.runSpeed = 2;
     ai.current_Chase_Distance = 20;

@@ -9,28 +9,28 @@ class Level3_CutScene1 : public Scenario<Level3_CutScene1> {
     static constexpr const char* kClassName = "Level3_CutScene1";
     static void Describe(platform::ClassBuilder<Level3_CutScene1>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef EnemyTransFormPosition;
-    platform::ObjectRef napkin;
-    platform::ObjectRef WaterBottle;
-    platform::ObjectRef WaterBottle2;  // shown after the first throw misses
-    platform::ObjectRef ClosedMainDoor;
-    platform::ObjectRef OpenMainDoor;
-    platform::ObjectRef GotoFealFearPointEnemy;
-    platform::ObjectRef UpperRoomDoor;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
-    platform::ObjectRef Cutscene2;
-    float Cutscene2Offtime = 3;  // seconds
-    platform::ObjectRef OpenUpperRoomMostRight;
-    platform::ObjectRef ClosedUpperRoomMostRight;
-    platform::ObjectRef OpenUpperRoomWithStairs;
-    platform::ObjectRef ClosedUpperRoomWithStairs;
-    platform::ObjectRef napkin_FootStep;
-    platform::ObjectRef water_FootStep;
-    platform::ObjectRef throwWater_FootStep;
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, EnemyTransFormPosition);
+    FIELD(ObjectRef, napkin);
+    FIELD(ObjectRef, WaterBottle);
+    FIELD(ObjectRef, WaterBottle2);  // shown after the first throw misses
+    FIELD(ObjectRef, ClosedMainDoor);
+    FIELD(ObjectRef, OpenMainDoor);
+    FIELD(ObjectRef, GotoFealFearPointEnemy);
+    FIELD(ObjectRef, UpperRoomDoor);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, Cutscene2);
+    FIELD(float, Cutscene2Offtime, 3);  // seconds
+    FIELD(ObjectRef, OpenUpperRoomMostRight);
+    FIELD(ObjectRef, ClosedUpperRoomMostRight);
+    FIELD(ObjectRef, OpenUpperRoomWithStairs);
+    FIELD(ObjectRef, ClosedUpperRoomWithStairs);
+    FIELD(ObjectRef, napkin_FootStep);
+    FIELD(ObjectRef, water_FootStep);
+    FIELD(ObjectRef, throwWater_FootStep);
 
     void Start() override;
     void Dialog1Close();
@@ -46,7 +46,8 @@ class Level3_CutScene1 : public Scenario<Level3_CutScene1> {
     static constexpr float kBeforeCutScene2 = 2.5f;  // seconds: the cut scene's sound plays
     static constexpr float kDazed = 2;  // seconds the struck neighbour stands before he flees
 
-    platform::TimedSequence CutScene2On();
-    platform::TimedSequence CutScene2off();
-    platform::TimedSequence AfterBottleHit();
+    TimedSequence Cutscene1Off();
+    TimedSequence CutScene2On();
+    TimedSequence CutScene2off();
+    TimedSequence AfterBottleHit();
 };

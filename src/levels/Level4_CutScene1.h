@@ -9,31 +9,34 @@ class Level4_CutScene1 : public Scenario<Level4_CutScene1> {
     static constexpr const char* kClassName = "Level4_CutScene1";
     static void Describe(platform::ClassBuilder<Level4_CutScene1>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Map;
-    platform::ObjectRef EnemyTransFormPosition;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
-    platform::ObjectRef Cutscene2;
-    float Cutscene2Offtime = 3;  // seconds
-    platform::ObjectRef CameraLights;
-    platform::ObjectRef LightMagicEura;  // holds the trigger that starts cut scene 2
-    platform::ObjectRef LevelCompleteMagicEura;
-    platform::ObjectRef map_FootStep;
-    platform::ObjectRef footStep;  // to the marked spot; shown by the hint
-    platform::ObjectRef outSide_FootStep;
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Map);
+    FIELD(ObjectRef, EnemyTransFormPosition);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, Cutscene2);
+    FIELD(float, Cutscene2Offtime, 3);  // seconds
+    FIELD(ObjectRef, CameraLights);
+    FIELD(ObjectRef, LightMagicEura);  // holds the trigger that starts cut scene 2
+    FIELD(ObjectRef, LevelCompleteMagicEura);
+    FIELD(ObjectRef, map_FootStep);
+    FIELD(ObjectRef, footStep);  // to the marked spot; shown by the hint
+    FIELD(ObjectRef, outSide_FootStep);
 
     void Start() override;
     void Dialog1Close();
     void CutScene2();
 
     void MapTaken() override;
+    void NextSceneTriggered() override { CutScene2(); }
+    void SavePointHintGranted() override { footStep->SetActive(true); }
 
   private:
     static constexpr float kBeforeCutScene2 = 1;  // seconds
 
-    platform::TimedSequence CutScene2On();
-    platform::TimedSequence CutScene2off();
+    TimedSequence Cutscene1Off();
+    TimedSequence CutScene2On();
+    TimedSequence CutScene2off();
 };

@@ -9,22 +9,26 @@ class Level5_CutScene1 : public Scenario<Level5_CutScene1> {
     static constexpr const char* kClassName = "Level5_CutScene1";
     static void Describe(platform::ClassBuilder<Level5_CutScene1>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
-    platform::ObjectRef LevelCompleteMagicEura;
-    platform::ObjectRef DirectionalLight;
-    platform::ObjectRef ClosedUpperRoomWithStairs;
-    platform::ObjectRef torch_FootStep;  // shown by the torch hint
-    platform::ObjectRef footStep;        // to the completion aura
-    platform::ObjectRef Cell1;
-    platform::ObjectRef Cell2;
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, LevelCompleteMagicEura);
+    FIELD(ObjectRef, DirectionalLight);
+    FIELD(ObjectRef, ClosedUpperRoomWithStairs);
+    FIELD(ObjectRef, torch_FootStep);  // shown by the torch hint
+    FIELD(ObjectRef, footStep);        // to the completion aura
+    FIELD(ObjectRef, Cell1);
+    FIELD(ObjectRef, Cell2);
 
     void Start() override;
     void Dialog1Close();
 
     void TorchTaken() override;
     void BatteriesCollected() override;
+    void TorchHintGranted() override { torch_FootStep->SetActive(true); }
+
+  private:
+    TimedSequence Cutscene1Off();
 };

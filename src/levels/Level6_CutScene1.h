@@ -10,18 +10,18 @@ class Level6_CutScene1 : public Scenario<Level6_CutScene1> {
     static constexpr const char* kClassName = "Level6_CutScene1";
     static void Describe(platform::ClassBuilder<Level6_CutScene1>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
-    platform::ObjectRef OilSteps;
-    platform::ObjectRef Apple;
-    platform::ObjectRef Cutscene2;
-    float Cutscene2Offtime = 3;               // seconds
-    platform::ObjectRef MagicEuraForOil;      // where to pour the oil
-    platform::ObjectRef PlayerHideMagicEura;  // where to hide; holds the cut-scene trigger
-    platform::ObjectRef ClosedMainDoor;
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, OilSteps);
+    FIELD(ObjectRef, Apple);
+    FIELD(ObjectRef, Cutscene2);
+    FIELD(float, Cutscene2Offtime, 3);               // seconds
+    FIELD(ObjectRef, MagicEuraForOil);      // where to pour the oil
+    FIELD(ObjectRef, PlayerHideMagicEura);  // where to hide; holds the cut-scene trigger
+    FIELD(ObjectRef, ClosedMainDoor);
 
     void Start() override;
     void Dialog1Close();
@@ -29,7 +29,9 @@ class Level6_CutScene1 : public Scenario<Level6_CutScene1> {
 
     void OilPumpTaken() override;
     void OilReachedFloor(OilCheckOnFloor& drops) override;
+    void HidingPlaceEntered() override { CutScene2(); }
 
   private:
-    platform::TimedSequence CutScene2off();
+    TimedSequence Cutscene1Off();
+    TimedSequence CutScene2off();
 };

@@ -2,7 +2,7 @@
 
 #include "platform/Scene.h"
 
-// The hiding aura of level 6: the player stepping in starts the trap's cut scene.
+// A hiding aura: the player stepping in lets the level spring its trap (its cut scene).
 class Level6_Cutscene2On : public platform::Behaviour<Level6_Cutscene2On> {
   public:
     static constexpr const char* kClassName = "Level6_Cutscene2On";

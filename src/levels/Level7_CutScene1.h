@@ -10,15 +10,15 @@ class Level7_CutScene1 : public Scenario<Level7_CutScene1> {
     static constexpr const char* kClassName = "Level7_CutScene1";
     static void Describe(platform::ClassBuilder<Level7_CutScene1>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    platform::ObjectRef GotoFealFearPointEnemy;
-    platform::ObjectRef ClosedMainDoor;
-    platform::ObjectRef OpenMainDoor;
-    platform::ObjectRef MainCamera;  // the player's camera, with the shake
-    float Cutscene1Offtime = 3;      // seconds
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(ObjectRef, GotoFealFearPointEnemy);
+    FIELD(ObjectRef, ClosedMainDoor);
+    FIELD(ObjectRef, OpenMainDoor);
+    FIELD(ObjectRef, MainCamera);  // the player's camera, with the shake
+    FIELD(float, Cutscene1Offtime, 3);      // seconds
 
     void Dialog1Close() {}
     // The main door opens and the neighbour's way out is marked; a second later the house
@@ -26,6 +26,6 @@ class Level7_CutScene1 : public Scenario<Level7_CutScene1> {
     void OpenDoorsMain();
 
   private:
-    platform::TimedSequence EarthQuakeEffect();
-    platform::TimedSequence EarthQuakeEffectOff();
+    TimedSequence EarthQuakeEffect();
+    TimedSequence EarthQuakeEffectOff();
 };

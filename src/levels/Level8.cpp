@@ -3,39 +3,17 @@
 #include "neighbour/NeighbourAi.h"
 
 using platform::TimedSequence;
-using platform::Wait;
-
-void Level8::Describe(platform::ClassBuilder<Level8>& c) {
-    c.Field("Player", &Level8::Player);
-    c.Field("Playerthings", &Level8::Playerthings);
-    c.Field("Enemy", &Level8::Enemy);
-    c.Field("Cutscene1", &Level8::Cutscene1);
-    c.Field("Cutscene1Offtime", &Level8::Cutscene1Offtime);
-    c.Field("OpenUpperRoomRight", &Level8::OpenUpperRoomRight);
-    c.Field("ClosedUpperRoomRight", &Level8::ClosedUpperRoomRight);
-    c.Field("UpperRoomDoorWithStairs", &Level8::UpperRoomDoorWithStairs);
-    c.Field("num", &Level8::num);
-    c.Field("num1", &Level8::num1);
-}
 
 void Level8::Start() {
-    Player->SetActive(false);
-    Playerthings->SetActive(false);
-    Enemy->SetActive(false);
-    Cutscene1->SetActive(true);
     UpperRoomDoorWithStairs->SetActive(false);
     StartSequence(Cutscene1Off());
 }
 
 TimedSequence Level8::Cutscene1Off() {
-    co_await Wait{Cutscene1Offtime};
-    Player->SetActive(true);
-    Playerthings->SetActive(true);
-    Enemy->SetActive(true);
-    OpenUpperRoomRight->SetActive(true);
-    ClosedUpperRoomRight->SetActive(false);
+    co_await PlayCutScene(Cutscene1, Cutscene1Offtime, {Player, Playerthings, Enemy});
+    Show({Player, Playerthings, Enemy});
+    Swap(*ClosedUpperRoomRight, *OpenUpperRoomRight);
     UpperRoomDoorWithStairs->SetActive(true);
-    Cutscene1->SetActive(false);
     Prompt(1);
 }
 

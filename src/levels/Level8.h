@@ -7,17 +7,16 @@
 class Level8 : public Scenario<Level8> {
   public:
     static constexpr const char* kClassName = "Level8";
-    static void Describe(platform::ClassBuilder<Level8>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
-    platform::ObjectRef OpenUpperRoomRight;
-    platform::ObjectRef ClosedUpperRoomRight;
-    platform::ObjectRef UpperRoomDoorWithStairs;
-    int num = 0;  // save points passed
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, OpenUpperRoomRight);
+    FIELD(ObjectRef, ClosedUpperRoomRight);
+    FIELD(ObjectRef, UpperRoomDoorWithStairs);
+    FIELD(int, num, 0);  // save points passed
 
     void Start() override;
     void Update();
@@ -29,7 +28,7 @@ class Level8 : public Scenario<Level8> {
     static constexpr float kWatchfulChase = 2.5f;  // metres
     static constexpr float kWatchfulCurrent = 2;   // metres
 
-    int num1 = 1;  // 1 until the prompt of the fifth save point has shown
+    FIELD(int, num1, 1);  // 1 until the prompt of the fifth save point has shown
 
-    platform::TimedSequence Cutscene1Off();
+    TimedSequence Cutscene1Off();
 };

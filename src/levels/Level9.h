@@ -9,16 +9,16 @@ class Level9 : public Scenario<Level9> {
     static constexpr const char* kClassName = "Level9";
     static void Describe(platform::ClassBuilder<Level9>& c);
 
-    platform::ObjectRef Player;
-    platform::ObjectRef Playerthings;
-    platform::ObjectRef Enemy;
-    platform::ObjectRef Cutscene1;
-    float Cutscene1Offtime = 3;  // seconds
-    platform::ObjectRef ClosedMainDoor;
-    platform::ObjectRef OpenMainDoor;
-    platform::ObjectRef Plate;
-    platform::ObjectRef GotoFealFearPointEnemy;
-    int TimeEnemyHit = 0;  // hits so far
+    FIELD(ObjectRef, Player);
+    FIELD(ObjectRef, Playerthings);
+    FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, Cutscene1);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, ClosedMainDoor);
+    FIELD(ObjectRef, OpenMainDoor);
+    FIELD(ObjectRef, Plate);
+    FIELD(ObjectRef, GotoFealFearPointEnemy);
+    FIELD(int, TimeEnemyHit, 0);  // hits so far
 
     void Start() override;
     void Update();
@@ -35,6 +35,6 @@ class Level9 : public Scenario<Level9> {
     static constexpr float kRunAfterMiss = 3;     // metres per second
     static constexpr float kDazed = 2;            // seconds a plate leaves him standing
 
-    platform::TimedSequence Cutscene1Off();
-    platform::TimedSequence AfterPanHit();
+    TimedSequence Cutscene1Off();
+    TimedSequence AfterPanHit();
 };

@@ -1,6 +1,6 @@
 #include "neighbour/CheckPlayerInMagicEura.h"
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 
 void CheckPlayerInMagicEura::Describe(platform::ClassBuilder<CheckPlayerInMagicEura>& c) {
     c.Field("CameraLockTextBox", &CheckPlayerInMagicEura::CameraLockTextBox);

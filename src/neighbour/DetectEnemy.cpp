@@ -1,6 +1,6 @@
 #include "neighbour/DetectEnemy.h"
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 #include "neighbour/NeighbourAi.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
@@ -61,7 +61,7 @@ void DetectEnemy::Report(const std::string& what) {
 
 LevelScenario* DetectEnemy::Scenario() {
     LevelScenario* scenario = levels::CurrentScenario();
-    if (!scenario) Report(levels::CurrentTraits().scenarioClass);
+    if (!scenario) Report("the scenario of the level being played");
     return scenario;
 }
 

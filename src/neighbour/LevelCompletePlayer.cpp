@@ -1,6 +1,6 @@
 #include "neighbour/LevelCompletePlayer.h"
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 
 void LevelCompletePlayer::Describe(platform::ClassBuilder<LevelCompletePlayer>&) {}
 

@@ -1,6 +1,6 @@
 #include "neighbour/OnDisableFunc.h"
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 
 void OnDisableFunc::Describe(platform::ClassBuilder<OnDisableFunc>&) {}
 

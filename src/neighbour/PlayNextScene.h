@@ -2,7 +2,7 @@
 
 #include "platform/Scene.h"
 
-// A zone that starts level 4's second cut scene the first time the player steps in.
+// A zone that plays the level on (its next cut scene) the first time the player steps in.
 class PlayNextScene : public platform::Behaviour<PlayNextScene> {
   public:
     static constexpr const char* kClassName = "PlayNextScene";

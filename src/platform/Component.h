@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/Ref.h"
 #include "platform/Reflection.h"
@@ -33,6 +34,9 @@ class Component {
 
     template <class T>
     T* GetComponent() const;
+    // A component of this object that the caller cannot do without (see SceneObject::Require).
+    template <class T>
+    T& Require() const;
 
     // Lifecycle.
     virtual void Awake() {}
@@ -90,8 +94,10 @@ class Component {
 };
 
 // The base a component class derives from: `class Door : public Behaviour<Door>`.
-// The class gives `static constexpr const char* kClassName` and `static void
-// Describe(ClassBuilder<T>&)`. A class that shares an abstract base of its own names it as `Base`.
+// The class gives `static constexpr const char* kClassName`, declares its published fields with
+// FIELD and, where it has operations to publish (or fields written the older way), gives `static
+// void Describe(ClassBuilder<T>&)`. A class that shares an abstract base of its own names it as
+// `Base`.
 template <class T, class Base = Component>
 class Behaviour : public Base {
   public:
@@ -110,7 +116,8 @@ class Behaviour : public Base {
             ClassInfo i;
             i.name = T::kClassName;
             ClassBuilder<T> builder(i);
-            T::Describe(builder);
+            if constexpr (std::is_default_constructible_v<T>) builder.DeclaredFields();
+            if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
             return i;
         }();
         return info;

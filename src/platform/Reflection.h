@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -49,6 +51,109 @@ struct ClassInfo {
 
 std::string FormatFieldValue(const FieldInfo& field, const FieldValue& value);
 
+// Helpers of the field tables, defined with the scene object they read.
+std::string_view NameOfObject(const ObjectRef& ref);
+std::string UnsetFieldText(const char* className, const Component& c, const std::string& field);
+template <class U>
+Ref<U> RetargetRef(const Ref<U>& old, SceneObject* object);
+
+template <class R>
+struct IsComponentRef : std::false_type {};
+template <class U>
+struct IsComponentRef<Ref<U>> : std::true_type {};
+
+// The row of a field table for a field of type V that `at` finds in a component.
+template <class V, class At>
+FieldInfo MakeFieldInfo(std::string name, const char* className, At at) {
+    FieldInfo f;
+    f.name = std::move(name);
+    if constexpr (std::is_same_v<V, bool>) {
+        f.kind = FieldKind::Bool;
+    } else if constexpr (std::is_same_v<V, int>) {
+        f.kind = FieldKind::Int;
+    } else if constexpr (std::is_same_v<V, float>) {
+        f.kind = FieldKind::Float;
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        f.kind = FieldKind::String;
+    } else if constexpr (std::is_same_v<V, ObjectRef>) {
+        f.kind = FieldKind::Object;
+    } else {
+        static_assert(IsComponentRef<V>::value, "unsupported field type");
+        f.kind = FieldKind::ComponentRef;
+    }
+    if constexpr (std::is_same_v<V, ObjectRef>) {
+        f.get = [at](const Component& c) -> FieldValue { return std::string(NameOfObject(at(c))); };
+        f.set = [](Component&, const FieldValue&) { return false; };
+        f.target = [at](const Component& c) { return at(c).get(); };
+        f.retarget = [at](Component& c, SceneObject* o) { at(c) = ObjectRef(o); };
+        f.nameUnset = [at, className, name = f.name](Component& c) {
+            if (!at(c).cell()) at(c) = ObjectRef::Unset(UnsetFieldText(className, c, name));
+        };
+    } else if constexpr (IsComponentRef<V>::value) {
+        f.get = [at](const Component& c) -> FieldValue {
+            return std::string(NameOfObject(at(c).owner()));
+        };
+        f.set = [](Component&, const FieldValue&) { return false; };
+        f.target = [at](const Component& c) { return at(c).owner().get(); };
+        f.retarget = [at](Component& c, SceneObject* o) { at(c) = RetargetRef(at(c), o); };
+        f.nameUnset = [at, className, name = f.name](Component& c) {
+            if (!at(c).owner().cell()) at(c) = V::Unset(UnsetFieldText(className, c, name));
+        };
+    } else {
+        f.get = [at](const Component& c) -> FieldValue { return at(c); };
+        f.set = [at](Component& c, const FieldValue& v) {
+            if (auto p = std::get_if<V>(&v)) {
+                at(c) = *p;
+                return true;
+            }
+            if constexpr (std::is_same_v<V, float>) {
+                if (auto i = std::get_if<int>(&v)) {
+                    at(c) = static_cast<float>(*i);
+                    return true;
+                }
+            }
+            return false;
+        };
+    }
+    return f;
+}
+
+// Fields declared with FIELD, as a class's first instance is built to read them off.
+struct FieldDeclarations {
+    using AddField = void (*)(ClassInfo& info, const char* className, std::string name,
+                              std::ptrdiff_t offset, char* (*base)(const Component&));
+    struct Entry {
+        const char* name;
+        const void* address;
+        AddField add;
+    };
+    std::vector<Entry> entries;
+
+    // Set only while a class's table is being made, on the thread making it.
+    static inline thread_local FieldDeclarations* collecting = nullptr;
+};
+
+template <class V>
+void AddDeclaredField(ClassInfo& info, const char* className, std::string name,
+                      std::ptrdiff_t offset, char* (*base)(const Component&)) {
+    info.fields.push_back(
+        MakeFieldInfo<V>(std::move(name), className, [offset, base](const Component& c) -> V& {
+            return *reinterpret_cast<V*>(base(c) + offset);
+        }));
+}
+
+template <class V, class... Init>
+V DeclareField(const char* name, const V* where, Init&&... init) {
+    if (FieldDeclarations* table = FieldDeclarations::collecting)
+        table->entries.push_back({name, where, &AddDeclaredField<V>});
+    return V(std::forward<Init>(init)...);
+}
+
+// A published field, declared once: the member, its name in the class's field table (for the
+// console, the buttons and copies) and its first value. `FIELD(float, Cutscene1Offtime, 6);`
+#define FIELD(Type, Name, ...) \
+    Type Name = ::platform::DeclareField<Type>(#Name, &Name __VA_OPT__(, ) __VA_ARGS__)
+
 template <class T>
 class ClassBuilder {
   public:
@@ -56,62 +161,25 @@ class ClassBuilder {
 
     template <class V>
     ClassBuilder& Field(std::string name, V T::*member) {
-        FieldInfo f;
-        f.name = std::move(name);
-        if constexpr (std::is_same_v<V, bool>) {
-            f.kind = FieldKind::Bool;
-        } else if constexpr (std::is_same_v<V, int>) {
-            f.kind = FieldKind::Int;
-        } else if constexpr (std::is_same_v<V, float>) {
-            f.kind = FieldKind::Float;
-        } else if constexpr (std::is_same_v<V, std::string>) {
-            f.kind = FieldKind::String;
-        } else if constexpr (std::is_same_v<V, ObjectRef>) {
-            f.kind = FieldKind::Object;
-        } else {
-            static_assert(IsComponentRef<V>::value, "unsupported field type");
-            f.kind = FieldKind::ComponentRef;
-        }
-        if constexpr (std::is_same_v<V, ObjectRef>) {
-            f.get = [member](const Component& c) -> FieldValue {
-                return std::string(NameOf(Self(c).*member));
-            };
-            f.set = [](Component&, const FieldValue&) { return false; };
-            f.target = [member](const Component& c) { return (Self(c).*member).get(); };
-            f.retarget = [member](Component& c, SceneObject* o) { Self(c).*member = ObjectRef(o); };
-            f.nameUnset = [member, name = f.name](Component& c) {
-                if (!(Self(c).*member).cell()) Self(c).*member = ObjectRef::Unset(Unset(c, name));
-            };
-        } else if constexpr (IsComponentRef<V>::value) {
-            f.get = [member](const Component& c) -> FieldValue {
-                return std::string(NameOf((Self(c).*member).owner()));
-            };
-            f.set = [](Component&, const FieldValue&) { return false; };
-            f.target = [member](const Component& c) { return (Self(c).*member).owner().get(); };
-            f.retarget = [member](Component& c, SceneObject* o) {
-                Self(c).*member = RetargetRef(Self(c).*member, o);
-            };
-            f.nameUnset = [member, name = f.name](Component& c) {
-                if (!(Self(c).*member).owner().cell()) Self(c).*member = V::Unset(Unset(c, name));
-            };
-        } else {
-            f.get = [member](const Component& c) -> FieldValue { return Self(c).*member; };
-            f.set = [member](Component& c, const FieldValue& v) {
-                if (auto p = std::get_if<V>(&v)) {
-                    Self(c).*member = *p;
-                    return true;
-                }
-                if constexpr (std::is_same_v<V, float>) {
-                    if (auto i = std::get_if<int>(&v)) {
-                        Self(c).*member = static_cast<float>(*i);
-                        return true;
-                    }
-                }
-                return false;
-            };
-        }
-        info_.fields.push_back(std::move(f));
+        info_.fields.push_back(MakeFieldInfo<V>(std::move(name), T::kClassName,
+                                                [member](const Component& c) -> V& {
+                                                    return const_cast<T&>(Self(c)).*member;
+                                                }));
         return *this;
+    }
+
+    // The fields the class declares with FIELD, in the order they are declared (those of a base
+    // class first), read off an instance made for the purpose.
+    void DeclaredFields() {
+        FieldDeclarations table;
+        FieldDeclarations::collecting = &table;
+        auto prototype = std::make_unique<T>();
+        FieldDeclarations::collecting = nullptr;
+        const char* start = reinterpret_cast<const char*>(prototype.get());
+        for (const FieldDeclarations::Entry& e : table.entries) {
+            e.add(info_, T::kClassName, e.name, static_cast<const char*>(e.address) - start,
+                  &Base);
+        }
     }
 
     template <class E>
@@ -152,17 +220,11 @@ class ClassBuilder {
     }
 
   private:
-    template <class R>
-    struct IsComponentRef : std::false_type {};
-    template <class U>
-    struct IsComponentRef<Ref<U>> : std::true_type {};
-
     static T& Self(Component& c) { return static_cast<T&>(c); }
     static const T& Self(const Component& c) { return static_cast<const T&>(c); }
-    static std::string_view NameOf(const ObjectRef& ref);
-    static std::string Unset(const Component& c, const std::string& field);
-    template <class U>
-    static Ref<U> RetargetRef(const Ref<U>& old, SceneObject* object);
+    static char* Base(const Component& c) {
+        return reinterpret_cast<char*>(const_cast<T*>(&Self(c)));
+    }
 
     ClassInfo& info_;
 };

@@ -73,6 +73,10 @@ class SceneObject {
     T& AddComponent(Args&&... args);
     template <class T>
     T* GetComponent() const;
+    // The component the caller cannot do without: where the object has none, the game stops
+    // naming the object and the class, as a required reference that finds nothing does.
+    template <class T>
+    T& Require() const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -126,6 +130,13 @@ T* SceneObject::GetComponent() const {
 }
 
 template <class T>
+T& SceneObject::Require() const {
+    if (T* t = GetComponent<T>()) return *t;
+    ObjectCell missing{nullptr, "the scene object \"" + name_ + "\" has no " + T::kClassName};
+    MissingReference(&missing, "component");
+}
+
+template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto t = GetComponent<T>()) return t;
@@ -154,27 +165,30 @@ T* Component::GetComponent() const {
     return object_->GetComponent<T>();
 }
 
+template <class T>
+T& Component::Require() const {
+    return object_->Require<T>();
+}
+
 inline ObjectRef::ObjectRef(SceneObject* object) : cell_(object ? object->cell() : nullptr) {}
 
 template <class T>
 Ref<T>::Ref(T* component)
     : owner_(component ? &component->object() : nullptr), component_(component) {}
 
-template <class T>
-std::string_view ClassBuilder<T>::NameOf(const ObjectRef& ref) {
+inline std::string_view NameOfObject(const ObjectRef& ref) {
     SceneObject* o = ref.get();
     return o ? std::string_view(o->name()) : std::string_view("none");
 }
 
-template <class T>
-std::string ClassBuilder<T>::Unset(const Component& c, const std::string& field) {
-    return std::string(T::kClassName) + "." + field + " on \"" + c.object().name() +
+inline std::string UnsetFieldText(const char* className, const Component& c,
+                                  const std::string& field) {
+    return std::string(className) + "." + field + " on \"" + c.object().name() +
            "\" was never set";
 }
 
-template <class T>
 template <class U>
-Ref<U> ClassBuilder<T>::RetargetRef(const Ref<U>& old, SceneObject* object) {
+Ref<U> RetargetRef(const Ref<U>& old, SceneObject* object) {
     if (!object) return Ref<U>();
     if (!old) return Ref<U>();
     return Ref<U>(object->GetComponent<U>());

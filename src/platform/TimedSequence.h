@@ -23,16 +23,23 @@ struct SequenceClock {
     std::vector<void*> finished;
 };
 
-// A routine that runs across frames. Written as a coroutine that `co_await`s Wait(seconds) or
-// NextFrame(); it belongs to the component that started it and ends with that component's object.
+// A routine that runs across frames. Written as a coroutine that `co_await`s Wait(seconds),
+// NextFrame() or another sequence, which it waits out to its end; it belongs to the component that
+// started it and ends with that component's object.
 class TimedSequence {
   public:
     struct promise_type {
         // Scaled game time at which the sequence's wait is over; -inf when it waits for the next
         // frame only. A frame never resumes a sequence twice, nor one that started in that frame,
-        // so no frame number is kept.
+        // so no frame number is kept. Only the outermost sequence of a nest keeps it: the world
+        // knows no other.
         double wakeTime = 0;
         SequenceClock* clock = nullptr;  // set when the sequence is started
+        // A sequence that waits on another is a nest: the world holds its outermost sequence,
+        // and resumes the innermost, the one that is really waiting.
+        promise_type* outermost = this;
+        std::coroutine_handle<promise_type> inner;  // the sequence this one waits on
+        std::coroutine_handle<promise_type> outer;  // the sequence that waits on this one
 
         // A member sequence of a component keeps its frame in that component's world.
         template <class Self, class... Args>
@@ -47,14 +54,21 @@ class TimedSequence {
             return TimedSequence(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        // A finished sequence never wakes again and tells its clock, so the world's frame need not
-        // ask every sequence it resumes whether it is done.
+        // A finished sequence goes back to the one that waited on it, in the same step. An
+        // outermost one never wakes again and tells its clock, so the world's frame need not ask
+        // every sequence it resumes whether it is done.
         struct Finish {
             bool await_ready() const noexcept { return false; }
-            void await_suspend(std::coroutine_handle<promise_type> h) const noexcept {
+            std::coroutine_handle<> await_suspend(
+                std::coroutine_handle<promise_type> h) const noexcept {
                 promise_type& p = h.promise();
+                if (p.outer) {
+                    p.outer.promise().inner = {};
+                    return p.outer;
+                }
                 p.wakeTime = std::numeric_limits<double>::infinity();
                 if (p.clock) p.clock->finished.push_back(h.address());
+                return std::noop_coroutine();
             }
             void await_resume() const noexcept {}
         };
@@ -81,6 +95,29 @@ class TimedSequence {
     // Hands the coroutine over to the scheduler.
     Handle Release() { return std::exchange(handle_, {}); }
 
+    // Goes on with the sequence of the nest under `outermost` that is waiting.
+    static void Resume(Handle outermost) {
+        Handle h = outermost;
+        while (h.promise().inner) h = h.promise().inner;
+        h.resume();
+    }
+
+    // `co_await Other()` runs the other sequence at once, up to its first wait, and goes on when
+    // it has run to its end. The awaiting sequence owns it: whatever ends the one ends both.
+    struct Awaiter {
+        Handle child;
+        bool await_ready() const noexcept { return !child; }
+        Handle await_suspend(Handle parent) const noexcept {
+            promise_type& c = child.promise();
+            c.outer = parent;
+            c.outermost = parent.promise().outermost;
+            parent.promise().inner = child;
+            return child;
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const& noexcept { return {handle_}; }
+
   private:
     void Reset() {
         if (handle_) handle_.destroy();
@@ -94,7 +131,8 @@ struct Wait {
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(TimedSequence::Handle h) const noexcept {
-        h.promise().wakeTime = h.promise().clock->time + seconds;
+        TimedSequence::promise_type& nest = *h.promise().outermost;
+        nest.wakeTime = nest.clock->time + seconds;
     }
     void await_resume() const noexcept {}
 };
@@ -103,7 +141,7 @@ struct Wait {
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(TimedSequence::Handle h) const noexcept {
-        h.promise().wakeTime = -std::numeric_limits<double>::infinity();
+        h.promise().outermost->wakeTime = -std::numeric_limits<double>::infinity();
     }
     void await_resume() const noexcept {}
 };

@@ -264,7 +264,7 @@ void World::RunSequences() {
     runningSequences_ = true;
     for (TimedSequence::Handle h : sequences_) {
         if (h.promise().wakeTime > now) continue;
-        h.resume();
+        TimedSequence::Resume(h);
     }
     runningSequences_ = false;
     DropEndedSequences();

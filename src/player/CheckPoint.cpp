@@ -1,6 +1,6 @@
 #include "player/CheckPoint.h"
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 
 using namespace platform;
 

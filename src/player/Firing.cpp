@@ -1,7 +1,6 @@
 #include "player/Firing.h"
 
-#include "levels/LevelList.h"
-#include "neighbour/DetectEnemy.h"
+#include "events/RunningLevel.h"
 #include "player/IncreaseBubbleSize.h"
 
 using namespace platform;
@@ -147,7 +146,10 @@ void Firing::ReleaseBubble(SceneObject& bubble) {
         if (!point) continue;
         if (num == 1) {
             num = 0;
-            if (auto* detector = bubble.GetComponent<DetectEnemy>()) detector->SetEnabled(true);
+            // What the bubble does to the neighbour is his side's (the hit reactions sit above
+            // the hands), so the hands wake it by its class name: once a bubble, not per frame.
+            if (Component* detector = bubble.FindComponentByClass("DetectEnemy"))
+                detector->SetEnabled(true);
         }
         if (body) body->AddForce(point->forward() * Force, ForceMode::Force);
         bubble.SetParent(nullptr);

@@ -1,7 +1,7 @@
 #include "player/GameHooks.h"
 
 #include "flow/GameManager.h"
-#include "levels/dialoges.h"
+#include "flow/dialoges.h"
 
 namespace gamehooks {
 

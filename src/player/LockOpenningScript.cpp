@@ -1,6 +1,6 @@
 #include "player/LockOpenningScript.h"
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "player/OilCheckOnFloor.h"
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 #include "player/GameHooks.h"
 
 using namespace platform;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 #include "player/Door.h"
 #include "player/GameHooks.h"
 

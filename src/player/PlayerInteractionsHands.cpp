@@ -2,7 +2,7 @@
 // item's model into the hand, the throw hand-over and the delayed completion after a drink or
 // an apple.
 #include "flow/HintPanelManager.h"
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 #include "player/Firing.h"
 #include "player/GameHooks.h"
 #include "player/PlayerInteractions.h"
@@ -70,14 +70,8 @@ void PlayerInteractions::ArmGun(const ObjectRef& gun, bool armed) {
 }
 
 void PlayerInteractions::AdvanceLevelHint() {
-    HintPanelManager* panel = HintPanelManager::Instance;
-    int level = levels::CurrentLevel();
-    if (!panel || level < 1 || level > static_cast<int>(panel->Hints.size())) return;
     // A level whose hint list is shorter than two steps has nothing to advance to.
-    auto& steps = panel->Hints[level - 1].LevelHint;
-    if (steps.size() < 2) return;
-    steps[0]->SetActive(false);
-    steps[1]->SetActive(true);
+    if (HintPanelManager* panel = HintPanelManager::Instance) panel->ShowStep(2);
 }
 
 // The common second step of every hand sequence.

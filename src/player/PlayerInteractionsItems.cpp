@@ -1,5 +1,5 @@
 // The item handlers of the interaction ray: what taking each item does, in its order.
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 #include "player/GameHooks.h"
 #include "player/PlayerInteractions.h"
 #include "player/ThrowEventCall.h"

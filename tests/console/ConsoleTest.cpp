@@ -49,7 +49,8 @@ TEST(Console, malformed_lines_exit_2_and_name_the_line) {
         "run nan", "run inf", "run -inf", "run 1e300", "run 86401", "frames 99999999999",
         "frames 1e3", "axis Vertical nan", "axis Vertical inf", "axis Mouse X 1e39",
         "goto Spawn2 nan", "goto Spawn2 inf", "goto Spawn2 1 nan", "goto Spawn2 1 inf",
-        "goto Spawn2 1 0", "goto Spawn2 -1", "goto Spawn2 1e9"};
+        "goto Spawn2 1 0", "goto Spawn2 -1", "goto Spawn2 1e9", "until frame", "until frame > 3 0",
+        "until frame > 3 nan", "until frame ~ 3", "until frame > 3 1 2", "until nothing.here == 1"};
     for (const char* line : lines) {
         ScriptRun r = RunScript(std::string("load GamePlay\n") + line + "\n");
         EXPECT_EQ(r.code, 2) << line;
@@ -81,6 +82,22 @@ TEST(Console, commands_that_cannot_be_carried_out_exit_1) {
     }
 }
 
+TEST(Console, until_runs_frames_only_as_long_as_the_condition_does_not_hold) {
+    ScriptRun r = RunScript(
+        "load GamePlay\nclick btnCloseBriefing\nuntil frame >= 1\nexpect frame == 1\nuntil frame >= "
+        "31\nexpect frame == 31\nuntil time > 2 5\nexpect frame == 121\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST(Console, until_that_times_out_exits_1_with_the_value_it_saw_last) {
+    ScriptRun r = RunScript("load GamePlay\nuntil scene == MainMenu 0.5\nexpect frame == 31\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("waited 0.5 s for scene == MainMenu, but scene is GamePlay"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("test:2: "), std::string::npos) << r.err;
+}
+
 TEST(Console, expressions_read_the_game) {
     ScriptRun r = RunScript(
         "pref set level 2\nload GamePlay\nprint pref.level\nprint active.Level2\nprint "
@@ -95,7 +112,7 @@ TEST(Console, expressions_read_the_game) {
     EXPECT_NE(r.out.find("active.Nothing = 0\n"), std::string::npos);
     EXPECT_NE(r.out.find("field.LevelManager.curLevel = 2\n"), std::string::npos);
     EXPECT_NE(r.out.find("field.GameManager:GameManager.isOver = 0\n"), std::string::npos);
-    EXPECT_NE(r.out.find("timescale = 1\n"), std::string::npos);
+    EXPECT_NE(r.out.find("timescale = 0\n"), std::string::npos);  // the briefing is up
     EXPECT_NE(r.out.find("pos.Spawn2 = -0.50,0.00,11.50\n"), std::string::npos);
     EXPECT_NE(r.out.find("enabled.GameManager:LevelManager = 1\n"), std::string::npos);
 }
@@ -137,7 +154,8 @@ TEST(Console, a_line_longer_than_the_bound_is_refused_before_it_is_read_whole) {
 TEST(Console, a_motion_command_whose_scene_is_replaced_under_it_fails_clearly) {
     // The replay reloads the scene after its delay, while the view is still turning.
     for (const char* motion : {"face lockDoor", "goto lockDoor 0.1 10"}) {
-        ScriptRun r = RunScript(std::string("load GamePlay\nrun 6.5\nclick Dialogesoff\n") +
+        ScriptRun r = RunScript(std::string("load GamePlay\nclick btnCloseBriefing\nrun 6.5\nclick "
+                                            "Dialogesoff\n") +
                                 "call GameManager.Replay\n" + motion + "\n");
         EXPECT_EQ(r.code, 1) << motion << ": " << r.err;
         EXPECT_NE(r.err.find("the scene was replaced on the way"), std::string::npos)

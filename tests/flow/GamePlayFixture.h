@@ -30,16 +30,28 @@ struct GamePlay : ::testing::Test {
         content::RegisterScenes(world);
         content::CreateRunServices(world);
     }
-    void Play(int level, int unlocked) {
+    // The level as the player finds it once its briefing is read (or, with `readBriefing` false,
+    // with the briefing still up and the game holding still behind it).
+    void Play(int level, int unlocked, bool readBriefing = true) {
         Boot();
         world.prefs().SetInt("level", level);
         world.prefs().SetInt("levelUnlock", unlocked);
         Preferences::Instance->Reset();  // reload what was just stored
         world.prefs().SetInt("level", level);
         world.prefs().SetInt("levelUnlock", unlocked);
-        LoadGamePlay();
+        if (readBriefing) {
+            LoadGamePlay();
+        } else {
+            LoadGamePlayWithBriefing();
+        }
     }
+    // Two frames in, the briefing read and closed as a player closes it: the game holds still
+    // until then.
     void LoadGamePlay() {
+        LoadGamePlayWithBriefing();
+        if (Active("btnCloseBriefing")) Click("btnCloseBriefing");
+    }
+    void LoadGamePlayWithBriefing() {
         world.LoadSceneNow("GamePlay");
         Frames(2);
     }

@@ -37,10 +37,12 @@ struct Hints : GamePlay {
 
 }  // namespace
 
-TEST_F(Hints, the_hint_button_shows_only_in_a_level_with_paid_hints) {
+// A level with steps to tell keeps the button though it sells no hint: the panel is where the
+// steps are read.
+TEST_F(Hints, the_hint_button_shows_in_a_level_with_paid_hints_or_steps_to_tell) {
     for (auto [level, button] :
-         {std::pair{1, true}, std::pair{4, true}, std::pair{5, true}, std::pair{7, false},
-          std::pair{8, true}, std::pair{10, false}, std::pair{25, false}}) {
+         {std::pair{1, true}, std::pair{4, true}, std::pair{5, true}, std::pair{7, true},
+          std::pair{8, true}, std::pair{10, true}, std::pair{25, false}}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         Restart(Config());
         Play(level, level);
@@ -200,8 +202,8 @@ TEST_F(Hints, a_hint_with_nothing_to_point_at_still_shows_its_picture) {
         world.log().HasLineSince(mark, "HintsManager.WaterGunHint: level 2 has no hint object 0"));
 }
 
-TEST_F(Hints, the_briefing_shows_the_level_s_mission_until_closed_and_comes_back) {
-    Play(3, 3);
+TEST_F(Hints, the_briefing_shows_the_level_s_mission_and_the_game_holds_still_while_it_is_up) {
+    Play(3, 3, false);
     auto& mission = *world.FindComponent<MissionUI>();
     ASSERT_EQ(mission.missions.size(), 25u);
     std::set<std::string> distinct(mission.missions.begin(), mission.missions.end());
@@ -210,8 +212,21 @@ TEST_F(Hints, the_briefing_shows_the_level_s_mission_until_closed_and_comes_back
 
     EXPECT_TRUE(Active("panelMission"));
     EXPECT_EQ(mission.txtMission->text, mission.missions[2]);
+    // Nothing of the level, its opening included, goes on behind it.
+    EXPECT_EQ(world.time().timeScale, 0);
+    Seconds(10);
+    EXPECT_TRUE(Active("Level3/Cutscene1"));
+    EXPECT_FALSE(Active("Dialouge1"));
     Click("btnCloseBriefing");
     EXPECT_FALSE(Active("panelMission"));
+    EXPECT_EQ(world.time().timeScale, 1);
+    Seconds(6.1f);
+    EXPECT_TRUE(Active("Dialouge1"));
+    // Called back in play, it holds the game again, and gives it back as it was.
+    Click("Dialogesoff");
     Click("btnOpenBriefing");
     EXPECT_TRUE(Active("panelMission"));
+    EXPECT_EQ(world.time().timeScale, 0);
+    Click("btnCloseBriefing");
+    EXPECT_EQ(world.time().timeScale, 1);
 }

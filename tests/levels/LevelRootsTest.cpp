@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "../flow/GamePlayFixture.h"
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 #include "levels/StandIn.h"
 
 namespace {
@@ -32,8 +32,7 @@ TEST_F(GamePlay, every_level_scenario_has_all_its_scene_references_under_the_sce
     }
 }
 
-TEST_F(GamePlay,
-       every_level_root_carries_the_scenario_of_the_level_list_and_is_reached_through_it) {
+TEST_F(GamePlay, every_level_root_carries_the_scenario_of_its_level_and_is_reached_through_it) {
     for (int level = 1; level <= levels::kLevelCount; ++level) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         Restart(Config());
@@ -41,12 +40,9 @@ TEST_F(GamePlay,
         platform::SceneObject& root = *world.Find("Level" + std::to_string(level));
         auto* scenario = dynamic_cast<LevelScenario*>(root.components().front().get());
         ASSERT_NE(scenario, nullptr);
-        EXPECT_EQ(scenario->Info().name, levels::Traits(level).scenarioClass);
+        EXPECT_EQ(scenario->level(), level);
         EXPECT_EQ(levels::CurrentScenario(), scenario);
-        for (int other = 1; other <= levels::kLevelCount; ++other) {
-            if (other == level) continue;
-            EXPECT_EQ(levels::ScenarioOf(other), nullptr) << other;
-        }
+        EXPECT_EQ(levels::CurrentLevel(), level);
     }
 }
 
@@ -70,5 +66,20 @@ TEST_F(GamePlay, a_level_with_a_walkthrough_has_no_stand_in_and_every_stand_in_i
             std::string field = s->field.substr(s->field.find('.') + 1);
             EXPECT_NE(line.find(field), std::string::npos) << s->field << " not in: " << line;
         }
+    }
+}
+
+TEST_F(GamePlay, every_level_with_a_walkthrough_has_hint_steps_that_its_hint_button_opens) {
+    for (int level = 1; level <= levels::kLevelCount; ++level) {
+        if (!HasWalkthrough(level)) continue;
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        Restart(Config());
+        Play(level, level);
+        Frames(1);
+        EXPECT_TRUE(Active("OpenHints"));
+        std::string first = "Level" + std::to_string(level) + "Step1";
+        EXPECT_TRUE(world.Find(first) && world.Find(first)->activeSelf()) << first;
+        Click("OpenHints");
+        EXPECT_TRUE(Active(first.c_str()));
     }
 }

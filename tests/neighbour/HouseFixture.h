@@ -6,6 +6,7 @@
 #include "content/Scenes.h"
 #include "flow/GameManager.h"
 #include "flow/Preferences.h"
+#include "levels/RoomLevel.h"
 #include "neighbour/NeighbourAi.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
@@ -115,5 +116,10 @@ struct House : ::testing::Test {
         manager.pnGameOver = w.CreateObject("pnGameOver", &gm);
         manager.pnGamePlay = w.CreateObject("pnGamePlay", &gm);
         manager.pnGameOver->SetActive(false);
+
+        // The house plays as the stored level, for the facts that set that level apart.
+        int level = w.prefs().GetInt("level", 1);
+        w.CreateObject("RoomLevel").AddComponent<RoomLevel>().Plays(level,
+                                                                   content::LevelTraitsOf(level));
     }
 };

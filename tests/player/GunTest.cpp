@@ -253,8 +253,6 @@ TEST_F(GunRoom, blown_at_the_neighbour_the_bubble_carries_him_up_and_lets_him_go
     EXPECT_EQ(enemy.parent(), nullptr);
     EXPECT_FALSE(bubble.GetComponent<MeshRenderer>()->enabled());
     EXPECT_TRUE(enemy.GetComponent<NeighbourAi>()->enabled());
-    EXPECT_EQ(
-        LogCount("DetectEnemy on BulletPrefab: the level-20 reaction needs Level20_CutScene1"), 1);
     // He lands on his feet on the floor.
     Seconds(2);
     EXPECT_NEAR(enemy.position().y, 0, 0.1f);

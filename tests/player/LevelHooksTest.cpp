@@ -9,7 +9,7 @@
 #include "flow/Preferences.h"
 #include "levels/Level14_CutScene1.h"
 #include "levels/Level5_CutScene1.h"
-#include "levels/dialoges.h"
+#include "flow/dialoges.h"
 #include "neighbour/NeighbourAi.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
@@ -42,6 +42,7 @@ struct GamePlayHands : ::testing::Test {
         ground.SetLocalScale(Vec3(60, 0.2f, 60));
         ground.AddComponent<BoxCollider>();
         Frames(2);
+        world.FindActive("btnCloseBriefing")->Require<Button>().Press();
         // The player's hands are under test, not the level's opening: the player comes in at
         // once, as after the opening cut scene.
         Player().SetActive(true);

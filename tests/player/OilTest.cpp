@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerRoom.h"
-#include "levels/dialoges.h"
+#include "flow/dialoges.h"
 #include "player/OilCheckOnFloor.h"
 #include "player/oilpour.h"
 #include "support/GamePlayWorld.h"

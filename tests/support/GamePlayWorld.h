@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Scenes.h"
+#include "platform/Scene.h"
 #include "platform/World.h"
 
 namespace testsupport {
@@ -14,7 +15,8 @@ inline platform::WorldConfig QuietWorld(
     return c;
 }
 
-// The real gameplay scene at `level`, two frames in.
+// The real gameplay scene at `level`, two frames in, its briefing read and closed as a player
+// closes it (the game holds still until then).
 inline void LoadGamePlayAt(platform::World& world, int level) {
     content::RegisterScenes(world);
     world.prefs().SetInt("level", level);
@@ -22,6 +24,8 @@ inline void LoadGamePlayAt(platform::World& world, int level) {
     content::CreateRunServices(world);
     world.LoadSceneNow("GamePlay");
     for (int i = 0; i < 2; ++i) world.Step(1.0f / 60);
+    if (platform::SceneObject* close = world.FindActive("btnCloseBriefing"))
+        close->Require<platform::Button>().Press();
 }
 
 }  // namespace testsupport

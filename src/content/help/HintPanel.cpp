@@ -54,10 +54,11 @@ float CardX(int index, int count) {
 
 namespace {
 
-void PanelTexts(World& world, SceneObject& panel) {
+void PanelTexts(World& world, SceneObject& panel, bool paidHints) {
     UiText(world, "HintPanelTitle", panel, "Hints", kCentre, 0, -212, 600, 44, 32);
     // The step messages sit in one place at the top; each level hands its own (GiveLevelHints).
     UiObject(world, "Steps", panel, kCentre, 0, -152, 700, 66);
+    if (!paidHints) return;
     UiText(world, "VideoOffer", panel, "Watch a short video to see what to use:", kCentre, 0, -100,
            700, 28, 20);
 }
@@ -90,7 +91,7 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
     SceneObject& panel = UiObject(world, "HintPanel", canvas, kCentre, 0, kPanelY, kPanelWidth,
                                   kPanelHeight, kPanel);
     panel.AddComponent<HintPanelManager>().Hints.resize(kLevelCount);
-    PanelTexts(world, panel);
+    PanelTexts(world, panel, !help::PaidHintsOf(level).empty());
     PaidHintCards(world, panel, holder, level);
     help::BuildHintPictures(world, panel, level, hints);
     MarkBack(UiButton(world, "CloseHints", panel, "Close", panel, "HintPanelManager", "CloseHints",

@@ -75,7 +75,7 @@ void Trees(World& world, SceneObject& garden) {
 // then hides all of it but what shows through a doorway, instead of a field of hidden pixels
 // under every floor. The strips stop under the outer half of the walls.
 void LawnAroundTheHouse(World& world, SceneObject& garden, SceneObject& lawn) {
-    lawn.GetComponent<MeshRenderer>()->SetEnabled(false);
+    lawn.Require<MeshRenderer>().SetEnabled(false);
     const float inset = kWall / 4;
     float minX = kGardenMinX - 4, maxX = kGardenMaxX + 4;
     float minZ = kGardenMinZ - 4, maxZ = kGardenMaxZ + 4;

@@ -143,6 +143,26 @@ inline constexpr float kCoffeeTableHeight = 0.45f;
 inline constexpr float kCounterHeight = 1.0f;  // to the top of its worktop
 inline constexpr float kTableHeight = 0.78f;   // the kitchen and dining tables
 
+// Places several levels share, named once: where their cut scenes stand and look, where the
+// neighbour runs to.
+//
+// Down the garden path and out of the front door: where a frightened neighbour runs.
+inline constexpr platform::Vec3 kFlightDownThePath{0, 0, -12.5f};
+// Beside the kitchen counter, where the player stands to take what lies on it.
+inline constexpr platform::Vec3 kBesideTheCounter{8.0f, kGroundFloorTop, -4.4f};
+// On the upper landing, at the top of the stairs.
+inline constexpr platform::Vec3 kTopOfTheStairs{2, kStoreyHeight, 5.5f};
+// What a camera looks at: the main door at head height, the middle of the hall, the kitchen
+// doorway, the lower room's front corner, the back wall of the house from the yard.
+inline constexpr platform::Vec3 kMainDoorLook{0, 1.2f, kHouseMinZ};
+inline constexpr platform::Vec3 kHallLook{0, 1.2f, 0};
+inline constexpr platform::Vec3 kKitchenDoorLook{3, 1.2f, -3};
+inline constexpr platform::Vec3 kLowerRoomLook{-4, 1, -1.5f};
+inline constexpr platform::Vec3 kBackWallLook{0, 2, kHouseMaxZ};
+// Where a camera stands: on the back step looking in, and in the hall by the stairs.
+inline constexpr platform::Vec3 kBackStepEye{-0.5f, 1.8f, 8};
+inline constexpr platform::Vec3 kHallEye{-0.3f, 1.8f, 2};
+
 // Where the player comes in: at the garden gate, looking at the house.
 inline constexpr platform::Vec3 kGatePoint{kGateX, 0, kGardenMinZ + 1.0f};
 // Just outside the main door, on the garden path.

@@ -66,7 +66,7 @@ SceneObject& FootTrail(World& world, SceneObject& parent, const std::string& nam
             at.y = a.y + (b.y - a.y) * (s / length) + 0.012f;
             SceneObject& print = Block(world, trail, "FootPrint", at, Vec3(0.12f, 0.01f, 0.27f),
                                        ink, Solid::None, Euler(0, yaw, 0));
-            print.GetComponent<MeshRenderer>()->castShadows = false;
+            print.Require<MeshRenderer>().castShadows = false;
         }
     }
     trail.SetActive(false);
@@ -85,7 +85,7 @@ SceneObject& Aura(World& world, SceneObject& parent, const std::string& name, Ve
     SceneObject& core = Shape(world, aura, "Core", Primitive::Cylinder, at + Vec3(0, 0.03f, 0),
                               Vec3(radius * 1.4f, 0.02f, radius * 1.4f),
                               glm::mix(color, Color(1), 0.5f), Solid::None);
-    core.GetComponent<MeshRenderer>()->emissive = true;
+    core.Require<MeshRenderer>().emissive = true;
     auto& sparkles = aura.AddComponent<ParticleSystem>();
     sparkles.color = color;
     sparkles.rate = 30;

@@ -27,7 +27,7 @@ void BuildStairs(World& world, SceneObject& house) {
     Vec3 normal = Up(tilt);
     SceneObject& ramp = Block(world, stairs, "Ramp", surfaceMid - normal * (kSlab / 2),
                               Vec3(width, kSlab, length), palette::kDarkWood, Solid::Floor, tilt);
-    ramp.GetComponent<MeshRenderer>()->SetEnabled(false);
+    ramp.Require<MeshRenderer>().SetEnabled(false);
 
     float tread = kRun / kSteps, riser = kRise / kSteps;
     for (int i = 0; i < kSteps; ++i) {

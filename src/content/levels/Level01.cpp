@@ -23,7 +23,7 @@ const Vec3 kAlarmFloor{4.6f, kFloor, -1.0f};      // where the player stands to 
 const level::CutScene kOpening{
     {{0.0f, {0, 6, -24}, {2, 3, 0}},
      {2.5f, {0, 2.4f, -11}, {0, 1.4f, -6}},
-     {4.0f, {0, 1.8f, -7}, {0, 1.2f, 0}},
+     {4.0f, {0, 1.8f, -7}, house::kHallLook},
      {6.0f, {0.3f, 1.8f, -5.3f}, {-2.5f, 1.1f, -2.5f}}},
     {{Cast::Neighbour,
       {{0.0f, {-0.5f, kFloor, 4.5f}},
@@ -38,7 +38,7 @@ const level::CutScene kOpening{
 const level::CutScene kAlarm{
     {{0.0f, {4.6f, 1.6f, -2.4f}, kAlarmAt},
      {1.6f, {4.9f, 1.5f, -1.6f}, kAlarmAt},
-     {2.6f, {-3, 2.6f, -10.5f}, {0, 1.2f, -6}},
+     {2.6f, {-3, 2.6f, -10.5f}, house::kMainDoorLook},
      {5.0f, {-3.5f, 2.4f, -9.0f}, kNeighbourAfterAlarm + Vec3(0, 1, 0)}},
     {{Cast::Neighbour,
       {{0.0f, {-0.5f, kFloor, 2.0f}},
@@ -69,11 +69,9 @@ void BuildLevel01(LevelSet& set) {
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
     s.OpenMainDoor = set.House("Doors/OpenMainDoor");
     s.StoreRoomDoor = set.House("Doors/StoreRoomDoorHinge/StoreRoomDoor");
-    s.Cutscene1Offtime = 6;
-    s.Cutscene2Offtime = 5;
 
     s.HintKey = set.Item("HintKey", "StoreKeyWhite", kKeyAt);
-    s.HintKey->GetComponent<AudioSource>()->clip = "pickup_key";
+    s.HintKey->Require<AudioSource>().clip = "pickup_key";
     s.lockDoor = house::FixtureDoor(set.world, set.root, "lockDoor", "DoorWithKey",
                                     house::Doorway("ClosedKitchenDoor"), Room::Kitchen,
                                     house::palette::kDoor);

@@ -21,7 +21,7 @@ const Vec3 kKitchen = In(Room::Kitchen, 0.45f, 0.3f);
 constexpr Vec3 kAtTheDoor{-0.9f, kFloor, -2.5f};  // in the hall, where the player opens it
 constexpr Vec3 kWatched{-1.0f, kFloor, -2.5f};    // the hall in front of the door he guards
 constexpr Vec3 kInTheHall{1.6f, kFloor, -3.6f};   // where the noise brings him
-constexpr Vec3 kFlight{0, 0, -12.5f};             // down the garden path, out of the front door
+constexpr Vec3 kFlight = house::kFlightDownThePath;
 
 // His water gun on the living-room table; then, from the hall, the neighbour shuts the door on
 // it and goes off to the kitchen.
@@ -29,7 +29,7 @@ const level::CutScene kOpening{
     {{0.0f, {-3.0f, 1.5f, -0.4f}, kGunAt + Vec3(0, 0.6f, 0)},
      {1.9f, {-3.6f, 1.3f, -1.3f}, kGunAt + Vec3(0, 0.5f, 0)},
      {2.0f, {1.0f, 1.7f, 0.3f}, {-2, 1.1f, -2.5f}},
-     {4.0f, {0.5f, 1.7f, 0.0f}, {3, 1.2f, -3}},
+     {4.0f, {0.5f, 1.7f, 0.0f}, house::kKitchenDoorLook},
      {6.0f, {1.2f, 1.8f, -1.5f}, kKitchen + Vec3(0, 1.1f, 0)}},
     {{Cast::Neighbour,
       {{0.0f, {-1.3f, kFloor, -2.5f}},
@@ -43,7 +43,7 @@ const level::CutScene kOpening{
 const level::CutScene kDoorOpened{
     {{0.0f, {0.8f, 2.0f, -2.6f}, kGunAt},
      {1.8f, {-0.6f, 1.8f, -2.6f}, kGunAt},
-     {1.9f, {-1.2f, 1.7f, 0.5f}, {3, 1.2f, -3}},
+     {1.9f, {-1.2f, 1.7f, 0.5f}, house::kKitchenDoorLook},
      {4.5f, {-1.0f, 1.7f, 0.2f}, kInTheHall + Vec3(0, 1.2f, 0)}},
     {{Cast::Neighbour, {{0.0f, kKitchen}, {2.2f, {3.4f, kFloor, -3.1f}}, {3.6f, kInTheHall}}}},
 };
@@ -63,8 +63,6 @@ SceneObject& DoorWatch(LevelSet& set) {
 
 void BuildLevel02(LevelSet& set) {
     auto& s = set.Scenario<Level2_CutScene1>();
-    s.Cutscene1Offtime = 6;
-    s.Cutscene2Offtime = 4.5f;
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
     s.OpenMainDoor = set.House("Doors/OpenMainDoor");
     s.OpenUpperMostRightRoomDoor = set.House("Doors/OpenUpperMostRightRoomDoor");
@@ -76,7 +74,7 @@ void BuildLevel02(LevelSet& set) {
     DoorWatch(set);
     s.waterGun = set.Item("waterGun", "WaterGUn", kGunAt);
     s.waterGun->SetRotation(Euler(0, 90, 0));
-    s.waterGun->GetComponent<OutlineHighlight>()->SetEnabled(true);
+    s.waterGun->Require<OutlineHighlight>().SetEnabled(true);
     s.waterGun->SetActive(false);
     // The way to the gun is there from the start: up the hall to his door and in to the table.
     s.waterGun_FootStep = set.Trail("waterGun_FootStep", {Door("BackDoorway"),

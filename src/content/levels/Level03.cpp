@@ -18,11 +18,11 @@ const Vec3 kNapkinAt = On(house::kDiningTableAt, house::kTableHeight);
 constexpr Vec3 kBesideTable{7.0f, kFloor, 2.3f};  // where the player stands to take the napkin
 const Vec3 kBottleAt = On(house::kKitchenCounterAt + Vec3(0, 0, 0.2f), house::kCounterHeight);
 const Vec3 kSecondBottleAt = kBottleAt + Vec3(0.6f, 0, 0);
-constexpr Vec3 kBesideCounter{8.0f, kFloor, -4.4f};
+constexpr Vec3 kBesideCounter = house::kBesideTheCounter;
 constexpr Vec3 kThrowFrom{4.4f, kFloor, -3.0f};  // in the kitchen, looking out into the hall
 const Vec3 kTelevision = In(Room::LowerRoom, 0.5f, 0.5f);
 constexpr Vec3 kInTheHall{1.0f, kFloor, -3.2f};  // where the sneeze brings him
-constexpr Vec3 kFlight{0, 0, -12.5f};            // down the garden path, out of the front door
+constexpr Vec3 kFlight = house::kFlightDownThePath;
 
 // From the back door the camera watches him amble up the hall into the living room to his
 // television; then it finds the napkin on the dining table.
@@ -70,8 +70,6 @@ SceneObject& Bottle(LevelSet& set, Level3_CutScene1& s) {
 
 void BuildLevel03(LevelSet& set) {
     auto& s = set.Scenario<Level3_CutScene1>();
-    s.Cutscene1Offtime = 6;
-    s.Cutscene2Offtime = 5;
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
     s.OpenMainDoor = set.House("Doors/OpenMainDoor");
     s.UpperRoomDoor = set.House("Doors/ClosedUpperLeftRoomDoor");
@@ -83,7 +81,7 @@ void BuildLevel03(LevelSet& set) {
     set.root.AddComponent<AudioSource>().clip = "sneeze";
 
     s.napkin = set.Item("napkin", "Napkin", kNapkinAt);
-    s.napkin->GetComponent<OutlineHighlight>()->SetEnabled(true);
+    s.napkin->Require<OutlineHighlight>().SetEnabled(true);
     // The way to the napkin is there from the start: nothing else points at it.
     s.napkin_FootStep =
         set.Trail("napkin_FootStep",
@@ -92,7 +90,7 @@ void BuildLevel03(LevelSet& set) {
     s.napkin_FootStep->SetActive(true);
     s.WaterBottle = Bottle(set, s);
     s.WaterBottle2 = set.Item("WaterBottle2", "WaterBottle", kSecondBottleAt);
-    s.WaterBottle2->GetComponent<OutlineHighlight>()->SetEnabled(true);
+    s.WaterBottle2->Require<OutlineHighlight>().SetEnabled(true);
     s.WaterBottle2->SetActive(false);
     s.EnemyTransFormPosition = set.Marker("EnemyTransFormPosition", kInTheHall);
     // Where he flees to; his getting there ends the level.

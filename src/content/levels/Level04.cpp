@@ -25,15 +25,15 @@ constexpr Vec3 kGoal{5, 0, 10.5f};
 // From the yard the camera looks in at the back door and down the hall, where the neighbour
 // comes out of the kitchen and settles in the living room.
 const level::CutScene kOpening{
-    {{0.0f, {-0.5f, 4, 16}, {0, 2, 6}},
-     {2.0f, {-0.5f, 1.8f, 8}, {0, 1.2f, 0}},
+    {{0.0f, {-0.5f, 4, 16}, house::kBackWallLook},
+     {2.0f, house::kBackStepEye, house::kHallLook},
      {4.0f, {-0.3f, 1.8f, 3}, {3, 1.1f, -3}},
-     {6.0f, {-0.3f, 1.8f, 2}, {-4, 1, -1.5f}}},
+     {6.0f, house::kHallEye, house::kLowerRoomLook}},
     {{Cast::Neighbour,
       {{0.0f, {6, kFloor, -3}},
        {2.5f, {3, kFloor, -3}},
        {3.8f, {0, kFloor, -2.5f}},
-       {4.8f, {-2, kFloor, -2.5f}},
+       {4.8f, Door("LowerRoomDoorway")},
        {6.0f, kSofa}}}},
 };
 
@@ -45,7 +45,7 @@ const level::CutScene kLights{
      {4.5f, {-1, 2.5f, -3}, {2, 3.5f, 5}}},
     {{Cast::Neighbour,
       {{0.0f, kSofa},
-       {1.0f, {-2, kFloor, -2.5f}},
+       {1.0f, Door("LowerRoomDoorway")},
        {1.8f, {2, kFloor, -1}},
        {3.3f, {2, house::kStoreyHeight, 5}},
        {4.5f, kCameras}}}},
@@ -58,7 +58,7 @@ SceneObject& YardLights(LevelSet& set) {
         Vec3 at{x, 2.6f, house::kHouseMaxZ + 0.2f};
         SceneObject& lamp = house::Block(set.world, lights, "Lamp", at, Vec3(0.3f, 0.2f, 0.2f),
                                          house::palette::kWarmLight, house::Solid::None);
-        lamp.GetComponent<MeshRenderer>()->emissive = true;
+        lamp.Require<MeshRenderer>().emissive = true;
         auto& light = lamp.AddComponent<Light>();
         light.color = house::palette::kWarmLight;
         light.intensity = 1.4f;
@@ -72,8 +72,6 @@ SceneObject& YardLights(LevelSet& set) {
 
 void BuildLevel04(LevelSet& set) {
     auto& s = set.Scenario<Level4_CutScene1>();
-    s.Cutscene1Offtime = 6;
-    s.Cutscene2Offtime = 4.5f;
 
     s.Map = set.Item("Map", "Map", kMapAt);
     s.Map->SetActive(false);

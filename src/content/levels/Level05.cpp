@@ -24,7 +24,7 @@ constexpr Vec3 kGoal{-0.5f, 0, 9};
 // The dark house from the yard; through the back door the camera finds the torch on the hall
 // cabinet while the neighbour shuffles off into the kitchen.
 const level::CutScene kOpening{
-    {{0.0f, {-0.5f, 3.5f, 15}, {0, 2, 6}},
+    {{0.0f, {-0.5f, 3.5f, 15}, house::kBackWallLook},
      {2.0f, {-0.5f, 1.8f, 7.5f}, {-0.5f, 1.2f, 0}},
      {4.0f, {-0.4f, 1.7f, 1}, kHallCabinet + Vec3(0, 0.9f, 0)},
      {5.0f, {0.2f, 1.7f, 0}, {3, 1.1f, -3}}},
@@ -49,7 +49,6 @@ std::vector<ObjectRef> HouseLamps(const LevelSet& set) {
 
 void BuildLevel05(LevelSet& set) {
     auto& s = set.Scenario<Level5_CutScene1>();
-    s.Cutscene1Offtime = 5;
     s.DirectionalLight = set.world.Find("Sun");
     s.ClosedUpperRoomWithStairs = set.House("Doors/ClosedUpperRoomWithStairs");
     set.root.AddComponent<LightsOut>().lamps = HouseLamps(set);
@@ -65,7 +64,7 @@ void BuildLevel05(LevelSet& set) {
     s.LevelCompleteMagicEura = set.Goal("LevelCompleteMagicEura", kGoal);
     s.footStep = set.Trail("footStep", {kInStudy,
                                         Door("UpperRoomWithStairsDoorway"),
-                                        {2, kUpper, 5.5f},
+                                        house::kTopOfTheStairs,
                                         {2, kFloor, -1.5f},
                                         In(Room::Hall, 0.3f, 0.6f),
                                         Door("BackDoorway"),

@@ -15,7 +15,7 @@ namespace {
 constexpr float kFloor = house::kGroundFloorTop;
 constexpr float kUpper = house::kStoreyHeight;
 const Vec3 kPumpAt = On(house::kKitchenCounterAt + Vec3(0, 0, 0.2f), house::kCounterHeight);
-constexpr Vec3 kBesideCounter{8.0f, kFloor, -4.4f};  // where the player stands to take the pump
+constexpr Vec3 kBesideCounter = house::kBesideTheCounter;  // where the player stands to take the pump
 constexpr Vec3 kOilSpot{2.0f, kFloor, -2.4f};        // at the foot of the stairs
 const Vec3 kHideSpot = In(Room::LowerRoom, 0.7f, 0.75f);
 constexpr Vec3 kApple{-0.9f, kFloor, 2.6f};   // where it rolls, along the stairs
@@ -34,7 +34,7 @@ const level::CutScene kOpening{
        {2.0f, {0, kFloor, -5}},
        {3.0f, {2, kFloor, -1.6f}},
        {5.0f, {2, kUpper, 4.2f}},
-       {6.0f, {2, kUpper, 5.5f}}}}},
+       {6.0f, house::kTopOfTheStairs}}}},
 };
 
 using Path = std::vector<CutScenePlayer::ActorKey>;
@@ -71,7 +71,7 @@ level::CutScene Slip() {
 void DroppedApple(LevelSet& set, SceneObject& slip) {
     const Vec3 hand{0.42f, 0.9f, -0.1f};
     SceneObject& apple = set.Prop("Apple", slip, kOilSpot);
-    slip.GetComponent<CutScenePlayer>()->actors.push_back(
+    slip.Require<CutScenePlayer>().actors.push_back(
         {apple,
          Then(WayDown(hand), {{3.5f, kOilSpot + Vec3(-0.4f, 1.6f, 0.2f)},
                               {3.9f, kOilSpot + Vec3(-0.9f, 0, 0.6f)},
@@ -83,8 +83,6 @@ void DroppedApple(LevelSet& set, SceneObject& slip) {
 
 void BuildLevel06(LevelSet& set) {
     auto& s = set.Scenario<Level6_CutScene1>();
-    s.Cutscene1Offtime = 6.5f;
-    s.Cutscene2Offtime = 6.5f;
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
 
     SceneObject& pump = set.Item("OilPump", "OilPump", kPumpAt);

@@ -31,7 +31,7 @@ const level::CutScene kOpening{
       {{0.0f, {2, kFloor, -2}},
        {1.0f, {2, kFloor, -1}},
        {3.0f, {2, kUpper, 5}},
-       {4.0f, {2, kUpper, 5.5f}}}}},
+       {4.0f, house::kTopOfTheStairs}}}},
 };
 
 // At his bedside he drinks the dose, jumps up and rushes out of the room.
@@ -82,9 +82,6 @@ SceneObject& AppleWithJuice(LevelSet& set) {
 
 void BuildLevel07(LevelSet& set) {
     auto& s = set.Scenario<Level14_CutScene1>();
-    s.Cutscene1Offtime = 5;
-    s.Cutscene2Offtime = 3;
-    s.Cutscene3Offtime = 3;
 
     s.MedicineWithCup = MedicineWithCup(set);
     s.MagicEuraLight = set.Zone<CheckPlayerInMagicEura>("MagicEuraLight", kBedside, 0.8f);
@@ -114,8 +111,9 @@ void BuildLevel07(LevelSet& set) {
         "glowing circle by the apple juice.",
     });
     // No paid hint belongs to this level, so it has no hint button to open the panel with.
-    set.Hints({}, {"Take the medicine from the kitchen up to his bedside, then walk over to the "
-                   "apple juice."});
+    set.Hints({}, {"Take the cup of medicine from the kitchen.",
+                   "Carry the medicine up to his bedside: follow the glow.",
+                   "He is feeling better. Walk over to the apple juice."});
 }
 
 }  // namespace content

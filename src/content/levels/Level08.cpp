@@ -18,13 +18,13 @@ constexpr Vec3 kSofa{-5, kFloor, -1};
 
 // The neighbour settles in front of the television; out in the yard the first save point glows.
 const level::CutScene kOpening{
-    {{0.0f, {-0.5f, 1.8f, 8}, {0, 1.2f, 0}},
-     {2.5f, {-0.3f, 1.8f, 2}, {-4, 1, -1.5f}},
+    {{0.0f, house::kBackStepEye, house::kHallLook},
+     {2.5f, house::kHallEye, house::kLowerRoomLook},
      {4.5f, {-0.5f, 2.8f, 13}, {-0.5f, 0.5f, 8.5f}}},
     {{Cast::Neighbour,
       {{0.0f, {0, kFloor, 2}},
        {1.8f, {0, kFloor, -2.5f}},
-       {2.8f, {-2, kFloor, -2.5f}},
+       {2.8f, Door("LowerRoomDoorway")},
        {4.0f, kSofa}}}},
 };
 
@@ -32,7 +32,6 @@ const level::CutScene kOpening{
 
 void BuildLevel08(LevelSet& set) {
     auto& s = set.Scenario<Level8>();
-    s.Cutscene1Offtime = 4.5f;
     s.OpenUpperRoomRight = set.House("Doors/OpenUpperRightRoomDoor");
     s.ClosedUpperRoomRight = set.House("Doors/ClosedUpperRightRoomDoor");
     s.UpperRoomDoorWithStairs = set.House("Doors/ClosedUpperRoomWithStairs");

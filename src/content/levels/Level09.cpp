@@ -16,7 +16,7 @@ const Vec3 kTableTop = On(house::kCoffeeTableAt, house::kCoffeeTableHeight);
 constexpr float kPlateSpacing = 0.4f;  // metres between the plates, along the table
 constexpr int kPlates = 3;             // two hits, and one throw to spare
 const Vec3 kKitchen = In(Room::Kitchen, 0.45f, 0.3f);
-constexpr Vec3 kFlight{0, 0, -12.5f};  // down the garden path, out of the front door
+constexpr Vec3 kFlight = house::kFlightDownThePath;
 
 Vec3 PlateAt(int i) {
     int fromMiddle = i - kPlates / 2;  // the middle plate of the odd row is 0
@@ -54,7 +54,6 @@ SceneObject& Plates(LevelSet& set) {
 
 void BuildLevel09(LevelSet& set) {
     auto& s = set.Scenario<Level9>();
-    s.Cutscene1Offtime = 6;
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
     s.OpenMainDoor = set.House("Doors/OpenMainDoor");
     s.Plate = Plates(set);

@@ -21,7 +21,7 @@ const Vec3 kKitchen = In(Room::Kitchen, 0.5f, 0.5f);
 const level::CutScene kOpening{
     {{0.0f, {0.5f, 1.8f, -3.5f}, {-2, 1.2f, 3.5f}},
      {3.0f, {0.8f, 1.8f, -2.5f}, {-2, 1.2f, 3.5f}},
-     {5.0f, {1.0f, 1.8f, -1.5f}, {3, 1.2f, -3}}},
+     {5.0f, {1.0f, 1.8f, -1.5f}, house::kKitchenDoorLook}},
     {{Cast::Child, {{0.0f, {0, kFloor, -4}}, {2.0f, {-1, kFloor, 3.5f}}, {3.0f, kStoreRoom}}},
      {Cast::Child, {{0.0f, {0.6f, kFloor, -4.5f}}, {2.2f, {-1, kFloor, 3.2f}}, {3.2f, kStoreRoom}}},
      {Cast::Neighbour,
@@ -33,7 +33,7 @@ const level::CutScene kOpening{
 
 // The main door opens and the children run out down the garden path and through the gate.
 const level::CutScene kRunHome{
-    {{0.0f, {3, 1.7f, -11}, {0, 1.2f, -6}}, {4.0f, {3.5f, 2.2f, -12}, {0, 0.8f, -18}}},
+    {{0.0f, {3, 1.7f, -11}, house::kMainDoorLook}, {4.0f, {3.5f, 2.2f, -12}, {0, 0.8f, -18}}},
     {{Cast::Child, {{0.0f, {0, kFloor, -4.5f}}, {4.0f, house::kGatePoint}}},
      {Cast::Child, {{0.0f, {0.5f, kFloor, -3.5f}}, {4.0f, house::kGatePoint + Vec3(1, 0, 0)}}}},
 };
@@ -60,9 +60,6 @@ SceneObject& Kids(LevelSet& set) {
 
 void BuildLevel10(LevelSet& set) {
     auto& s = set.Scenario<Level10>();
-    s.Cutscene1Offtime = 5;
-    s.Cutscene2Offtime = 4;
-    s.Cutscene3Offtime = 3;
     s.ClosedMainDoor = set.House("Doors/ClosedMainDoor");
     s.OpenMainDoor = set.House("Doors/OpenMainDoor");
     s.Kids = Kids(set);
@@ -76,6 +73,8 @@ void BuildLevel10(LevelSet& set) {
     set.Neighbour(
         {.start = kKitchen, .heading = 90, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 3});
     set.FromTheYard();
+    set.Hints({}, {"Open the store-room door to let the children out.",
+                   "Lead the children to the glowing circle at the front door."});
     set.Prompts({
         "He has shut the children who lost their ball in his store room! Slip in at the back "
         "door, open the store-room door, then lead them to the glowing circle at the front "

@@ -1,5 +1,6 @@
 #include "content/levels/LevelKit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,7 +11,7 @@
 #include "content/player/Items.h"
 #include "flow/HideAfter.h"
 #include "flow/HintsManager.h"
-#include "levels/DialogueText.h"
+#include "flow/DialogueText.h"
 #include "levels/NeighbourSetUp.h"
 #include "neighbour/LevelCompleteEnemy.h"
 #include "neighbour/LevelCompletePlayer.h"
@@ -29,6 +30,15 @@ constexpr float kRestingViewDepth = -1;    // below it: the player's camera take
 
 // Children in cut scenes take turns in these shirts, so two of them can be told apart.
 constexpr Color kChildShirts[] = {{0.95f, 0.75f, 0.15f, 1}, {0.30f, 0.55f, 0.95f, 1}};
+
+float CutScene::length() const {
+    float last = 0;
+    for (const CutScenePlayer::CameraKey& key : camera) last = std::max(last, key.time);
+    for (const Walk& walk : cast) {
+        for (const CutScenePlayer::ActorKey& key : walk.path) last = std::max(last, key.time);
+    }
+    return last;
+}
 
 Vec3 In(Room room, float u, float v, float above) {
     return house::RoomPoint(room, u, v, above);
@@ -143,6 +153,7 @@ SceneObject& LevelSet::CutScene(const std::string& name, const level::CutScene& 
     camera.AddComponent<Camera>().depth = kCutSceneCameraDepth;
     auto& play = scene.AddComponent<CutScenePlayer>();
     play.cameraObject = camera;
+    play.length = script.length();
     play.cameraPath = script.camera;
     for (const Walk& walk : script.cast) {
         SceneObject& actor = Actor(walk.who, scene);
@@ -171,8 +182,8 @@ void LevelSet::Prompts(std::initializer_list<const char*> texts) {
 }
 
 SceneObject& LevelSet::MissedThrowMessage(const std::string& text, float seconds) {
-    SceneObject& message = *refs.hints->GetComponent<HintsManager>()->YouMissedPan;
-    message.GetComponent<TextLabel>()->text = text;
+    SceneObject& message = *refs.hints->Require<HintsManager>().YouMissedPan;
+    message.Require<TextLabel>().text = text;
     message.AddComponent<HideAfter>().seconds = seconds;
     message.AddComponent<OnDisableFunc>();
     return message;

@@ -10,6 +10,7 @@
 #include "content/HighlightPalette.h"
 #include "content/Looks.h"
 #include "content/house/HousePlan.h"
+#include "events/LevelTraits.h"
 #include "levels/CutScenePlayer.h"
 
 // How a level's builder describes its level: where things are, in the words of the house plan,
@@ -43,6 +44,9 @@ struct Walk {
 struct CutScene {
     std::vector<CutScenePlayer::CameraKey> camera;  // seconds, eye, what it looks at
     std::vector<Walk> cast;
+
+    // Seconds from its first key to its last: how long the level plays it.
+    float length() const;
 };
 
 // Where the neighbour starts the level and how watchful he is there.
@@ -62,14 +66,16 @@ inline constexpr platform::Vec3 kYardGate{-0.5f, 0, 11.5f};
 // One level's content under its root, as the level's builder puts it there.
 class LevelSet {
   public:
-    LevelSet(platform::World& world, int level, platform::SceneObject& root,
-             const GamePlayRefs& refs)
-        : world(world), level(level), root(root), refs(refs) {}
+    LevelSet(platform::World& world, int level, const levels::LevelTraits& traits,
+             platform::SceneObject& root, const GamePlayRefs& refs)
+        : world(world), level(level), traits(traits), root(root), refs(refs) {}
 
-    // The level's scenario on its root, with its player, accompanying group and neighbour set.
+    // The level's scenario on its root, playing this level with the plain facts of its row, with
+    // its player, accompanying group and neighbour set.
     template <class S>
     S& Scenario() {
         auto& s = root.AddComponent<S>();
+        s.Plays(level, traits);
         WireCast(s);
         return s;
     }
@@ -148,6 +154,7 @@ class LevelSet {
 
     platform::World& world;
     const int level;
+    const levels::LevelTraits& traits;
     platform::SceneObject& root;  // "LevelN"
     const GamePlayRefs& refs;
 

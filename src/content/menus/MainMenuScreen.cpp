@@ -38,7 +38,7 @@ void BuildHomeButtons(World& world, SceneObject& parent, SceneObject& menu) {
     SceneObject* rate = button("btn_rate_Now", "Rate us", 143);
     SceneObject* more = button("btn_More_Fun", "More games", 219);
     for (SceneObject* quiet : {rate, more})
-        quiet->GetComponent<RectLayout>()->background = kQuietButton;
+        quiet->Require<RectLayout>().background = kQuietButton;
     MarkBack(QuietButton(world, "EXITPannel", parent, "Exit", menu, "MainMenuUI", "EXITPannel",
                          kLeft, 60, 295, 340, 64));
 }

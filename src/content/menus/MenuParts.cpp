@@ -120,7 +120,7 @@ SceneObject& QuietButton(World& world, const std::string& name, SceneObject& par
                          float x, float y, float width, float height) {
     SceneObject& b = UiButton(world, name, parent, label, target, className, operation, anchor, x,
                               y, width, height);
-    b.GetComponent<RectLayout>()->background = kQuietButton;
+    b.Require<RectLayout>().background = kQuietButton;
     return b;
 }
 

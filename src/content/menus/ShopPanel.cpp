@@ -75,12 +75,12 @@ SceneObject& BuyButton(World& world, SceneObject& card, const OfferCard& offer,
     if (offer.button == &DataManager::CoinsPackBtt) {
         SceneObject& b = UiButton(world, "WatchAdsCoins", card, "Watch", *refs.shop, "DataManager",
                                   "WatchAdsCoins", at, 0, -24, 190, 56);
-        b.GetComponent<Button>()->Bind(*refs.menu, "MainMenuUI", "CoinRewardAd");
+        b.Require<Button>().Bind(*refs.menu, "MainMenuUI", "CoinRewardAd");
         return b;
     }
     SceneObject& b = UiButton(world, std::string(offer.name) + "Buy", card, "Coming soon",
                               *refs.shop, "DataManager", "offAllPanels", at, 0, -24, 190, 56);
-    b.GetComponent<Button>()->interactable = false;
+    b.Require<Button>().interactable = false;
     return b;
 }
 
@@ -101,7 +101,7 @@ void BuildCard(World& world, SceneObject& grid, const OfferCard& offer, int inde
     if (index == 0) MarkFocusStart(*(shop.*offer.button));
     SceneObject& taken =
         UiText(world, offer.takenName, card, "Taken", kBottom, 0, -24, 190, 56, 26);
-    taken.GetComponent<RectLayout>()->background = kTakenColor;
+    taken.Require<RectLayout>().background = kTakenColor;
     taken.SetActive(false);
     shop.*offer.taken = taken;
 }
@@ -143,7 +143,7 @@ void BuildShopPanel(World& world, const MainMenuRefs& refs) {
         UiText(world, "ShopBalance", panel, "0", kTopRight, -30, 34, 130, 56, 30);
     SceneObject& coin = UiObject(world, "ShopCoin", panel, kTopRight, -170, 40, 44, 44);
     coin.AddComponent<Image>().sprite = "coin";
-    coin.GetComponent<Image>()->color = kGold;
+    coin.Require<Image>().color = kGold;
     balance.AddComponent<ScoreScript>().textScore =
         Ref<TextLabel>(balance.GetComponent<TextLabel>());
 

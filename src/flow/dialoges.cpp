@@ -1,7 +1,7 @@
-#include "levels/dialoges.h"
+#include "flow/dialoges.h"
 
 #include "flow/GameManager.h"
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 
 void dialoges::Describe(platform::ClassBuilder<dialoges>& c) {
     c.Field("Dialouge1", &dialoges::Dialouge1);

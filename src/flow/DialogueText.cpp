@@ -1,6 +1,6 @@
-#include "levels/DialogueText.h"
+#include "flow/DialogueText.h"
 
-#include "levels/LevelList.h"
+#include "events/RunningLevel.h"
 
 void DialogueText::OnEnable() {
     int level = levels::CurrentLevel();
