@@ -170,6 +170,7 @@ void BuildGamePlayScene(World& world) {
 
     GamePlayRefs refs;
     Hud hud = BuildHud(world, gm);
+    BuildSoundCaptions(world, *hud.canvas);
     refs.canvas = hud.canvas;
     refs.playerControls = hud.playerControls;
     manager.pnGamePlay = hud.pnGamePlay;

@@ -116,6 +116,7 @@ void BuildTestRoom(World& world) {
     SceneObject& controls = UiObject(world, "playerControls", canvas, Vec2(0, 0), 0, 0, 1280, 720);
     controls.AddComponent<TouchLayout>();
 
+    BuildSoundCaptions(world, canvas);
     BuildHints(world, canvas);
     SceneObject& player = BuildPlayer(world, controls);
     player.SetPosition(Vec3(0, 0, 0));

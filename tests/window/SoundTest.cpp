@@ -47,13 +47,25 @@ TEST(SoundBankTest, every_clip_the_scenes_name_is_there_and_not_silent) {
     SoundBank bank;
     for (const char* name :
          {"footstep", "door_open", "door_close", "pickup", "alarm", "tv", "earthquake", "throw",
-          "splash", "caught", "click", "music", "checkpoint"}) {
+          "splash", "caught", "click", "music", "checkpoint", "steps", "fire_alarm", "sneeze",
+          "shout", "chase", "spray", "bubble"}) {
         const SoundClip* c = bank.Find(name);
         ASSERT_NE(c, nullptr) << name;
         float peak = 0;
         for (float s : c->samples) peak = std::max(peak, std::abs(s));
         EXPECT_GT(peak, 0.01f) << name;
         EXPECT_LE(peak, 1.0f) << name;
+    }
+}
+
+// A headless run knows how long a sound plays from the clip table alone; the window must play
+// each clip for exactly that long.
+TEST(SoundBankTest, every_clip_lasts_as_long_as_the_clip_table_says) {
+    SoundBank bank;
+    for (const auto& [name, clip] : bank.clips()) {
+        float seconds = ClipSeconds(name);
+        EXPECT_GT(seconds, 0) << name << " is not in the clip table";
+        EXPECT_EQ(clip.samples.size(), static_cast<size_t>(seconds * kSampleRate)) << name;
     }
 }
 

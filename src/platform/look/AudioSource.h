@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/World.h"
+#include "platform/look/SoundClips.h"
 
 namespace platform {
 
@@ -17,6 +19,8 @@ class AudioSource : public Behaviour<AudioSource> {
         c.Field("loop", &AudioSource::loop);
         c.Field("isPlaying", &AudioSource::isPlaying);
         c.Field("playCount", &AudioSource::playCount);
+        c.Field("lastOneShot", &AudioSource::lastOneShot);
+        c.Field("oneShotCount", &AudioSource::oneShotCount);
         c.Op("Play", &AudioSource::Play);
         c.Op("Stop", &AudioSource::Stop);
     }
@@ -33,18 +37,40 @@ class AudioSource : public Behaviour<AudioSource> {
     void Play() {
         isPlaying = true;
         ++playCount;
+        playedAt_ = world().time().time;
     }
     void PlayOneShot(const std::string& oneShotClip, float scale = 1) {
         (void)scale;
         lastOneShot = oneShotClip;
         ++oneShotCount;
         ++playCount;
+        oneShotAt_ = world().time().time;
+    }
+    // What is heard from this source now, if anything: its clip while it plays (a clip that
+    // does not loop ends after its length), else the last one-shot until that has run out.
+    // Empty when it is silent or switched off.
+    std::string_view Sounding() const {
+        if (!isActiveAndEnabled()) return {};
+        double now = world().time().time;
+        if (isPlaying && (loop || now < playedAt_ + ClipSeconds(clip))) return clip;
+        const std::string& shot = lastOneShot.empty() ? clip : lastOneShot;
+        if (oneShotCount > 0 && now < oneShotAt_ + ClipSeconds(shot)) return shot;
+        return {};
+    }
+    // Since when the sound Sounding names has been heard, in game seconds.
+    double soundingSince() const {
+        return isPlaying && (loop || world().time().time < playedAt_ + ClipSeconds(clip))
+                   ? playedAt_
+                   : oneShotAt_;
     }
     void Stop() { isPlaying = false; }
     void OnEnable() override {
         if (playOnAwake) Play();
     }
     void OnDisable() override { isPlaying = false; }
+
+  private:
+    double playedAt_ = 0, oneShotAt_ = 0;  // game seconds
 };
 
 }  // namespace platform

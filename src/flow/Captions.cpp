@@ -1,0 +1,126 @@
+#include "flow/Captions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/UserSettings.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kAheadDegrees = 45;  // either side of the view, a sound is ahead
+
+std::string Fill(const std::string& pattern, const std::string& text) {
+    std::string out = pattern;
+    if (size_t at = out.find("%s"); at != std::string::npos) out.replace(at, 2, text);
+    return out;
+}
+
+}  // namespace
+
+void Captions::Describe(ClassBuilder<Captions>& c) {
+    c.Field("box", &Captions::box);
+    c.Field("maxLines", &Captions::maxLines);
+}
+
+bool Captions::SettingOn() {
+    uint64_t seen = world().prefs().version();
+    if (seen != prefsSeen_) {
+        prefsSeen_ = seen;
+        on_ = ReadSetting(world().prefs(), setting::kCaptions) == 1;
+    }
+    return on_;
+}
+
+void Captions::Update() {
+    if (!SettingOn() || world().audioPaused) {
+        if (!lines_.empty()) Show({});
+        return;
+    }
+    const SceneObject* listener = nullptr;
+    std::vector<Heard> heard = Listen(listener);
+    if (heard.empty()) {
+        if (!lines_.empty()) Show({});
+        return;
+    }
+    std::stable_sort(heard.begin(), heard.end(),
+                     [](const Heard& a, const Heard& b) { return a.since < b.since; });
+    std::vector<std::string> shown;
+    for (const Heard& h : heard) {
+        std::string line = Line(h, listener);
+        // Two doors on one side make one line.
+        if (std::find(shown.begin(), shown.end(), line) == shown.end()) shown.push_back(line);
+    }
+    if (static_cast<int>(shown.size()) > maxLines)
+        shown.erase(shown.begin(), shown.end() - maxLines);
+    if (shown != lines_) Show(std::move(shown));
+    Fit(static_cast<int>(lines_.size()));  // the window may have changed its shape
+}
+
+// Every source whose sound has a caption and is playing now, within its range.
+std::vector<Captions::Heard> Captions::Listen(const SceneObject*& listener) {
+    if (!listed_ || world().structureVersion() != structureSeen_) {
+        sources_.clear();
+        for (AudioSource* s : world().FindComponents<AudioSource>(true)) sources_.emplace_back(s);
+        structureSeen_ = world().structureVersion();
+        listed_ = true;
+    }
+    bool looked = false;
+    std::vector<Heard> heard;
+    for (const Ref<AudioSource>& ref : sources_) {
+        AudioSource* s = ref.get();
+        if (!s) continue;
+        std::string_view clip = s->Sounding();
+        if (clip.empty()) continue;
+        auto caption = std::find_if(sounds.begin(), sounds.end(),
+                                    [&](const SoundCaption& c) { return c.clip == clip; });
+        if (caption == sounds.end()) continue;
+        // The live camera is where the player hears from; found once, and only for a sound.
+        if (!looked) {
+            Camera* camera = Camera::Live(world());
+            listener = camera ? &camera->object() : nullptr;
+            looked = true;
+        }
+        Vec3 at = s->object().position();
+        if (listener && glm::distance(at, listener->position()) > caption->range) continue;
+        heard.push_back({&*caption, at, s->soundingSince()});
+    }
+    return heard;
+}
+
+std::string Captions::Line(const Heard& h, const SceneObject* listener) const {
+    if (!h.caption->sided || !listener) return h.caption->text;
+    Vec3 to = h.at - listener->position();
+    float ahead = glm::dot(to, listener->forward()), across = glm::dot(to, listener->right());
+    if (std::abs(ahead) < 1e-3f && std::abs(across) < 1e-3f) return h.caption->text;
+    float degrees = glm::degrees(std::atan2(across, ahead));
+    if (std::abs(degrees) <= kAheadDegrees) return Fill(this->ahead, h.caption->text);
+    if (std::abs(degrees) >= 180 - kAheadDegrees) return Fill(behind, h.caption->text);
+    return Fill(degrees < 0 ? left : right, h.caption->text);
+}
+
+void Captions::Show(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    std::string joined;
+    for (const std::string& l : lines_) joined += (joined.empty() ? "" : "\n") + l;
+    if (text) text->text = joined;
+    if (box) box->SetActive(!lines_.empty());
+}
+
+// As wide as the window leaves between the stick and the buttons, as tall as its lines.
+void Captions::Fit(int lines) {
+    auto* frame = box ? box->GetComponent<RectLayout>() : nullptr;
+    if (!frame) return;
+    const MenuNavigation& screen = world().System<MenuNavigation>();
+    float referenceWidth = kReferenceHeight * static_cast<float>(screen.screenWidth()) /
+                           static_cast<float>(std::max(screen.screenHeight(), 1));
+    frame->width = std::min(widest, referenceWidth - 2 * clearOfSides);
+    frame->height = static_cast<float>(std::max(lines, 1)) * lineHeight + 12;
+    if (auto* label = text ? text.get() : nullptr) {
+        if (auto* r = label->object().GetComponent<RectLayout>()) {
+            r->width = frame->width - 20;
+            r->height = frame->height - 8;
+        }
+    }
+}
