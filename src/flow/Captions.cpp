@@ -60,26 +60,17 @@ void Captions::Update() {
 
 // Every source whose sound has a caption and is playing now, within its range.
 std::vector<Captions::Heard> Captions::Listen(const SceneObject*& listener) {
-    if (!listed_ || world().structureVersion() != structureSeen_) {
-        sources_.clear();
-        for (AudioSource* s : world().FindComponents<AudioSource>(true)) sources_.emplace_back(s);
-        structureSeen_ = world().structureVersion();
-        listed_ = true;
-    }
-    bool looked = false;
     std::vector<Heard> heard;
-    for (const Ref<AudioSource>& ref : sources_) {
+    bool looked = false;
+    for (const Ref<AudioSource>& ref : world().System<PlayedSounds>().Sounding()) {
         AudioSource* s = ref.get();
-        if (!s) continue;
         std::string_view clip = s->Sounding();
-        if (clip.empty()) continue;
         auto caption = std::find_if(sounds.begin(), sounds.end(),
                                     [&](const SoundCaption& c) { return c.clip == clip; });
         if (caption == sounds.end()) continue;
         // The live camera is where the player hears from; found once, and only for a sound.
         if (!looked) {
-            Camera* camera = Camera::Live(world());
-            listener = camera ? &camera->object() : nullptr;
+            listener = LiveCamera();
             looked = true;
         }
         Vec3 at = s->object().position();
@@ -87,6 +78,23 @@ std::vector<Captions::Heard> Captions::Listen(const SceneObject*& listener) {
         heard.push_back({&*caption, at, s->soundingSince()});
     }
     return heard;
+}
+
+// The live camera as Camera::Live chooses it, among the cameras the scene has: the scene is
+// walked again for them only when objects have come or gone since.
+const SceneObject* Captions::LiveCamera() {
+    if (!listed_ || world().structureVersion() != structureSeen_) {
+        cameras_.clear();
+        for (Camera* c : world().FindComponents<Camera>(true)) cameras_.emplace_back(c);
+        structureSeen_ = world().structureVersion();
+        listed_ = true;
+    }
+    const Camera* best = nullptr;
+    for (const Ref<Camera>& ref : cameras_) {
+        const Camera* c = ref.get();
+        if (c && c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+    }
+    return best ? &best->object() : nullptr;
 }
 
 std::string Captions::Line(const Heard& h, const SceneObject* listener) const {

@@ -46,6 +46,7 @@ class Captions : public platform::Behaviour<Captions> {
     };
     bool SettingOn();
     std::vector<Heard> Listen(const platform::SceneObject*& listener);
+    const platform::SceneObject* LiveCamera();
     std::string Line(const Heard& h, const platform::SceneObject* listener) const;
     void Show(std::vector<std::string> lines);
     void Fit(int lines);
@@ -54,6 +55,6 @@ class Captions : public platform::Behaviour<Captions> {
     bool on_ = false;
     unsigned long structureSeen_ = 0;
     bool listed_ = false;
-    std::vector<platform::Ref<platform::AudioSource>> sources_;
+    std::vector<platform::Ref<platform::Camera>> cameras_;
     std::vector<std::string> lines_;
 };

@@ -19,9 +19,14 @@ void NeighbourSounds::Keep(AudioSource* source, bool on) {
         source->Stop();
 }
 
+void NeighbourSounds::Start() {
+    ai_ = GetComponent<NeighbourAi>();
+    agent_ = GetComponent<NavAgent>();
+}
+
 void NeighbourSounds::Update() {
-    auto* ai = GetComponent<NeighbourAi>();
-    auto* agent = GetComponent<NavAgent>();
+    NeighbourAi* ai = ai_.get();
+    NavAgent* agent = agent_.get();
     if (!ai || !agent) return;
     // The catch switches his behaviour off and shows the camera that films it.
     bool catching = ai->AttackCamera && ai->AttackCamera->activeInHierarchy();

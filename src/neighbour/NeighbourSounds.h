@@ -16,9 +16,12 @@ class NeighbourSounds : public platform::Behaviour<NeighbourSounds> {
     platform::Ref<platform::AudioSource> chase;  // loops while he hunts the player
     float movingSpeed = 0.1f;                    // metres per second that count as moving
 
+    void Start() override;
     void Update();
 
   private:
+    platform::Ref<NeighbourAi> ai_;
+    platform::Ref<platform::NavAgent> agent_;
     static void Keep(platform::AudioSource* source, bool on);
     NeighbourAii was_ = NeighbourAii::PATROL;
     bool catching_ = false;

@@ -70,7 +70,9 @@ TEST(CaptionPlace, the_captions_never_stand_over_a_prompt_or_a_touch_control) {
             PixelRect stickBox{stick.stickRest.x - stick.stickRadius,
                                stick.stickRest.y - stick.stickRadius, 2 * stick.stickRadius,
                                2 * stick.stickRadius};
-            if (stick.shown) EXPECT_FALSE(Overlap(band->rect, stickBox)) << "the move stick";
+            if (stick.shown) {
+                EXPECT_FALSE(Overlap(band->rect, stickBox)) << "the move stick";
+            }
         }
     }
 }

@@ -2,11 +2,28 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/World.h"
 #include "platform/look/SoundClips.h"
 
 namespace platform {
+
+class AudioSource;
+
+// The sources that have been played and may still be sounding, so that what listens for
+// sounds (the captions) looks at those few rather than at every source in the scene. A source
+// joins when it plays and is let go once it has fallen silent.
+class PlayedSounds : public WorldSystem {
+  public:
+    explicit PlayedSounds(World&) {}
+    void Note(AudioSource& source);
+    // The sources that are sounding now; the silent and the destroyed are dropped on the way.
+    const std::vector<Ref<AudioSource>>& Sounding();
+
+  private:
+    std::vector<Ref<AudioSource>> sources_;
+};
 
 // A sound player on an object. The clip is named; the mixer synthesises clips by name. In a
 // headless run nothing is heard, but the state (playing, what was played last) is observable.
@@ -38,6 +55,7 @@ class AudioSource : public Behaviour<AudioSource> {
         isPlaying = true;
         ++playCount;
         playedAt_ = world().time().time;
+        world().System<PlayedSounds>().Note(*this);
     }
     void PlayOneShot(const std::string& oneShotClip, float scale = 1) {
         (void)scale;
@@ -45,6 +63,7 @@ class AudioSource : public Behaviour<AudioSource> {
         ++oneShotCount;
         ++playCount;
         oneShotAt_ = world().time().time;
+        world().System<PlayedSounds>().Note(*this);
     }
     // What is heard from this source now, if anything: its clip while it plays (a clip that
     // does not loop ends after its length), else the last one-shot until that has run out.
@@ -72,5 +91,19 @@ class AudioSource : public Behaviour<AudioSource> {
   private:
     double playedAt_ = 0, oneShotAt_ = 0;  // game seconds
 };
+
+inline void PlayedSounds::Note(AudioSource& source) {
+    for (const Ref<AudioSource>& s : sources_) {
+        if (s.get() == &source) return;
+    }
+    sources_.emplace_back(&source);
+}
+
+inline const std::vector<Ref<AudioSource>>& PlayedSounds::Sounding() {
+    std::erase_if(sources_, [](const Ref<AudioSource>& s) {
+        return !s.get() || s.get()->Sounding().empty();
+    });
+    return sources_;
+}
 
 }  // namespace platform
