@@ -10,7 +10,7 @@
 
 #include "app/Backend.h"
 #include "app/Console.h"
-#include "app/DataFolder.h"
+#include "app/GameFiles.h"
 #include "app/ScratchFolder.h"
 #include "content/Scenes.h"
 #include "platform/Scene.h"
@@ -21,13 +21,23 @@ using namespace platform;
 
 namespace {
 
-std::filesystem::path WalkthroughFile(int level) {
+std::filesystem::path WalkthroughFile(int level, const std::filesystem::path& gameFiles) {
     char name[32];
     std::snprintf(name, sizeof name, "level%02d.txt", level);
     if (const char* dir = std::getenv("PRANKHOUSE_WALKTHROUGHS"); dir && *dir) {
         return std::filesystem::path(dir) / name;
     }
-    return WalkthroughFolder() / name;
+    // An installed game keeps them with its other files; a built one reads the source tree's.
+    std::error_code ec;
+    std::filesystem::path installed = gameFiles / "walkthroughs";
+    if (!gameFiles.empty() && std::filesystem::is_directory(installed, ec)) return installed / name;
+    return std::filesystem::path(PRANKHOUSE_WALKTHROUGH_DIR) / name;
+}
+
+// The game's own files: the folder --game-files names, else the one beside the program or in
+// the source tree.
+std::filesystem::path GameFilesFor(const Options& o) {
+    return o.gameFiles ? *o.gameFiles : FindGameFiles(ProgramFile(), SourceGameFiles());
 }
 
 // A run starts in the splash; a level asked for on the command line starts in play.
@@ -88,7 +98,7 @@ int RunScript(World& world, const Options& o, Backend* backend, std::ostream& ou
 
 // Plays a level by its walkthrough and says in one line how it ended.
 int RunAutoplay(World& world, const Options& o, std::ostream& out, std::ostream& err) {
-    std::filesystem::path file = WalkthroughFile(*o.autoplay);
+    std::filesystem::path file = WalkthroughFile(*o.autoplay, GameFilesFor(o));
     std::ifstream in(file);
     if (!in) {
         err << "prankhouse: level " << *o.autoplay << " has no walkthrough (" << file.string()
@@ -154,6 +164,14 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     config.cacheDir = o.cacheDir;
     config.seed = o.seed ? *o.seed : std::random_device{}();
     config.network = o.network;
+    std::filesystem::path files = GameFilesFor(o);
+    if (files.empty()) {
+        err << "prankhouse: the game's own files were found neither beside the program nor in "
+            << SourceGameFiles().string() << "; keys are shown instead of words\n";
+    } else {
+        config.textFolder = files / "text";
+    }
+    if (o.language) config.language = *o.language;
     if (!dataDir.empty()) {
         std::vector<std::string> warnings;
         config.ads = LoadAdSettings(dataDir / "ads", warnings);
@@ -162,6 +180,13 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     bool windowed = !o.headless && !o.autoplay;
     if (windowed) config.device = CreateWindowDevice(o.network);
     World world(std::move(config));
+    if (o.language && world.texts().language() != *o.language) {
+        err << "prankhouse: there is no text table for the language \"" << *o.language
+            << "\" (the game has";
+        for (const Language& l : world.texts().languages()) err << " " << l.code;
+        err << ")\n";
+        return 2;
+    }
     world.device().SetOpensUrls(windowed);
     content::RegisterScenes(world);
     content::RunServices services;

@@ -50,12 +50,12 @@ void PromptFor(SceneObject& button, const std::string& action, PlayAction bound,
 
 // An on-screen button that emits a touch-layer key, hidden until a pick-up shows it.
 SceneObject& KeyButton(World& world, const std::string& name, SceneObject& controls,
-                       const std::string& label, const std::string& key, float x, float y) {
+                       const std::string& labelKey, const std::string& key, float x, float y) {
     SceneObject& o = UiObject(world, name, controls, kBottomRight, x, y, 150, 150,
                               Color(0.2f, 0.5f, 0.9f, 0.8f));
     o.AddComponent<EmitKeyButton>().key = key;
     auto& b = o.AddComponent<Button>();
-    b.label = label;
+    b.Say(labelKey);
     b.Bind(o, "EmitKeyButton", "Emit");
     o.SetActive(false);
     return o;
@@ -114,16 +114,19 @@ void BuildHands(World& world, SceneObject& player, SceneObject& camera, PlayerIn
 
 void BuildButtons(World& world, SceneObject& player, SceneObject& controls,
                   PlayerInteractions& hands) {
-    hands.PickUpButton = KeyButton(world, "PickUpButton", controls, "Pick up", "F", -110, -260);
-    hands.ThrowButton = KeyButton(world, "ThrowButton", controls, "Throw", "T", -280, -130);
-    hands.FireButton = KeyButton(world, "FireButton", controls, "Fire", "Fire1", -110, -100);
-    PromptFor(*hands.PickUpButton, "Pick up", PlayAction::PickUp, 2);
-    PromptFor(*hands.ThrowButton, "Throw", PlayAction::Throw, 1);
-    PromptFor(*hands.FireButton, "Fire", PlayAction::Fire, 0);
+    hands.PickUpButton =
+        KeyButton(world, "PickUpButton", controls, "controls.pick-up", "F", -110, -260);
+    hands.ThrowButton =
+        KeyButton(world, "ThrowButton", controls, "controls.throw", "T", -280, -130);
+    hands.FireButton =
+        KeyButton(world, "FireButton", controls, "controls.fire", "Fire1", -110, -100);
+    PromptFor(*hands.PickUpButton, "controls.pick-up", PlayAction::PickUp, 2);
+    PromptFor(*hands.ThrowButton, "controls.throw", PlayAction::Throw, 1);
+    PromptFor(*hands.FireButton, "controls.fire", PlayAction::Fire, 0);
     SceneObject& drawer =
-        UiButton(world, "DrawlBtnFunc", controls, "Drawer", player, "PlayerInteractions",
+        UiButton(world, "DrawlBtnFunc", controls, "controls.drawer", player, "PlayerInteractions",
                  "DrawlBtnFunc", kBottomRight, -280, -300, 150, 110);
-    PromptFor(drawer, "Drawer", PlayAction::Drawer, 3);
+    PromptFor(drawer, "controls.drawer", PlayAction::Drawer, 3);
     drawer.SetActive(false);
     hands.DrawlBtn = drawer;
 }

@@ -7,22 +7,22 @@ using namespace platform;
 
 namespace {
 
-// Every sound of the house that tells the player something, in the words of its caption. His
-// steps count only close by: far off they tell nothing the player must act on.
+// Every sound of the house that tells the player something, and the key of its caption's words.
+// His steps count only close by: far off they tell nothing the player must act on.
 const std::vector<SoundCaption> kSoundCaptions = {
-    {"steps", "Heavy footsteps close by", true, 8},
-    {"shout", "He shouts: he has seen you!", true, 40},
-    {"chase", "Running feet: he is after you", true, 40},
-    {"caught", "He grabs you!", false, 40},
-    {"fire_alarm", "The fire alarm rings", true, 40},
-    {"alarm", "An alarm rings", true, 40},
-    {"tv", "The television is on", true, 20},
-    {"sneeze", "Aaa-choo! A loud sneeze", false, 40},
-    {"door_open", "A door creaks open", true, 20},
-    {"door_close", "A door bangs shut", true, 20},
-    {"earthquake", "The house shakes and rumbles", false, 200},
-    {"spray", "Water sprays", false, 10},
-    {"bubble", "A bubble swells", false, 10},
+    {"steps", "caption.steps", true, 8},
+    {"shout", "caption.shout", true, 40},
+    {"chase", "caption.chase", true, 40},
+    {"caught", "caption.caught", false, 40},
+    {"fire_alarm", "caption.fire-alarm", true, 40},
+    {"alarm", "caption.alarm", true, 40},
+    {"tv", "caption.tv", true, 20},
+    {"sneeze", "caption.sneeze", false, 40},
+    {"door_open", "caption.door-open", true, 20},
+    {"door_close", "caption.door-close", true, 20},
+    {"earthquake", "caption.earthquake", false, 200},
+    {"spray", "caption.spray", false, 10},
+    {"bubble", "caption.bubble", false, 10},
 };
 
 constexpr Vec2 kBottom{0.5f, 1};

@@ -11,12 +11,6 @@ namespace {
 
 constexpr float kAheadDegrees = 45;  // either side of the view, a sound is ahead
 
-std::string Fill(const std::string& pattern, const std::string& text) {
-    std::string out = pattern;
-    if (size_t at = out.find("%s"); at != std::string::npos) out.replace(at, 2, text);
-    return out;
-}
-
 }  // namespace
 
 void Captions::Describe(ClassBuilder<Captions>& c) {
@@ -98,21 +92,25 @@ const SceneObject* Captions::LiveCamera() {
 }
 
 std::string Captions::Line(const Heard& h, const SceneObject* listener) const {
-    if (!h.caption->sided || !listener) return h.caption->text;
+    const Texts& words = world().texts();
+    if (!h.caption->sided || !listener) return words.Say(h.caption->text);
     Vec3 to = h.at - listener->position();
-    float ahead = glm::dot(to, listener->forward()), across = glm::dot(to, listener->right());
-    if (std::abs(ahead) < 1e-3f && std::abs(across) < 1e-3f) return h.caption->text;
-    float degrees = glm::degrees(std::atan2(across, ahead));
-    if (std::abs(degrees) <= kAheadDegrees) return Fill(this->ahead, h.caption->text);
-    if (std::abs(degrees) >= 180 - kAheadDegrees) return Fill(behind, h.caption->text);
-    return Fill(degrees < 0 ? left : right, h.caption->text);
+    float forward = glm::dot(to, listener->forward()), across = glm::dot(to, listener->right());
+    if (std::abs(forward) < 1e-3f && std::abs(across) < 1e-3f) return words.Say(h.caption->text);
+    float degrees = glm::degrees(std::atan2(across, forward));
+    const std::string& side = std::abs(degrees) <= kAheadDegrees         ? ahead
+                              : std::abs(degrees) >= 180 - kAheadDegrees ? behind
+                              : degrees < 0                              ? left
+                                                                         : right;
+    return words.Say(side, {KeyArg("text", h.caption->text)});
 }
 
 void Captions::Show(std::vector<std::string> lines) {
     lines_ = std::move(lines);
     std::string joined;
     for (const std::string& l : lines_) joined += (joined.empty() ? "" : "\n") + l;
-    if (text) text->text = joined;
+    // The words are the captions' own, made in the player's language line by line.
+    if (text) text->Show(joined);
     if (box) box->SetActive(!lines_.empty());
 }
 

@@ -8,7 +8,7 @@
 // A sound that carries meaning, and the words a player who cannot hear it reads instead.
 struct SoundCaption {
     std::string clip;   // the clip it goes with
-    std::string text;   // what the line says
+    std::string text;   // the text key of what the line says
     bool sided = true;  // the line says which side the sound comes from
     float range = 30;   // metres: a sound farther off than this says nothing
 };
@@ -30,9 +30,9 @@ class Captions : public platform::Behaviour<Captions> {
     float lineHeight = 30;     // reference pixels
     float widest = 760;        // reference pixels
     float clearOfSides = 270;  // reference pixels kept free at each side for the stick and buttons
-    // Where the side words go: "%s" is the caption's text.
-    std::string left = "\xC2\xAB  %s", right = "%s  \xC2\xBB", ahead = "%s  (ahead)",
-                behind = "%s  (behind)";
+    // The text keys that say the side a sound comes from, naming the caption's words {text}.
+    std::string left = "caption.left", right = "caption.right", ahead = "caption.ahead",
+                behind = "caption.behind";
 
     void Update();
     // The lines shown now, top to bottom.

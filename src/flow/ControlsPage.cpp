@@ -6,28 +6,21 @@ using namespace platform;
 
 namespace {
 
-std::string KeyText(KeyCode key) {
-    return std::string(KeyCodeName(key));
-}
-
-std::string PadText(PadButton button) {
-    return button == PadButton::None ? "-" : std::string(PadButtonName(button));
-}
-
 bool ValidAction(int action) {
     return action >= 0 && action < static_cast<int>(kPlayActions);
 }
 
-std::string Named(const InputBindings::Pressed& p) {
-    return p.device == BindingDevice::Keyboard ? KeyText(p.key) : PadText(p.pad);
+// The text key of what was pressed: a key or a controller button.
+std::string NameKey(const InputBindings::Pressed& p) {
+    return p.device == BindingDevice::Keyboard ? KeyCodeTextKey(p.key) : PadButtonTextKey(p.pad);
 }
 
-const char* RefusalText(BindingRefusal why) {
+const char* RefusalKey(BindingRefusal why) {
     switch (why) {
         case BindingRefusal::EscapeAlwaysPauses:
-            return "Escape and Start always pause and go back.";
+            return "controls.refused.escape";
         case BindingRefusal::MenuKey:
-            return "The arrows, Enter and Tab always walk and move through menus.";
+            return "controls.refused.menu";
         case BindingRefusal::None:
             break;
     }
@@ -62,20 +55,22 @@ void ControlsPage::Update() {
 }
 
 void ControlsPage::BindKey(int action) {
-    if (ValidAction(action)) Wait(static_cast<PlayAction>(action), BindingDevice::Keyboard, "");
+    if (ValidAction(action)) Wait(static_cast<PlayAction>(action), BindingDevice::Keyboard, {});
 }
 
 void ControlsPage::BindPad(int action) {
-    if (ValidAction(action)) Wait(static_cast<PlayAction>(action), BindingDevice::Controller, "");
+    if (ValidAction(action)) Wait(static_cast<PlayAction>(action), BindingDevice::Controller, {});
 }
 
-void ControlsPage::Wait(PlayAction action, BindingDevice device, const char* refused) {
+// `refused`: the words saying why the last key could not be used, or empty.
+void ControlsPage::Wait(PlayAction action, BindingDevice device, const std::string& refused) {
     bool keyboard = device == BindingDevice::Keyboard;
-    std::string line = std::string(refused) + (*refused ? "\n" : "") +
-                       (keyboard ? "Press the key for " : "Press the controller button for ") +
-                       ActionInfo(action).name + "." +
-                       (keyboard ? "\nEscape: cancel" : "\nStart: cancel");
-    if (waitText) waitText->text = line;
+    TextArgs wait = {KeyArg("action", ActionInfo(action).name)};
+    const char* waitKey = keyboard ? "controls.wait.key" : "controls.wait.pad";
+    if (waitText && refused.empty()) waitText->Say(waitKey, wait);
+    if (waitText && !refused.empty())
+        waitText->Say("controls.wait.again",
+                      {Arg("refused", refused), Arg("wait", world().texts().Say(waitKey, wait))});
     if (askPanel) askPanel->SetActive(false);
     if (waitPanel) waitPanel->SetActive(true);
     asking_.reset();
@@ -91,12 +86,12 @@ void ControlsPage::Caught(const InputBindings::Pressed& p) {
     BindingRefusal why = keyboard ? InputBindings::Refusal(p.action, p.key)
                                   : InputBindings::Refusal(p.action, p.pad);
     if (why != BindingRefusal::None) {
-        Wait(p.action, p.device, RefusalText(why));
+        Wait(p.action, p.device, world().texts().Say(RefusalKey(why)));
         return;
     }
     auto other = keyboard ? bindings().ActionOfKey(p.key) : bindings().ActionOfPad(p.pad);
-    std::string old =
-        keyboard ? KeyText(bindings().key(p.action)) : PadText(bindings().pad(p.action));
+    std::string old = keyboard ? KeyCodeTextKey(bindings().key(p.action))
+                               : PadButtonTextKey(bindings().pad(p.action));
     // The action that has the key must be able to take this one's old key in return: Escape
     // (or Start) stays with the pause, so the pause has nothing to trade for it.
     bool tradable =
@@ -104,17 +99,18 @@ void ControlsPage::Caught(const InputBindings::Pressed& p) {
                            : InputBindings::Refusal(*other, bindings().pad(p.action))) ==
                      BindingRefusal::None;
     if (other && *other != p.action && !tradable) {
-        std::string why = std::string(ActionInfo(*other).name) + " cannot take " + old + ".";
-        Wait(p.action, p.device, why.c_str());
+        Wait(p.action, p.device,
+             world().texts().Say("controls.refused.trade",
+                                 {KeyArg("other", ActionInfo(*other).name), KeyArg("key", old)}));
         return;
     }
     if (waitPanel) waitPanel->SetActive(false);
     if (other && *other != p.action) {
         // The other action takes this one's old key: say which, so nothing changes unseen.
         if (askText)
-            askText->text = Named(p) + " is the " + (keyboard ? "key" : "button") + " for " +
-                            ActionInfo(*other).name + ".\nGive it to " + ActionInfo(p.action).name +
-                            "? " + ActionInfo(*other).name + " gets " + old + ".";
+            askText->Say(keyboard ? "controls.ask.key" : "controls.ask.pad",
+                         {KeyArg("key", NameKey(p)), KeyArg("other", ActionInfo(*other).name),
+                          KeyArg("action", ActionInfo(p.action).name), KeyArg("old", old)});
         asking_ = p;
         if (askPanel) askPanel->SetActive(true);
         return;
@@ -164,8 +160,8 @@ void ControlsPage::Show() {
     const InputBindings& b = bindings();
     for (const PlayActionInfo& a : PlayActions()) {
         auto i = static_cast<size_t>(a.action);
-        if (Button* key = keyCells[i].get()) key->label = KeyText(b.key(a.action));
-        if (Button* pad = padCells[i].get()) pad->label = PadText(b.pad(a.action));
+        if (Button* key = keyCells[i].get()) key->Say(KeyCodeTextKey(b.key(a.action)));
+        if (Button* pad = padCells[i].get()) pad->Say(PadButtonTextKey(b.pad(a.action)));
     }
     shown_ = b.version();
 }

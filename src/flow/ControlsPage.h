@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "platform/Scene.h"
 
@@ -36,7 +37,8 @@ class ControlsPage : public platform::Behaviour<ControlsPage> {
     void Back();
 
   private:
-    void Wait(platform::PlayAction action, platform::BindingDevice device, const char* refused);
+    void Wait(platform::PlayAction action, platform::BindingDevice device,
+              const std::string& refused);
     void Caught(const platform::InputBindings::Pressed& pressed);
     void Show();
     platform::InputBindings& bindings() { return world().System<platform::InputBindings>(); }

@@ -37,7 +37,7 @@ inline constexpr size_t kPlayActions = static_cast<size_t>(PlayAction::Count);
 
 struct PlayActionInfo {
     PlayAction action;
-    const char* name;     // as the Controls page lists it
+    const char* name;     // the text key of its name, as the Controls page lists it
     const char* keyPref;  // the preference keys a changed binding is kept under
     const char* padPref;
     KeyCode key;    // the defaults

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -137,11 +138,15 @@ enum class PadButton : int {
 };
 inline constexpr int kPadButtons = 17;  // None and the sixteen buttons
 
-// The name a player reads ("W", "Left Shift", "Left mouse"); empty for a number that is no key.
-std::string_view KeyCodeName(KeyCode key);
-std::string_view PadButtonName(PadButton button);
-// The same names back, as the console and the tests write them (spaces allowed or left out:
-// "LeftShift" and "Left Shift" are one key).
+// The word that stands for a key or button: "w", "left-shift", "mouse-left", "lb"; empty for
+// a number that is no key. The words a player reads are those of the text tables' `key.` and
+// `pad.` keys made of them (KeyCodeTextKey: "key.left-shift"; "key.none", "pad.none" for none).
+std::string_view KeyCodeSlug(KeyCode key);
+std::string_view PadButtonSlug(PadButton button);
+std::string KeyCodeTextKey(KeyCode key);
+std::string PadButtonTextKey(PadButton button);
+// The same words back, as the console and the tests write them, without regard to case,
+// spaces or hyphens ("LeftShift" is "left-shift").
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 std::optional<PadButton> PadButtonFromName(std::string_view name);
 // Whether a stored number names a key or a button.

@@ -5,6 +5,7 @@
 
 #include "flow/Captions.h"
 #include "platform/Scene.h"
+#include "support/GamePlayWorld.h"
 
 using namespace platform;
 
@@ -20,8 +21,8 @@ struct CaptionRoom : ::testing::Test {
     SceneObject* box = nullptr;
 
     static WorldConfig Quiet() {
-        WorldConfig c;
-        c.echoLog = false;
+        WorldConfig c = testsupport::QuietWorld();
+        testsupport::WithEnglishTables(c);
         return c;
     }
     void SetUp() override {
@@ -36,10 +37,10 @@ struct CaptionRoom : ::testing::Test {
             SceneObject& line = w.CreateObject("CaptionText", box);
             PlaceRect(line, Vec2(0.5f, 0.5f), 0, 0, 740, 34, Color(0));
             auto& c = canvas.AddComponent<Captions>();
-            c.sounds = {{"tv", "The television is on", true, 20},
-                        {"door_open", "A door creaks open", true, 20},
-                        {"steps", "Heavy footsteps close by", true, 8},
-                        {"earthquake", "The house shakes", false, 200}};
+            c.sounds = {{"tv", "caption.tv", true, 20},
+                        {"door_open", "caption.door-open", true, 20},
+                        {"steps", "caption.steps", true, 8},
+                        {"earthquake", "caption.earthquake", false, 200}};
             c.box = *box;
             c.text = Ref<TextLabel>(&line.AddComponent<TextLabel>());
             box->SetActive(false);
@@ -92,7 +93,7 @@ TEST_F(CaptionRoom, a_sound_shows_its_line_with_the_side_it_comes_from) {
     // A sound from everywhere names no side.
     Source("earthquake", 2, 2, false).Play();
     Frames(1);
-    EXPECT_EQ(Lines(), std::vector<std::string>{"The house shakes"});
+    EXPECT_EQ(Lines(), std::vector<std::string>{"The house shakes and rumbles"});
 }
 
 TEST_F(CaptionRoom, the_line_goes_with_the_sound) {
@@ -138,11 +139,12 @@ TEST_F(CaptionRoom, the_newest_lines_stand_at_the_foot_and_the_setting_off_shows
     Frames(2);
     Source("earthquake", 4, 0, false).Play();
     Frames(1);
-    EXPECT_EQ(Lines(),
-              (std::vector<std::string>{"Heavy footsteps close by  (ahead)",
-                                        "A door creaks open  (ahead)", "The house shakes"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Heavy footsteps close by  (ahead)",
+                                                 "A door creaks open  (ahead)",
+                                                 "The house shakes and rumbles"}));
     EXPECT_EQ(captions->text->text,
-              "Heavy footsteps close by  (ahead)\nA door creaks open  (ahead)\nThe house shakes");
+              "Heavy footsteps close by  (ahead)\nA door creaks open  (ahead)\nThe house shakes "
+              "and rumbles");
     world.prefs().SetInt("captions", 0);
     Frames(1);
     EXPECT_TRUE(Lines().empty());

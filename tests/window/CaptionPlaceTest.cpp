@@ -31,7 +31,9 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
 // up the right edge and, on a touch screen, the buttons and the move stick, at every shape of
 // window the game is played in.
 TEST(CaptionPlace, the_captions_never_stand_over_a_prompt_or_a_touch_control) {
-    World world(testsupport::QuietWorld());
+    WorldConfig config = testsupport::QuietWorld();
+    testsupport::WithEnglishTables(config);
+    World world(std::move(config));
     world.prefs().SetInt("captions", 1);
     testsupport::LoadGamePlayAt(world, 1);
     SceneObject& player = *world.Find("Player");

@@ -44,9 +44,10 @@ void ActionRow(World& world, SceneObject& rows, SceneObject& page, ControlsPage&
 
 // Looking has no key: it is the mouse, and the controller's right stick.
 void LookRow(World& world, SceneObject& rows, int index) {
-    SceneObject& row = Row(world, rows, "LookRow", "Look", index);
-    UiText(world, "Mouse", row, "Mouse", kTopRight, -(kPadWidth + 24), 6, kKeyWidth, 40, 20);
-    UiText(world, "Stick", row, "Right stick", kTopRight, -8, 6, kPadWidth, 40, 20);
+    SceneObject& row = Row(world, rows, "LookRow", "controls.look", index);
+    UiText(world, "Mouse", row, "controls.look.mouse", kTopRight, -(kPadWidth + 24), 6, kKeyWidth,
+           40, 20);
+    UiText(world, "Stick", row, "controls.look.stick", kTopRight, -8, 6, kPadWidth, 40, 20);
 }
 
 // A box over the page that waits for a key, or asks before two actions trade keys.
@@ -64,15 +65,15 @@ SceneObject& Question(World& world, SceneObject& page, const std::string& name,
 void BuildQuestions(World& world, SceneObject& page, ControlsPage& controls) {
     SceneObject& wait = Question(world, page, "WaitForKey", controls.waitText);
     // A finger has no key to press: it gives up here.
-    MarkFocusStart(MarkBack(QuietButton(world, "CancelWait", wait, "Cancel", page, "ControlsPage",
-                                        "CancelWait", kCentre, 0, 80)));
+    MarkFocusStart(MarkBack(QuietButton(world, "CancelWait", wait, "controls.cancel", page,
+                                        "ControlsPage", "CancelWait", kCentre, 0, 80)));
     controls.waitPanel = *wait.parent();
 
     SceneObject& ask = Question(world, page, "AskToSwap", controls.askText);
-    MarkFocusStart(
-        UiButton(world, "Swap", ask, "Swap", page, "ControlsPage", "Swap", kCentre, -110, 80));
-    MarkBack(QuietButton(world, "KeepKeys", ask, "Cancel", page, "ControlsPage", "KeepKeys",
-                         kCentre, 110, 80));
+    MarkFocusStart(UiButton(world, "Swap", ask, "controls.swap", page, "ControlsPage", "Swap",
+                            kCentre, -110, 80));
+    MarkBack(QuietButton(world, "KeepKeys", ask, "controls.cancel", page, "ControlsPage",
+                         "KeepKeys", kCentre, 110, 80));
     controls.askPanel = *ask.parent();
 }
 
@@ -82,31 +83,31 @@ void BuildControlsPanel(World& world, SceneObject& settings) {
     // Beside the settings rather than under them, so that it covers every button they have.
     SceneObject& page = FullPanel(world, "ControlsPage", *settings.parent(), kScreenColor, false);
     auto& controls = page.AddComponent<ControlsPage>();
-    UiText(world, "ControlsTitle", page, "Controls", kTop, 0, 30, 400, 60, 44);
-    MarkBack(
-        QuietButton(world, "Back", page, "Back", page, "ControlsPage", "Back", kTopLeft, 30, 34));
-    QuietButton(world, "Reset", page, "Reset", page, "ControlsPage", "Reset", kTopRight, -30, 34);
+    UiText(world, "ControlsTitle", page, "controls.title", kTop, 0, 30, 400, 60, 44);
+    MarkBack(QuietButton(world, "Back", page, "common.back", page, "ControlsPage", "Back", kTopLeft,
+                         30, 34));
+    QuietButton(world, "Reset", page, "controls.reset", page, "ControlsPage", "Reset", kTopRight,
+                -30, 34);
 
     SceneObject& rows = UiObject(world, "Rows", page, kTop, 0, kRowsTop, 2 * kColumnWidth + 16,
                                  kRowsPerColumn * kRowHeight);
     for (float side : {-1.0f, 1.0f}) {
         float x = side * (kColumnWidth * 0.5f + 8) + kColumnWidth * 0.5f;
-        UiText(world, "KeyHeading", rows, "Key", kTop, x - kPadWidth - 24 - kKeyWidth * 0.5f, -40,
-               kKeyWidth, 32, 18);
-        UiText(world, "PadHeading", rows, "Controller", kTop, x - 8 - kPadWidth * 0.5f, -40,
-               kPadWidth, 32, 18);
+        UiText(world, "KeyHeading", rows, "controls.key", kTop,
+               x - kPadWidth - 24 - kKeyWidth * 0.5f, -40, kKeyWidth, 32, 18);
+        UiText(world, "PadHeading", rows, "controls.controller", kTop, x - 8 - kPadWidth * 0.5f,
+               -40, kPadWidth, 32, 18);
     }
     int index = 0;
     for (const PlayActionInfo& a : PlayActions()) {
         ActionRow(world, rows, page, controls, a, index++);
         if (a.action == PlayAction::MoveRight) LookRow(world, rows, index++);
     }
-    UiText(world, "Note", page,
-           "Escape and Start always pause and go back. The arrows and the left stick always walk.",
-           kBottom, 0, -40, 900, 40, 18);
+    UiText(world, "Note", page, "controls.note", kBottom, 0, -40, 900, 40, 18);
     BuildQuestions(world, page, controls);
-    UiButton(world, "Open", settings, "Controls", page, "ControlsPage", "Open", kTopRight, -30, 34,
-             200, 56);
+    // Below the rows: the top of the settings has the language's button.
+    UiButton(world, "Open", settings, "settings.controls", page, "ControlsPage", "Open", kBottom, 0,
+             -22, 240, 56);
 }
 
 }  // namespace content::menus

@@ -11,30 +11,33 @@ void InputPrompt::Awake() {
     }
 }
 
-std::string InputPrompt::KeyName(InputDevice device) const {
-    bool pad = device == InputDevice::Controller;
-    if (!bound) return pad ? controller : keyboard;
-    const InputBindings& bindings = world().System<InputBindings>();
-    return std::string(pad ? PadButtonName(bindings.pad(*bound))
-                           : KeyCodeName(bindings.key(*bound)));
-}
-
-void InputPrompt::Refresh(bool always) {
+void InputPrompt::Refresh() {
     auto* r = object().GetComponent<RectLayout>();
     auto* b = object().GetComponent<Button>();
     if (!r || !b) return;
     InputDevice device = world().input().lastDevice();
+    uint64_t generation = world().texts().generation();
     uint64_t bindings = bound ? world().System<InputBindings>().version() : 0;
-    if (!always && device == shownDevice_ && bindings == shownBindings_) return;
-    shownDevice_ = device;
-    shownBindings_ = bindings;
+    if (device == shownFor_ && generation == generation_ && bindings == bindings_) return;
+    shownFor_ = device;
+    generation_ = generation;
+    bindings_ = bindings;
     if (device == InputDevice::Touch) {
-        b->label = action;
+        b->Say(action);
         r->x = touchX_, r->y = touchY_, r->width = touchWidth_, r->height = touchHeight_;
         return;
     }
-    std::string key = KeyName(device);
-    b->label = key.empty() ? action : key + "  " + action;
+    std::string key = device == InputDevice::Controller ? controller : keyboard;
+    if (bound) {
+        const InputBindings& b = world().System<InputBindings>();
+        key = device == InputDevice::Controller ? PadButtonTextKey(b.pad(*bound))
+                                                : KeyCodeTextKey(b.key(*bound));
+    }
+    if (key.empty()) {
+        b->Say(action);
+    } else {
+        b->Say("controls.prompt", {KeyArg("key", key), KeyArg("action", action)});
+    }
     r->x = promptX, r->y = promptY, r->width = promptWidth, r->height = promptHeight;
 }
 

@@ -12,8 +12,10 @@
 namespace platform {
 
 // A touch button that, while the keyboard and mouse or a controller is in use, turns into a
-// smaller prompt naming the key or controller button that does the same: "F  Pick up". A prompt
-// for an action of play names the key the player has bound to it.
+// smaller prompt naming the key or controller button that does the same: "F  Pick up". The
+// action and the key names are keys into the text tables, and the prompt's shape is the words
+// of `controls.prompt`, which name them as {key} and {action}. A prompt for an action of play
+// names the key and button the player has bound to it.
 class InputPrompt : public Behaviour<InputPrompt> {
   public:
     static constexpr const char* kClassName = "InputPrompt";
@@ -23,23 +25,23 @@ class InputPrompt : public Behaviour<InputPrompt> {
         c.Field("controller", &InputPrompt::controller);
     }
     std::string action;               // what the button does, its label on a touch screen
-    std::string keyboard;             // the key that does it, where no binding says
-    std::string controller;           // the controller button that does it, where no binding says
+    std::string keyboard;             // the name of the key that does it
+    std::string controller;           // the name of the controller button that does it
     std::optional<PlayAction> bound;  // the action whose bound key and button it names
     // Where the prompt stands instead of the touch button, in the same anchor (reference pixels).
     float promptX = 0, promptY = 0, promptWidth = 230, promptHeight = 60;
 
     void Awake() override;
-    void OnEnable() override { Refresh(true); }
-    void Update() { Refresh(false); }
+    void OnEnable() override { Refresh(); }
+    void Update() { Refresh(); }
 
   private:
-    void Refresh(bool always);
-    std::string KeyName(InputDevice device) const;
+    void Refresh();
     float touchX_ = 0, touchY_ = 0, touchWidth_ = 0, touchHeight_ = 0;
-    // What the label was made from, so a frame that changes nothing builds no text.
-    InputDevice shownDevice_ = InputDevice::KeyboardMouse;
-    uint64_t shownBindings_ = UINT64_MAX;
+    // What the label was made for: a new device or language makes it again.
+    InputDevice shownFor_ = InputDevice::Touch;
+    uint64_t generation_ = 0;
+    uint64_t bindings_ = 0;
 };
 
 }  // namespace platform
