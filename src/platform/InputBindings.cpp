@@ -223,28 +223,26 @@ void InputBindings::Store(PlayAction action, PadButton button) {
         world_.prefs().SetInt(a.padPref, static_cast<int>(button));
 }
 
-std::optional<PlayAction> InputBindings::AssignKey(PlayAction action, KeyCode key) {
-    if (Refusal(action, key) != BindingRefusal::None || !IsKeyCode(static_cast<int>(key)))
-        return std::nullopt;
-    KeyCode old = this->key(action);
-    if (old == key) return std::nullopt;
-    std::optional<PlayAction> other = ActionOfKey(key);
+template <class Bound>
+std::optional<PlayAction> InputBindings::Trade(PlayAction action, Bound chosen) {
+    if (Refusal(action, chosen) != BindingRefusal::None) return std::nullopt;
+    Bound old = Of(action, chosen);
+    if (old == chosen) return std::nullopt;
+    std::optional<PlayAction> other = Having(chosen);
     // An action can only take the old key back if it may have it (Escape stays with the pause).
     if (other && Refusal(*other, old) != BindingRefusal::None) return std::nullopt;
-    Store(action, key);
+    Store(action, chosen);
     if (other) Store(*other, old);
     return other;
 }
 
+std::optional<PlayAction> InputBindings::AssignKey(PlayAction action, KeyCode key) {
+    if (!IsKeyCode(static_cast<int>(key))) return std::nullopt;
+    return Trade(action, key);
+}
+
 std::optional<PlayAction> InputBindings::AssignPad(PlayAction action, PadButton button) {
-    if (Refusal(action, button) != BindingRefusal::None) return std::nullopt;
-    PadButton old = pad(action);
-    if (old == button) return std::nullopt;
-    std::optional<PlayAction> other = ActionOfPad(button);
-    if (other && Refusal(*other, old) != BindingRefusal::None) return std::nullopt;
-    Store(action, button);
-    if (other) Store(*other, old);
-    return other;
+    return Trade(action, button);
 }
 
 void InputBindings::Reset() {
@@ -260,27 +258,22 @@ void InputBindings::BeginCapture(PlayAction action, BindingDevice device) {
 }
 
 bool InputBindings::Offer(KeyCode key) {
-    if (!waiting_ || waiting_->second != BindingDevice::Keyboard) return false;
-    Pressed p{waiting_->first, BindingDevice::Keyboard};
-    // Escape gives up the wait, except for the pause, whose own key it may be.
-    if (key == KeyCode::Escape && waiting_->first != Pause) {
-        p.cancelled = true;
-    } else {
-        p.key = key;
-    }
-    pressed_ = p;
-    waiting_.reset();
-    return true;
+    Pressed p{PlayAction::Count, BindingDevice::Keyboard};
+    p.key = key;
+    return Catch(p, key == KeyCode::Escape);
 }
 
 bool InputBindings::Offer(PadButton button) {
-    if (!waiting_ || waiting_->second != BindingDevice::Controller) return false;
-    Pressed p{waiting_->first, BindingDevice::Controller};
-    if (button == PadButton::Start && waiting_->first != Pause) {
-        p.cancelled = true;
-    } else {
-        p.pad = button;
-    }
+    Pressed p{PlayAction::Count, BindingDevice::Controller};
+    p.pad = button;
+    return Catch(p, button == PadButton::Start);
+}
+
+bool InputBindings::Catch(Pressed p, bool wayOut) {
+    if (!waiting_ || waiting_->second != p.device) return false;
+    p.action = waiting_->first;
+    // Escape (or Start) gives up the wait, except for the pause, whose own key it may be.
+    if (wayOut && p.action != Pause) p = Pressed{p.action, p.device, {}, {}, true};
     pressed_ = p;
     waiting_.reset();
     return true;

@@ -127,6 +127,14 @@ class InputBindings : public WorldSystem {
     Table Read(bool report) const;
     void Store(PlayAction action, KeyCode key);
     void Store(PlayAction action, PadButton button);
+    // The same steps for a key and for a button, by the type of what is bound.
+    KeyCode Of(PlayAction action, KeyCode) const { return key(action); }
+    PadButton Of(PlayAction action, PadButton) const { return pad(action); }
+    std::optional<PlayAction> Having(KeyCode k) const { return ActionOfKey(k); }
+    std::optional<PlayAction> Having(PadButton b) const { return ActionOfPad(b); }
+    template <class Bound>
+    std::optional<PlayAction> Trade(PlayAction action, Bound chosen);
+    bool Catch(Pressed pressed, bool wayOut);
 
     World& world_;
     mutable Table table_ = Defaults();
