@@ -12,7 +12,7 @@ namespace {
 constexpr HighlightPalette kStandard{
     .outline = {1.0f, 0.85f, 0.1f, 1},
     .goal = {0.35f, 1.0f, 0.55f, 1},
-    .mark = {1.0f, 0.75f, 0.2f, 1},
+    .mark = {1.0f, 0.85f, 0.3f, 1},
     .footprint = {0.12f, 0.09f, 0.07f, 1},
     .savePoint = {0.25f, 0.85f, 1.0f, 1},
     .savePointBeam = {0.55f, 0.95f, 1.0f, 0.45f},

@@ -11,9 +11,11 @@
 namespace content {
 
 struct HighlightPalette {
-    platform::Color outline;    // round an item or fixture the objective needs
-    platform::Color goal;       // an aura to walk into
-    platform::Color mark;       // an aura that marks a spot to use, set apart from the goals
+    platform::Color outline;  // round an item or fixture the objective needs
+    platform::Color goal;     // an aura to walk into
+    // An aura that marks a spot where the story moves on (an item to use there, a place to peek
+    // from), set apart from the goals that end a level.
+    platform::Color mark;
     platform::Color footprint;  // the prints of a trail
     platform::Color savePoint;  // the ring on the floor and its lamp
     platform::Color savePointBeam;

@@ -38,6 +38,7 @@ World::~World() {
             destroyQueue_.push_back(o.get());
         }
     }
+    unloading_ = true;
     ApplyDestructions();
     building_ = true;
     for (auto h : sequences_) h.destroy();
@@ -534,7 +535,9 @@ void World::ReplaceScene(const std::string& name) {
     for (auto& d : delayedDestroys_) {
         if (d.object && !d.object->survivesLoads_) d.object = ObjectRef();
     }
+    unloading_ = true;
     ApplyDestructions();
+    unloading_ = false;
     ++scenesLoaded_;
     sceneName_ = name;
     size_t firstNew = objects_.size();

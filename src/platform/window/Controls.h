@@ -67,6 +67,8 @@ class Controls {
     // menus.
     void KeyRepeat(World& world, KeyCode key);
     void TextTyped(World& world, const std::string& text);
+    // What the system's clipboard holds, into the focused field as though typed at once.
+    void Paste(World& world, const std::string& text) { TextTyped(world, text); }
     // Relative motion in window pixels while the pointer is locked.
     void MouseMotion(World& world, const Vec2& relative);
     // A mouse button while the pointer is locked for looking, and any but the left one while it
@@ -102,6 +104,7 @@ class Controls {
     float LookInvert(World& world) const;
     bool TouchControlsShown(World& world) const;
     void Focus(TextInput* input);
+    void Submit(TextInput& field);
     void Escape(World& world);
     bool MenuKeyDown(World& world, KeyCode key);
     bool Held(KeyCode key) const;
@@ -132,6 +135,8 @@ class Controls {
     bool stickHeld_ = false;
     float touchSize_ = 1;  // the player's touch button size, as a fraction
     Ref<TextInput> focused_;
+    // The fields that take the keyboard when shown, as they stood in view at the last layout.
+    std::vector<Ref<TextInput>> fieldsInView_;
 };
 
 }  // namespace platform::window
