@@ -164,6 +164,18 @@ SoundBank::SoundBank() {
         float f = 520 * std::pow(0.5f, u * 1.5f);  // a falling sting
         return (Square(f * t) * 0.12f + std::sin(kTau * f * 0.5f * t) * 0.2f) * (1 - u);
     });
+    // Keys on a ring: two bright clinks, the second higher.
+    clips_["pickup_key"] = Render(length("pickup_key"), [](float t, float) {
+        float inClink = t < 0.12f ? t : t - 0.12f;
+        float f = t < 0.12f ? 2600.0f : 3400.0f;
+        return (std::sin(kTau * f * t) + 0.5f * std::sin(kTau * 1.5f * f * t)) * 0.15f *
+               std::exp(-inClink * 30);
+    });
+    // A drawer on its runners: a rough slide that swells, then a knock as it stops.
+    clips_["drawer-open"] = FilteredNoise(
+        length("drawer-open"), 0.12f, [](float u) { return std::sin(u * 3.14159f) * 0.8f; }, 1.6f);
+    clips_["drawer-close"] = FilteredNoise(
+        length("drawer-close"), 0.08f, [](float u) { return u < 0.8f ? u : 4 * (1 - u); }, 2.0f);
     clips_["checkpoint"] = Render(length("checkpoint"), [](float t, float) {
         // Two bright notes, the second a fifth above: something reached.
         float f = t < 0.12f ? 784.0f : 1174.7f;
