@@ -29,6 +29,9 @@ inline constexpr Particles kWaterJet{{0.65f, 0.85f, 1.0f, 0.75f}, 480, 9, 0.5f, 
 // Oil running from the pump's spout in a thin falling stream.
 inline constexpr Particles kOilStream{{0.62f, 0.45f, 0.08f, 1}, 70, 1.5f, 1.4f, 0.04f, 0.008f, 1};
 
+// The colours that lead the player (outlines, auras, footprints, save points) are named in one
+// place of their own, content/HighlightPalette.h, in the game's palette and the colour-safe one.
+
 // Adds `look` to `object` and returns the effect.
 platform::ParticleSystem& Emit(platform::SceneObject& object, const Particles& look);
 

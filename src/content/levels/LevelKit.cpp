@@ -18,6 +18,7 @@
 #include "neighbour/NeighbourAi.h"
 #include "neighbour/OnDisableFunc.h"
 #include "platform/Physics.h"
+#include "player/CheckPoint.h"
 
 namespace content::level {
 
@@ -108,6 +109,13 @@ SceneObject& LevelSet::Trail(const std::string& name, std::initializer_list<Vec3
 
 SceneObject& LevelSet::SavePoints(const std::string& name, std::initializer_list<Vec3> points) {
     return house::SavePoints(world, &root, name, points);
+}
+
+SceneObject& LevelSet::SavePoints(const std::string& name, std::initializer_list<Vec3> points,
+                                  SceneObject& then) {
+    SceneObject& chain = SavePoints(name, points);
+    chain.GetComponentsInChildren<CheckPoint>(true).back()->NextCheckPoint = then;
+    return chain;
 }
 
 SceneObject& LevelSet::Aura(const std::string& name, Vec3 at, float radius, Highlight kind) {

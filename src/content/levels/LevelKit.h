@@ -116,6 +116,10 @@ class LevelSet {
     // A chain of save points through the points, the first one lit (`CheckPoint1`, ...).
     platform::SceneObject& SavePoints(const std::string& name,
                                       std::initializer_list<platform::Vec3> points);
+    // ... whose last point, when reached, shows `then` (the way out, what to take next).
+    platform::SceneObject& SavePoints(const std::string& name,
+                                      std::initializer_list<platform::Vec3> points,
+                                      platform::SceneObject& then);
     // A trail of footprints through the points, switched off until the scenario shows it.
     platform::SceneObject& Trail(const std::string& name,
                                  std::initializer_list<platform::Vec3> points);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "content/menus/MainMenuParts.h"
 #include "flow/LanguageSettings.h"
@@ -13,28 +14,39 @@ using namespace platform;
 
 namespace {
 
-constexpr float kRowsHeight = 520;  // reference pixels from the first row's top to the last's foot
+constexpr float kRowsHeight = 522;  // reference pixels from the first row's top to the last's foot
+constexpr float kRowGap = 8;        // reference pixels between two rows
+constexpr float kButtonHeight = 52;
 constexpr float kColumnWidth = 450;
 
 struct Row {
     const UserSetting* setting;
     const char* labelKey;
     int step;
+    std::vector<std::string> valueKeys = {};  // a row of choices: the text of each
 };
 
-// Two columns of rows, the first one filled first.
+// Two columns of rows, the first one filled first, as many to a column as the rows need and as
+// tall as the room for them allows.
 int RowsPerColumn(int rows) {
     return (rows + 1) / 2;
 }
 
+float RowPitch(int rows) {
+    return kRowsHeight / static_cast<float>(RowsPerColumn(rows));
+}
+
+// Where a row's buttons stand: in the middle of its card.
+float ButtonTop(int rows) {
+    return (RowPitch(rows) - kRowGap - kButtonHeight) / 2;
+}
+
 SceneObject& RowFrame(World& world, SceneObject& parent, const std::string& name,
                       const std::string& labelKey, int index, int rows) {
-    int perColumn = RowsPerColumn(rows);
-    int column = index / perColumn, line = index % perColumn;
-    float height = kRowsHeight / static_cast<float>(perColumn);
+    int column = index / RowsPerColumn(rows), line = index % RowsPerColumn(rows);
     float x = (column == 0 ? -1 : 1) * (kColumnWidth * 0.5f + 8);
-    SceneObject& row = UiObject(world, name, parent, kTop, x, line * height, kColumnWidth,
-                                height - 12, kCardColor);
+    SceneObject& row = UiObject(world, name, parent, kTop, x, line * RowPitch(rows), kColumnWidth,
+                                RowPitch(rows) - kRowGap, kCardColor);
     UiText(world, "Label", row, labelKey, kLeft, 16, 0, 200, 56, 22);
     return row;
 }
@@ -44,10 +56,13 @@ void BuildSwitchRow(World& world, SceneObject& parent, SceneObject& owner, const
                     const char* labelKey, const char* onOp, const char* offOp, ObjectRef& onButton,
                     ObjectRef& offButton, int index, int rows) {
     SceneObject& row = RowFrame(world, parent, std::string(name) + "Row", labelKey, index, rows);
+    float top = ButtonTop(rows);
+    UiIcon(world, "Icon", row, index == 0 ? "sound" : "music", kLeft, 14, 0, 40);
+    row.FindChild("Label")->Require<RectLayout>().x = 60;
     SceneObject& on = UiButton(world, onOp, row, "settings.on", owner, "Settings", onOp, kTopRight,
-                               -16, 6, 150, 52);
+                               -16, top, 150, kButtonHeight);
     SceneObject& off = QuietButton(world, offOp, row, "settings.off", owner, "Settings", offOp,
-                                   kTopRight, -16, 6, 150, 52);
+                                   kTopRight, -16, top, 150, kButtonHeight);
     // The panel's first row: whichever of its twins shows takes the focus.
     if (index == 0) {
         MarkFocusStart(on);
@@ -60,24 +75,26 @@ void BuildSwitchRow(World& world, SceneObject& parent, SceneObject& owner, const
 
 void BuildStepperRow(World& world, SceneObject& parent, const Row& r, int index, int rows) {
     SceneObject& row = RowFrame(world, parent, r.setting->key, r.labelKey, index, rows);
+    float top = ButtonTop(rows);
     auto& stepper = row.AddComponent<SettingStepper>();
     stepper.key = r.setting->key;
     stepper.step = r.step;
+    stepper.valueKeys = r.valueKeys;
     bool onOff = r.setting->minimum == 0 && r.setting->maximum == 1;
-    SceneObject& value =
-        UiText(world, "Value", row, "", kTopRight, onOff ? -16 : -76, 6, onOff ? 150 : 90, 52, 24);
+    SceneObject& value = UiText(world, "Value", row, "", kTopRight, onOff ? -16 : -76, top,
+                                onOff ? 150 : 90, kButtonHeight, 24);
     stepper.valueLabel = Ref<TextLabel>(value.GetComponent<TextLabel>());
     if (onOff) {
         value.SetActive(false);
         SceneObject& toggle = UiButton(world, "Toggle", row, "", row, "SettingStepper", "Toggle",
-                                       kTopRight, -16, 6, 150, 52);
+                                       kTopRight, -16, top, 150, kButtonHeight);
         stepper.toggleButton = Ref<Button>(toggle.GetComponent<Button>());
         return;
     }
     UiButton(world, "Decrease", row, "settings.less", row, "SettingStepper", "Decrease", kTopRight,
-             -172, 6, 56, 52);
+             -172, top, 56, kButtonHeight);
     UiButton(world, "Increase", row, "settings.more", row, "SettingStepper", "Increase", kTopRight,
-             -16, 6, 56, 52);
+             -16, top, 56, kButtonHeight);
 }
 
 // The list of languages, each by its own name, over the settings; the button that opens it names
@@ -135,6 +152,10 @@ void BuildSettingsPanel(World& world, const MainMenuRefs& refs, AudioSource& mus
         {&setting::kPromptTextSize, "settings.text-size", 5},
         {&setting::kTouchButtonSize, "settings.touch-buttons", 5},
         {&setting::kTouchOpacity, "settings.touch-opacity", 10},
+        {&setting::kGraphicsQuality,
+         "settings.graphics",
+         1,
+         {"settings.graphics.low", "settings.graphics.medium", "settings.graphics.high"}},
         {&setting::kCaptions, "settings.captions", 1},
         {&setting::kColourSafeHighlights, "settings.colour-safe-highlights", 1},
     };
