@@ -23,7 +23,7 @@ const Vec3 kDeskTop = On(Vec3(8.6f, kUpper, 5.5f), 0.76f);  // the study's desk,
 constexpr Vec3 kPeekSpot{10, kUpper, 3.6f};           // in the study, before the junk-room door
 constexpr Vec3 kByTheFrontDoor{0.6f, kFloor, -4.4f};  // where he stands guard
 constexpr Vec3 kOutOfTheBack{-0.5f, 0, 12};           // where he runs to, frightened
-constexpr Vec3 kHallCabinet{-1.55f, kFloor, -4.8f};
+constexpr Vec3 kHallCabinet = house::kHallCabinetAt;
 
 // From the yard the camera climbs to the study window and finds him in the junk room beyond,
 // rummaging through his boxes with the door wide open.
