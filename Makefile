@@ -5,9 +5,10 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build play test test-asan test-tsan fuzz lint bench soak screenshots format clean
+.PHONY: all deps configure build play test install package test-asan test-tsan fuzz lint bench soak screenshots format clean
 
 all: build
 
@@ -27,6 +28,14 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The game, its data, its menu entry, icon and AppStream metadata under PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# A Debian package of the same, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 $(ASAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRANKHOUSE_SANITIZE=ON -DPRANKHOUSE_BENCH=OFF

@@ -1,5 +1,6 @@
 #include "ads/MainGameManager.h"
 #include "content/GamePlayParts.h"
+#include "content/HighlightPalette.h"
 #include "content/Scenes.h"
 #include "content/help/LevelHelp.h"
 #include "flow/DialogueText.h"
@@ -168,6 +169,7 @@ void BuildGamePlayScene(World& world) {
 
     GamePlayRefs refs;
     Hud hud = BuildHud(world, gm);
+    BuildSoundCaptions(world, *hud.canvas);
     refs.canvas = hud.canvas;
     refs.playerControls = hud.playerControls;
     manager.pnGamePlay = hud.pnGamePlay;
@@ -200,6 +202,7 @@ void BuildGamePlayScene(World& world) {
         BuildLevel(world, n, *levels.Levels[n - 1], refs);
     }
     BindPromptOneClose(*levels.Levels[LevelToBuild(levels) - 1], refs);
+    ColourOutlines(world);
     // The house's mesh is made with the load in every level. Levels without a neighbour would
     // otherwise leave the navigation to be made on its first use, a neighbour coming in later
     // or a path asked for, and building the mesh then stalls that frame of play.

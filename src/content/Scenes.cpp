@@ -30,6 +30,7 @@ void BuildLoadingScene(World& world) {
 void CreateRunServices(World& world, const RunServices& services) {
     ClampStoredSettings(world.prefs(), world.log());
     BringStoredValuesIntoRange(world.prefs(), world.log());
+    world.System<InputBindings>().CheckStored();
 
     SceneObject& prefs = world.CreateObject("Preferences");
     world.MarkSurvivor(prefs);

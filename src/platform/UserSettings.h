@@ -31,6 +31,9 @@ inline constexpr UserSetting kTouchButtonSize{"touchButtonSize", 75, 150, 100}; 
 inline constexpr UserSetting kTouchOpacity{"touchOpacity", 20, 100, 100};        // percent
 // 0 low, 1 medium, 2 high; an absent key leaves the choice to the graphics driver.
 inline constexpr UserSetting kGraphicsQuality{"graphicsQuality", 0, 2, 0};
+inline constexpr UserSetting kCaptions{"captions", 0, 1, 0};  // 1: the sounds that matter as text
+// 1: outlines, auras, trails and save points in colours that differ in brightness as well as hue
+inline constexpr UserSetting kColourSafeHighlights{"colourSafeHighlights", 0, 1, 0};
 }  // namespace setting
 
 // Every setting, in the order the settings screen lists them.
