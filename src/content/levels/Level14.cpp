@@ -97,7 +97,7 @@ void BuildLevel14(LevelSet& set) {
     // the footprints that lead to it go with it.
     SceneObject& peek = set.TriggerVolume("PeekHere", kPeekSpot, Vec3(1.4f, 2, 1.4f));
     peek.AddComponent<PlayNextScene>();
-    SceneObject& glow = set.Aura("Glow", kPeekSpot, 0.7f, Color(1.0f, 0.85f, 0.3f, 1));
+    SceneObject& glow = set.Aura("Glow", kPeekSpot, 0.7f, Highlight::Mark);
     glow.SetParent(&peek);
     glow.SetActive(true);
     set.Trail("footStep", {Door("BackDoorway"),
