@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <map>
 
 #include "TextWorld.h"
+#include "flow/Captions.h"
 #include "platform/UserSettings.h"
 #include "platform/window/UiTexts.h"
+#include "support/GamePlayWorld.h"
 
 using namespace platform;
 using namespace platform::window;
@@ -30,14 +33,20 @@ class FitChecker {
   public:
     explicit FitChecker(Font& font) : font_(font) {}
 
-    void Check(World& world, const std::string& where) {
+    std::string within;  // the name of the panel whose texts are checked; empty for every text
+
+    // `prepare` readies the world for a shape, for words that are made and sized in play.
+    void Check(World& world, const std::string& where,
+               const std::function<void(const Shape&)>& prepare = {}) {
         for (const Language& l : world.texts().languages()) {
             world.texts().SetLanguage(l.code);
             for (InputDevice device :
                  {InputDevice::Touch, InputDevice::KeyboardMouse, InputDevice::Controller}) {
                 RefreshWords(world, device);
-                for (const Shape& shape : kShapes)
+                for (const Shape& shape : kShapes) {
+                    if (prepare) prepare(shape);
                     CheckShape(world, where + " " + l.code, shape, byLanguage_[l.code]);
+                }
             }
         }
         world.texts().SetLanguage(Texts::kEnglish);
@@ -51,6 +60,8 @@ class FitChecker {
         float scale = UiScale(shape.height);
         const UserSetting& textSize = setting::kPromptTextSize;
         for (const UiNode& n : LayoutUi(world, shape.width, shape.height)) {
+            if (!within.empty() && PathOf(*n.object).find("/" + within + "/") == std::string::npos)
+                continue;
             for (float textScale : {1.0f, textSize.maximum / 100.0f}) {
                 for (const NodeText& t : TextsOf(n, scale, textScale, false)) {
                     CheckText(t.fit, where + " " + shape.name + " " + PathOf(*n.object), language);
@@ -135,6 +146,15 @@ TEST_F(Fit, every_text_of_the_screens_around_the_levels_stays_inside_its_box) {
         ShowEveryText(world);
         checker.Check(world, scene);
     }
+    // The Controls page's questions, made when a key is pressed: one it refuses, one it trades.
+    for (const char* key : {"Up", "F"}) {
+        World world(TableWorld());
+        content::RegisterScenes(world);
+        content::CreateRunServices(world);
+        RunLines(world, std::string("load MainMenu\nclick SettingButton\nclick Open\n") +
+                            "click BindKey(5)\npress " + key + "\nframes 1\n");
+        checker.Check(world, std::string("controls, pressing ") + key);
+    }
     // The advertisements, a card and a video, with both banners.
     for (FullScreenKind kind : {FullScreenKind::Card, FullScreenKind::Video}) {
         World world(TableWorld());
@@ -154,6 +174,57 @@ TEST_F(Fit, every_level_s_prompts_briefing_hint_steps_and_panels_stay_inside_the
         checker.Check(world, "level " + std::to_string(level));
     }
     Report("levels", checker);
+}
+
+// A caption is made while its sound plays and its band is sized to the window: every sound's
+// line from every side, three at once as the band is at its fullest, fits in every language.
+TEST_F(Fit, every_caption_from_every_side_stays_inside_its_band) {
+    FitChecker checker(TheFont());
+    checker.within = "Captions";
+    World world(TableWorld());
+    world.prefs().SetInt("captions", 1);
+    testsupport::LoadGamePlayAt(world, 1);
+    const Captions& captions = world.Find("Canvas")->Require<Captions>();
+    ASSERT_FALSE(captions.sounds.empty());
+    // The player hears from the live camera, which the opening cut scene hands on.
+    auto eyes = [&]() -> const SceneObject* {
+        const Camera* live = nullptr;
+        for (Camera* c : world.FindComponents<Camera>())
+            if (c->isActiveAndEnabled() && (!live || c->depth > live->depth)) live = c;
+        return live ? &live->object() : nullptr;
+    };
+    struct Side {
+        float forward, right;
+    };
+    const std::vector<std::vector<Side>> rounds = {{{0, -3}, {0, 3}, {3, 0}}, {{-3, 0}}};
+    for (const SoundCaption& sound : captions.sounds) {
+        for (const std::vector<Side>& sides : rounds) {
+            std::vector<SceneObject*> sources;
+            for (size_t i = 0; i < sides.size(); ++i) {
+                SceneObject& o = world.CreateObject(sound.clip + "Source");
+                auto& s = o.AddComponent<AudioSource>();
+                s.clip = sound.clip;
+                s.loop = true;
+                s.Play();
+                sources.push_back(&o);
+            }
+            checker.Check(world, "caption " + sound.clip, [&](const Shape& shape) {
+                const SceneObject* from = eyes();
+                ASSERT_NE(from, nullptr);
+                for (size_t i = 0; i < sides.size(); ++i) {
+                    sources[i]->SetPosition(from->position() + from->forward() * sides[i].forward +
+                                            from->right() * sides[i].right);
+                }
+                world.System<MenuNavigation>().SetScreen(shape.width, shape.height);
+                world.Step(1.0f / 60);
+                EXPECT_EQ(captions.lines().size(), sound.sided ? sides.size() : 1u)
+                    << sound.clip << " " << shape.name;
+            });
+            for (SceneObject* o : sources) world.Destroy(*o);
+            world.Step(1.0f / 60);
+        }
+    }
+    Report("captions", checker);
 }
 
 TEST(TextFit, a_long_label_shrinks_to_one_line_then_wraps_and_is_cut_only_at_its_smallest) {
