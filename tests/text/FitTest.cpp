@@ -227,6 +227,40 @@ TEST_F(Fit, every_caption_from_every_side_stays_inside_its_band) {
     Report("captions", checker);
 }
 
+// A cell of the Controls page shows whichever key or button the player gives an action: the name
+// of every one of them fits the cells in every language.
+TEST_F(Fit, every_key_and_button_name_fits_the_cells_of_the_controls_page) {
+    FitChecker checker(TheFont());
+    checker.within = "ControlsPage/Rows";
+    World world(TableWorld());
+    content::RegisterScenes(world);
+    content::CreateRunServices(world);
+    RunLines(world, "load MainMenu\nclick SettingButton\nclick Open\nframes 1\n");
+    std::vector<Button*> keyCells, padCells;
+    for (Button* b : world.FindComponents<Button>()) {
+        const std::string& name = b->object().name();
+        if (name.rfind("BindKey(", 0) == 0) keyCells.push_back(b);
+        if (name.rfind("BindPad(", 0) == 0) padCells.push_back(b);
+    }
+    ASSERT_FALSE(keyCells.empty());
+    ASSERT_FALSE(padCells.empty());
+    std::vector<std::string> keyNames, padNames;
+    for (const auto& [key, words] : world.texts().Table(Texts::kEnglish)->entries) {
+        if (key.rfind("key.", 0) == 0) keyNames.push_back(key);
+        if (key.rfind("pad.", 0) == 0) padNames.push_back(key);
+    }
+    // As many names at once as there are cells, until every name has stood in one.
+    size_t names = 0;
+    for (size_t k = 0, p = 0; k < keyNames.size() || p < padNames.size();) {
+        for (Button* cell : keyCells) cell->Say(keyNames[k++ % keyNames.size()]);
+        for (Button* cell : padCells) cell->Say(padNames[p++ % padNames.size()]);
+        checker.Check(world, "controls cells");
+        names += keyCells.size() + padCells.size();
+    }
+    EXPECT_GE(names, keyNames.size() + padNames.size());
+    Report("key names", checker);
+}
+
 TEST(TextFit, a_long_label_shrinks_to_one_line_then_wraps_and_is_cut_only_at_its_smallest) {
     Font& font = Fit::TheFont();
     PixelRect box{0, 0, 200, 40};
