@@ -99,6 +99,17 @@ void ScenarioBase::SetChaseDistances(platform::SceneObject& neighbour, float met
     ai.current_Chase_Distance = metres;
 }
 
+void ScenarioBase::OnGuardAfterSavePoints(int passed, int after, int& once, int slot,
+                                          platform::SceneObject& neighbour, float metres) {
+    if (passed < after) return;
+    if (once == 1) {
+        Prompt(slot);
+        HintStep(2);
+        once = 0;
+    }
+    SetChaseDistances(neighbour, metres);
+}
+
 void ScenarioBase::TorchTaken() {
     Prompt(2);
 }

@@ -39,9 +39,12 @@ const char* const kMissions[kLevelCount] = {
     "Spread the powder in the marked spot, then race the checkpoints. From then on he hears "
     "you wherever you are!",
     "Bubble him again, and when he drops, make for the glow.",
-    "Pass the checkpoints, then grab an apple or a cola. After five he is on his toes.",
-    "More checkpoints and a sharper neighbour. Grab an apple or a cola to finish.",
-    "Set off the fire alarm to clear him out, open the lower door, then reach the way out.",
+    "Follow the five save points up to the junk room by his study, then grab the cola or the "
+    "apple. After the fifth he listens for every creak!",
+    "He is at his lunch. Follow the save points the long way round, then grab the apple or the "
+    "cola from his kitchen.",
+    "Set off the fire alarm to send him out of the house, then open the living-room door so the "
+    "kids can get their ball back.",
     "Another letter lock! Crack it, then find the torch and batteries in the dark.",
     "The kids are guarding the house now! Reach the goal twice and they wave you goodbye. "
     "The last prank!",

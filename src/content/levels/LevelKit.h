@@ -59,6 +59,15 @@ struct NeighbourPlan {
     std::optional<platform::Vec3> fleesTo = std::nullopt;  // where he flees; none: the house's own
 };
 
+// A child who runs after the player as the neighbour does, but means no harm: he never catches
+// anyone, and he waves goodbye when his animator's "bye" is set.
+struct FollowerPlan {
+    platform::Vec3 start;
+    float heading = 0;          // degrees, as the neighbour's
+    float followDistance = 10;  // metres: runs after a player this near, and loses one farther
+    float runSpeed = 6;         // metres per second: nearly a walking player's
+};
+
 inline constexpr platform::Color kGoalColour{0.35f, 1.0f, 0.55f, 1};
 // The gate at the end of the back yard, where most levels let the player in.
 inline constexpr platform::Vec3 kYardGate{-0.5f, 0, 11.5f};
@@ -89,12 +98,17 @@ class LevelSet {
     // A fire alarm on a wall, tagged for the player to press: a red panel with a white button, a
     // bell that rings on and an outline (switched on: it is meant to be found).
     platform::SceneObject& FireAlarm(const std::string& name, platform::Vec3 at);
+    // The ringing of a fire alarm at `at` while a cut scene plays: a red flashing glow before
+    // the panel, under the cut scene.
+    platform::SceneObject& AlarmBell(platform::SceneObject& cutScene, platform::Vec3 at);
     // A particle effect of a named look standing at `at`, for example the glow at a panel.
     platform::SceneObject& Effect(const std::string& name, platform::Vec3 at,
                                   const look::Particles& look);
-    // A chain of save points through the points, the first one lit (`CheckPoint1`, ...).
+    // A chain of save points through the points, the first one lit (`CheckPoint1`, ...). The
+    // last one shows `thenShow` when it is reached (a trail on to what the run leads to).
     platform::SceneObject& SavePoints(const std::string& name,
-                                      std::initializer_list<platform::Vec3> points);
+                                      std::initializer_list<platform::Vec3> points,
+                                      platform::SceneObject* thenShow = nullptr);
     // A trail of footprints through the points, switched off until the scenario shows it.
     platform::SceneObject& Trail(const std::string& name,
                                  std::initializer_list<platform::Vec3> points);
@@ -119,6 +133,10 @@ class LevelSet {
     platform::SceneObject& Marker(const std::string& name, platform::Vec3 at);
     // One of the cast, standing under `parent` (a cut scene, or a group the scenario shows).
     platform::SceneObject& Actor(Cast who, platform::SceneObject& parent);
+    // A child who follows the player (`FollowerPlan`), in the next child's look, named `name`
+    // under `parent` (the group the scenario shows).
+    platform::SceneObject& Follower(const std::string& name, platform::SceneObject& parent,
+                                    const FollowerPlan& plan);
     // A cut scene with its own camera and cast, switched off until the scenario plays it.
     platform::SceneObject& CutScene(const std::string& name, const level::CutScene& script);
     // The look of the item `tag` names, with nothing to take (no tag, no collider), standing at
