@@ -11,6 +11,7 @@
 
 #include "app/Backend.h"
 #include "app/Console.h"
+#include "app/GameFiles.h"
 #include "app/ScratchFolder.h"
 #include "content/Scenes.h"
 #include "events/LevelTraits.h"
@@ -203,6 +204,15 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     config.cacheDir = o.cacheDir;
     config.seed = o.seed ? *o.seed : std::random_device{}();
     config.network = o.network;
+    std::filesystem::path files =
+        o.gameFiles ? *o.gameFiles : FindGameFiles(ProgramFile(), SourceGameFiles());
+    if (files.empty()) {
+        err << "prankhouse: the game's own files were found neither beside the program nor in "
+            << SourceGameFiles().string() << "; keys are shown instead of words\n";
+    } else {
+        config.textFolder = files / "text";
+    }
+    if (o.language) config.language = *o.language;
     if (!dataDir.empty()) {
         std::vector<std::string> warnings;
         config.ads = LoadAdSettings(dataDir / "ads", warnings);
@@ -211,6 +221,13 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     bool windowed = !o.headless && !o.autoplay;
     if (windowed) config.device = CreateWindowDevice(o.network);
     World world(std::move(config));
+    if (o.language && world.texts().language() != *o.language) {
+        err << "prankhouse: there is no text table for the language \"" << *o.language
+            << "\" (the game has";
+        for (const Language& l : world.texts().languages()) err << " " << l.code;
+        err << ")\n";
+        return 2;
+    }
     world.device().SetOpensUrls(windowed);
     content::RegisterScenes(world);
     content::RunServices services;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/ParseNumber.h"
+#include "platform/text/LanguageRules.h"
 
 namespace app {
 
@@ -31,7 +32,10 @@ const char* UsageText() {
            "  --fullscreen           open the window full screen\n"
            "  --window-size WxH      open the window at that size in pixels (default 1280x720)\n"
            "  --time-keys            testing aid: keys 7, 8, 9 and 0 set the time scale to\n"
-           "                         0, 0.05, 0.3 and 1\n";
+           "                         0, 0.05, 0.3 and 1\n"
+           "  --language CODE        play this run in that language (en, de, pt-BR, ...)\n"
+           "  --game-files DIR       where the game's own files are (its text tables in\n"
+           "                         DIR/text); found beside the program by default\n";
 }
 
 namespace {
@@ -155,6 +159,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--network takes auto, on or off, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--language") {
+            if (!value(v)) return std::nullopt;
+            if (!platform::CanonicalLanguageCode(v)) {
+                error =
+                    "--language takes a language code such as en, de or pt-BR, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.language = *platform::CanonicalLanguageCode(v);
+        } else if (a == "--game-files") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--game-files needs a folder";
+                return std::nullopt;
+            }
+            o.gameFiles = v;
         } else if (a == "--time-keys") {
             o.timeKeys = true;
         } else if (a == "--window-size") {

@@ -32,6 +32,8 @@ struct Options {
     bool fullscreen = false;
     std::optional<std::pair<int, int>> windowSize;  // pixels, width and height
     bool timeKeys = false;  // testers: keys 7, 8, 9, 0 set the time scale to 0, 0.05, 0.3, 1
+    std::optional<std::string> language;       // a language code, for this run alone
+    std::optional<std::filesystem::path> gameFiles;  // where the text tables are; else found
 };
 
 // Parses argv; on a bad flag returns nullopt and says what was wrong in `error`.

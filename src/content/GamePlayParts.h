@@ -45,9 +45,10 @@ platform::SceneObject& UiObject(platform::World& world, const std::string& name,
                                 platform::SceneObject& parent, platform::Vec2 anchor, float x,
                                 float y, float width, float height,
                                 platform::Color background = {0, 0, 0, 0});
-// A button named after the operation it calls on `target`'s component of `className`.
+// A button named after the operation it calls on `target`'s component of `className`, labelled
+// with the words of `labelKey` in the player's language (none: no label).
 platform::SceneObject& UiButton(platform::World& world, const std::string& name,
-                                platform::SceneObject& parent, const std::string& label,
+                                platform::SceneObject& parent, const std::string& labelKey,
                                 platform::SceneObject& target, const std::string& className,
                                 const std::string& operation, platform::Vec2 anchor, float x,
                                 float y, float width = 220, float height = 64, int argument = 0);
@@ -57,8 +58,10 @@ platform::SceneObject& MarkBack(platform::SceneObject& button);
 platform::SceneObject& MarkFocusStart(platform::SceneObject& button);
 // A group whose buttons are left to the pointer and their own keys (the play view's).
 void SkipFocus(platform::SceneObject& group);
+// A label showing the words of `key` in the player's language; with no key, the text its
+// component sets (a number).
 platform::SceneObject& UiText(platform::World& world, const std::string& name,
-                              platform::SceneObject& parent, const std::string& text,
+                              platform::SceneObject& parent, const std::string& key,
                               platform::Vec2 anchor, float x, float y, float width, float height,
                               float fontSize = 28);
 

@@ -2,11 +2,11 @@
 #include "content/GamePlayParts.h"
 #include "content/Scenes.h"
 #include "content/help/LevelHelp.h"
+#include "flow/DialogueText.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "flow/Preferences.h"
 #include "flow/ScoreScript.h"
-#include "flow/DialogueText.h"
 #include "flow/dialoges.h"
 #include "platform/nav/NavigationSystem.h"
 
@@ -22,9 +22,9 @@ constexpr Vec2 kTopRight{1, 0};
 constexpr Color kPanel{0.08f, 0.1f, 0.16f, 0.88f};
 
 SceneObject& Panel(World& world, const std::string& name, SceneObject& canvas,
-                   const std::string& title, bool active) {
+                   const std::string& titleKey, bool active) {
     SceneObject& p = UiObject(world, name, canvas, kCentre, 0, 0, 640, 420, kPanel);
-    UiText(world, name + "Title", p, title, kCentre, 0, -150, 600, 60, 44);
+    UiText(world, name + "Title", p, titleKey, kCentre, 0, -150, 600, 60, 44);
     p.SetActive(active);
     return p;
 }
@@ -48,57 +48,53 @@ Hud BuildHud(World& world, SceneObject& gm) {
     // In play the keyboard walks and the controller's stick moves: the view's buttons are for the
     // pointer, and Escape (or B) pauses.
     SkipFocus(pnGamePlay);
-    MarkBack(UiButton(world, "btn_pause", pnGamePlay, "II", gm, "GameManager", "btn_pause",
+    MarkBack(UiButton(world, "btn_pause", pnGamePlay, "play.pause", gm, "GameManager", "btn_pause",
                       kTopRight, -60, 50, 72, 72));
-    UiButton(world, "LevelSkip", pnGamePlay, "Skip level", gm, "GameManager", "LevelSkip",
-             kTopRight, -220, 50, 200, 60);
+    UiButton(world, "LevelSkip", pnGamePlay, "play.skip", gm, "GameManager", "LevelSkip", kTopRight,
+             -220, 50, 200, 60);
     // Clear of the buttons along the top even in the narrowest (4:3) window.
-    UiText(world, "textScore", pnGamePlay, "0", kTopLeft, 30, 50, 170, 50, 32);
+    UiText(world, "textScore", pnGamePlay, "", kTopLeft, 30, 50, 170, 50, 32);
     return {&canvas, &pnGamePlay, &controls};
 }
 
 void BuildPanels(World& world, GameManager& manager, SceneObject& gm, SceneObject& canvas) {
-    SceneObject& pause = Panel(world, "pnPause", canvas, "Paused", false);
-    MarkFocusStart(MarkBack(UiButton(world, "btn_resume", pause, "Resume", gm, "GameManager",
+    SceneObject& pause = Panel(world, "pnPause", canvas, "play.paused", false);
+    MarkFocusStart(MarkBack(UiButton(world, "btn_resume", pause, "play.resume", gm, "GameManager",
                                      "btn_resume", kCentre, 0, -40)));
-    UiButton(world, "btn_Replay", pause, "Replay", gm, "GameManager", "btn_Replay", kCentre, 0, 40);
-    UiButton(world, "btn_MainMenu", pause, "Main menu", gm, "GameManager", "btn_MainMenu", kCentre,
-             0, 120);
+    UiButton(world, "btn_Replay", pause, "play.replay", gm, "GameManager", "btn_Replay", kCentre, 0,
+             40);
+    UiButton(world, "btn_MainMenu", pause, "play.main-menu", gm, "GameManager", "btn_MainMenu",
+             kCentre, 0, 120);
 
-    SceneObject& complete = Panel(world, "pnLevelComplete", canvas, "Level complete!", false);
+    SceneObject& complete = Panel(world, "pnLevelComplete", canvas, "play.complete.title", false);
     SceneObject& levelComp =
-        UiText(world, "levelComp", complete, "The prank worked. On to the next one!", kCentre, 0,
-               -70, 600, 50);
+        UiText(world, "levelComp", complete, "play.complete.text", kCentre, 0, -70, 600, 50);
     SceneObject& gameComp =
-        UiText(world, "GameComp", complete, "You pranked your way through every level!", kCentre, 0,
-               -70, 600, 50);
+        UiText(world, "GameComp", complete, "play.complete.last", kCentre, 0, -70, 600, 50);
     gameComp.SetActive(false);
-    SceneObject& next = MarkFocusStart(UiButton(world, "btn_Next", complete, "Next level", gm,
+    SceneObject& next = MarkFocusStart(UiButton(world, "btn_Next", complete, "play.next", gm,
                                                 "GameManager", "btn_Next", kCentre, 0, 10));
-    UiButton(world, "btn_Replay", complete, "Replay", gm, "GameManager", "btn_Replay", kCentre, 0,
-             90);
-    MarkBack(UiButton(world, "btn_MainMenu", complete, "Main menu", gm, "GameManager",
+    UiButton(world, "btn_Replay", complete, "play.replay", gm, "GameManager", "btn_Replay", kCentre,
+             0, 90);
+    MarkBack(UiButton(world, "btn_MainMenu", complete, "play.main-menu", gm, "GameManager",
                       "btn_MainMenu", kCentre, 0, 170));
 
-    SceneObject& over = Panel(world, "pnGameOver", canvas, "Caught!", false);
-    MarkFocusStart(UiButton(world, "btn_Replay", over, "Try again", gm, "GameManager", "btn_Replay",
-                            kCentre, 0, -40));
-    UiButton(world, "LevelSkip", over, "Skip level", gm, "GameManager", "LevelSkip", kCentre, 0,
-             40);
-    MarkBack(UiButton(world, "btn_MainMenu", over, "Main menu", gm, "GameManager", "btn_MainMenu",
-                      kCentre, 0, 120));
+    SceneObject& over = Panel(world, "pnGameOver", canvas, "play.caught.title", false);
+    MarkFocusStart(UiButton(world, "btn_Replay", over, "play.try-again", gm, "GameManager",
+                            "btn_Replay", kCentre, 0, -40));
+    UiButton(world, "LevelSkip", over, "play.skip", gm, "GameManager", "LevelSkip", kCentre, 0, 40);
+    MarkBack(UiButton(world, "btn_MainMenu", over, "play.main-menu", gm, "GameManager",
+                      "btn_MainMenu", kCentre, 0, 120));
 
-    SceneObject& noNet =
-        Panel(world, "InternetNotAvailable", canvas, "No internet connection", false);
-    MarkFocusStart(MarkBack(UiButton(world, "AdsNotAvai", noNet, "OK", gm, "GameManager",
+    SceneObject& noNet = Panel(world, "InternetNotAvailable", canvas, "play.no-internet", false);
+    MarkFocusStart(MarkBack(UiButton(world, "AdsNotAvai", noNet, "common.ok", gm, "GameManager",
                                      "AdsNotAvai", kCentre, 0, 60)));
-    SceneObject& noAds =
-        Panel(world, "AdsNotAvailable", canvas, "No video available right now", false);
-    MarkFocusStart(MarkBack(UiButton(world, "AdsNotAvai", noAds, "OK", gm, "GameManager",
+    SceneObject& noAds = Panel(world, "AdsNotAvailable", canvas, "play.no-video", false);
+    MarkFocusStart(MarkBack(UiButton(world, "AdsNotAvai", noAds, "common.ok", gm, "GameManager",
                                      "AdsNotAvai", kCentre, 0, 60)));
     SceneObject& loading =
         UiObject(world, "loading", canvas, kTopLeft, 0, 0, 1280, 720, Color(0, 0, 0, 0.9f));
-    UiText(world, "loadingText", loading, "Loading...", kCentre, 0, 0, 400, 60, 40);
+    UiText(world, "loadingText", loading, "common.loading", kCentre, 0, 0, 400, 60, 40);
     loading.SetActive(false);
 
     manager.pnLevelComplete = complete;
@@ -122,13 +118,14 @@ void BuildPrompts(World& world, SceneObject& canvas, GamePlayRefs& refs) {
         std::string name = "Dialouge" + std::to_string(i + 1);
         SceneObject& panel =
             UiObject(world, name, holder, Vec2(0.5f, 0.8f), 0, -40, 900, 180, kPanel);
-        SceneObject& text = UiText(world, "DialogText", panel, "", kCentre, 0, -20, 860, 110, 28);
+        // Above the close button's top, so the words at the largest text size never reach it.
+        SceneObject& text = UiText(world, "DialogText", panel, "", kCentre, 0, -28, 860, 104, 28);
         text.Require<TextLabel>().followsTextSize = true;
         auto& words = panel.AddComponent<DialogueText>();
         words.label = text.GetComponent<TextLabel>();
-        words.texts.assign(kLevelCount, "");
-        MarkFocusStart(MarkBack(UiButton(world, "Dialogesoff", panel, "OK", holder, "dialoges",
-                                         "Dialogesoff", kCentre, 330, 55, 160, 56)));
+        words.slot = i + 1;
+        MarkFocusStart(MarkBack(UiButton(world, "Dialogesoff", panel, "common.ok", holder,
+                                         "dialoges", "Dialogesoff", kCentre, 330, 55, 160, 56)));
         panel.SetActive(false);
         *slots[i] = panel;
         refs.prompts[i] = &panel;

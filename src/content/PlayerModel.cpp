@@ -52,12 +52,12 @@ void PromptFor(SceneObject& button, const std::string& action, const std::string
 
 // An on-screen button that emits a touch-layer key, hidden until a pick-up shows it.
 SceneObject& KeyButton(World& world, const std::string& name, SceneObject& controls,
-                       const std::string& label, const std::string& key, float x, float y) {
+                       const std::string& labelKey, const std::string& key, float x, float y) {
     SceneObject& o = UiObject(world, name, controls, kBottomRight, x, y, 150, 150,
                               Color(0.2f, 0.5f, 0.9f, 0.8f));
     o.AddComponent<EmitKeyButton>().key = key;
     auto& b = o.AddComponent<Button>();
-    b.label = label;
+    b.Say(labelKey);
     b.Bind(o, "EmitKeyButton", "Emit");
     o.SetActive(false);
     return o;
@@ -116,17 +116,20 @@ void BuildHands(World& world, SceneObject& player, SceneObject& camera, PlayerIn
 
 void BuildButtons(World& world, SceneObject& player, SceneObject& controls,
                   PlayerInteractions& hands) {
-    hands.PickUpButton = KeyButton(world, "PickUpButton", controls, "Pick up", "F", -110, -260);
-    hands.ThrowButton = KeyButton(world, "ThrowButton", controls, "Throw", "T", -280, -130);
-    hands.FireButton = KeyButton(world, "FireButton", controls, "Fire", "Fire1", -110, -100);
-    // The keys and controller buttons the window maps to F, T and Fire1.
-    PromptFor(*hands.PickUpButton, "Pick up", "F", "X", 2);
-    PromptFor(*hands.ThrowButton, "Throw", "T", "Y", 1);
-    PromptFor(*hands.FireButton, "Fire", "Left mouse", "RT", 0);
+    hands.PickUpButton =
+        KeyButton(world, "PickUpButton", controls, "controls.pick-up", "F", -110, -260);
+    hands.ThrowButton =
+        KeyButton(world, "ThrowButton", controls, "controls.throw", "T", -280, -130);
+    hands.FireButton =
+        KeyButton(world, "FireButton", controls, "controls.fire", "Fire1", -110, -100);
+    // The names of the keys and controller buttons the window maps to F, T and Fire1.
+    PromptFor(*hands.PickUpButton, "controls.pick-up", "key.f", "pad.x", 2);
+    PromptFor(*hands.ThrowButton, "controls.throw", "key.t", "pad.y", 1);
+    PromptFor(*hands.FireButton, "controls.fire", "key.mouse-left", "pad.rt", 0);
     SceneObject& drawer =
-        UiButton(world, "DrawlBtnFunc", controls, "Drawer", player, "PlayerInteractions",
+        UiButton(world, "DrawlBtnFunc", controls, "controls.drawer", player, "PlayerInteractions",
                  "DrawlBtnFunc", kBottomRight, -280, -300, 150, 110);
-    PromptFor(drawer, "Drawer", "E", "B", 3);
+    PromptFor(drawer, "controls.drawer", "key.e", "pad.b", 3);
     drawer.SetActive(false);
     hands.DrawlBtn = drawer;
 }

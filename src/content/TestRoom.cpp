@@ -64,8 +64,8 @@ void BuildHints(World& world, SceneObject& canvas) {
     messages.Levels.resize(kLevelCount);
 
     // The steps stay on the screen, not in a panel, so that a test can watch them switch.
-    ObjectRef first = HintMessage(world, canvas, "Hint1", "Take the torch.");
-    ObjectRef second = HintMessage(world, canvas, "Hint2", "Now find two batteries.");
+    ObjectRef first = HintMessage(world, canvas, "Hint1", "test-room.hint.1");
+    ObjectRef second = HintMessage(world, canvas, "Hint2", "test-room.hint.2");
     first->SetActive(true);
     auto& panel = world.CreateObject("HintPanel").AddComponent<HintPanelManager>();
     panel.Hints.resize(kLevelCount);

@@ -151,7 +151,7 @@ void BuildFollower(World& world, SceneObject& player, SceneObject& canvas) {
     follower.TheNpc = kid;
     follower.AllowDistance = kFollowerAllowDistance;
     follower.FollowSpeed = kFollowerSpeed;
-    UiButton(world, "CheckKid", canvas, "Say goodbye", kid, "PlayerFollower", "CheckKid",
+    UiButton(world, "CheckKid", canvas, "test-room.say-goodbye", kid, "PlayerFollower", "CheckKid",
              Vec2(0, 0), 130, 50, 220, 60);
 }
 

@@ -12,13 +12,13 @@ SceneObject& UiObject(World& world, const std::string& name, SceneObject& parent
 }
 
 SceneObject& UiButton(World& world, const std::string& name, SceneObject& parent,
-                      const std::string& label, SceneObject& target, const std::string& className,
-                      const std::string& operation, Vec2 anchor, float x, float y, float width,
-                      float height, int argument) {
+                      const std::string& labelKey, SceneObject& target,
+                      const std::string& className, const std::string& operation, Vec2 anchor,
+                      float x, float y, float width, float height, int argument) {
     SceneObject& o =
         UiObject(world, name, parent, anchor, x, y, width, height, Color(0.95f, 0.55f, 0.1f, 1));
     auto& b = o.AddComponent<Button>();
-    b.label = label;
+    if (!labelKey.empty()) b.Say(labelKey);
     b.Bind(target, className, operation, argument);
     return o;
 }
@@ -45,12 +45,12 @@ void SkipFocus(SceneObject& group) {
 }
 
 SceneObject& UiText(World& world, const std::string& name, SceneObject& parent,
-                    const std::string& text, Vec2 anchor, float x, float y, float width,
+                    const std::string& key, Vec2 anchor, float x, float y, float width,
                     float height, float fontSize) {
     SceneObject& o = UiObject(world, name, parent, anchor, x, y, width, height);
     auto& t = o.AddComponent<TextLabel>();
-    t.text = text;
     t.fontSize = fontSize;
+    if (!key.empty()) t.Say(key);
     return o;
 }
 

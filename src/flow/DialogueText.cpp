@@ -1,9 +1,10 @@
 #include "flow/DialogueText.h"
 
 #include "events/RunningLevel.h"
+#include "flow/LevelTexts.h"
 
 void DialogueText::OnEnable() {
     int level = levels::CurrentLevel();
-    if (!label || level < 1 || level > static_cast<int>(texts.size())) return;
-    label->text = texts[level - 1];
+    if (!label || level < 1) return;
+    label->Say(LevelTextKey(level, "prompt." + std::to_string(slot)));
 }

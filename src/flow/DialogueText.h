@@ -1,17 +1,17 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/Scene.h"
 
-// The words of one prompt slot for every level; the panel shows the current level's.
+// The words of one prompt slot: the panel shows the current level's words for its slot, from
+// the text tables (LevelTextKey: "level.07.prompt.2").
 class DialogueText : public platform::Behaviour<DialogueText> {
   public:
     static constexpr const char* kClassName = "DialogueText";
-    static void Describe(platform::ClassBuilder<DialogueText>&) {}
+    static void Describe(platform::ClassBuilder<DialogueText>& c) {
+        c.Field("slot", &DialogueText::slot);
+    }
 
-    std::vector<std::string> texts;  // element n - 1 is level n's text
+    int slot = 1;  // 1 to 4
     platform::Ref<platform::TextLabel> label;
 
     void OnEnable() override;

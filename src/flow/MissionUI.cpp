@@ -14,7 +14,11 @@ void MissionUI::Start() {
     int level = levels::CurrentLevel();
     // Outside a run with preferences there is no level, and so no text.
     bool known = level >= 1 && level <= static_cast<int>(missions.size());
-    txtMission->text = known ? missions[level - 1] : std::string();
+    if (known) {
+        txtMission->Say(missions[level - 1]);
+    } else {
+        txtMission->Show("");
+    }
 }
 
 void MissionUI::btnOpenBriefing() {

@@ -15,7 +15,8 @@ class MissionUI : public platform::Behaviour<MissionUI> {
 
     platform::Ref<platform::TextLabel> txtMission;
     platform::ObjectRef panelMission;
-    std::vector<std::string> missions;  // element n - 1 is level n's
+    // Element n - 1 is the key of level n's words in the text tables.
+    std::vector<std::string> missions;
 
     void Start() override;
 

@@ -45,7 +45,8 @@ void SettingStepper::Show() {
     if (!s) return;
     int value = Value();
     bool onOff = s->minimum == 0 && s->maximum == 1;
-    std::string shown = onOff ? (value == 1 ? "On" : "Off") : std::to_string(value) + "%";
-    if (valueLabel) valueLabel->text = shown;
-    if (toggleButton) toggleButton->label = shown;
+    std::string key = onOff ? (value == 1 ? "settings.on" : "settings.off") : "settings.percent";
+    platform::TextArgs args{platform::NumberArg("value", value)};
+    if (valueLabel) valueLabel->Say(key, args);
+    if (toggleButton) toggleButton->Say(key, args);
 }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -58,6 +59,25 @@ bool Device::LaunchOpener(const std::string& url) {
 int64_t Device::UtcNowSeconds() const {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> Device::PreferredLocales() const {
+    auto variable = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(v ? v : "");
+    };
+    std::string locale = variable("LC_ALL");
+    if (locale.empty()) locale = variable("LC_MESSAGES");
+    if (locale.empty()) locale = variable("LANG");
+    // As the C library has it: a plain "C" locale speaks no language, whatever LANGUAGE says.
+    if (locale.empty() || locale == "C" || locale == "POSIX") return {};
+    std::vector<std::string> locales;
+    std::stringstream list(variable("LANGUAGE"));
+    for (std::string item; std::getline(list, item, ':');) {
+        if (!item.empty()) locales.push_back(item);
+    }
+    locales.push_back(locale);
+    return locales;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +25,9 @@ class Device {
     virtual void LockPointer() { pointerLocked_ = true; }
     // Seconds since 1970-01-01 UTC.
     virtual int64_t UtcNowSeconds() const;
+    // The languages the player has asked the system for, first choice first ("de_DE.UTF-8",
+    // "fr"): from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as the C library reads them.
+    virtual std::vector<std::string> PreferredLocales() const;
 
     bool quitRequested() const { return quitRequested_; }
     bool pointerLocked() const { return pointerLocked_; }

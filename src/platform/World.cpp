@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/text/LanguageChoice.h"
+
 namespace platform {
 
 namespace {
@@ -24,6 +26,8 @@ World::World(WorldConfig config)
       adSettings_(config.ads) {
     log_.SetEcho(config.echoLog);
     prefs_ = std::make_unique<PreferenceStore>(config.dataDir, log_);
+    if (!config.textFolder.empty()) texts_.LoadFolder(config.textFolder);
+    StartLanguage(texts_, *prefs_, device_->PreferredLocales(), config.language, log_);
 }
 
 World::~World() {

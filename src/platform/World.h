@@ -18,6 +18,7 @@
 #include "platform/SceneObject.h"
 #include "platform/TouchInput.h"
 #include "platform/ads/AdSettings.h"
+#include "platform/text/Texts.h"
 
 namespace platform {
 
@@ -53,6 +54,11 @@ struct WorldConfig {
     // How the two local ad networks behave. A world made in code has them switched off; the
     // game's run reads them from its data folder, where the defaults show ads.
     AdSettings ads = AdSettings::Off();
+    // The folder of the text tables, one per language; empty: none, and keys are shown as they
+    // are.
+    std::filesystem::path textFolder;
+    // The language of this run alone (a code: "de"); empty: the stored choice, else the system's.
+    std::string language;
 };
 
 using SceneBuilder = std::function<void(World&)>;
@@ -113,6 +119,8 @@ class World {
 
     // Services.
     PreferenceStore& prefs() { return *prefs_; }
+    Texts& texts() { return texts_; }
+    const Texts& texts() const { return texts_; }
     ErrorLog& log() { return log_; }
     TouchInput& input() { return input_; }
     Device& device() { return *device_; }
@@ -181,6 +189,7 @@ class World {
     FramePool framePool_;  // first in, last out: frames may be freed until the very end
     ErrorLog log_;
     std::unique_ptr<PreferenceStore> prefs_;
+    Texts texts_{log_};
     std::unique_ptr<Device> device_;
     std::filesystem::path cacheDir_;
     TouchInput input_;

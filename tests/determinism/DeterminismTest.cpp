@@ -7,6 +7,7 @@
 
 #include "app/Console.h"
 #include "content/Scenes.h"
+#include "support/GamePlayWorld.h"
 
 using namespace platform;
 
@@ -40,6 +41,7 @@ uint64_t PlayAndHash(const std::string& script) {
     c.echoLog = false;
     c.seed = 42;
     c.network = NetworkMode::On;
+    testsupport::WithEnglishTables(c);  // the hint panel's steps are words of the tables
     World world(std::move(c));
     content::RegisterScenes(world);
     content::CreateRunServices(world);

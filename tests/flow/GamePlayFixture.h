@@ -8,6 +8,7 @@
 #include "flow/GameManager.h"
 #include "flow/Preferences.h"
 #include "platform/Scene.h"
+#include "support/GamePlayWorld.h"
 
 // The real gameplay scene in a world whose preferences live in memory, stepped at 60 frames a
 // second.
@@ -19,6 +20,7 @@ struct GamePlay : ::testing::Test {
         c.echoLog = false;
         c.seed = 7;
         c.network = platform::NetworkMode::On;
+        testsupport::WithEnglishTables(c);
         return c;
     }
     // A fresh world in place of the old one, for tables of cases that each need a new run.

@@ -206,12 +206,15 @@ TEST_F(Hints, the_briefing_shows_the_level_s_mission_and_the_game_holds_still_wh
     Play(3, 3, false);
     auto& mission = *world.FindComponent<MissionUI>();
     ASSERT_EQ(mission.missions.size(), 25u);
-    std::set<std::string> distinct(mission.missions.begin(), mission.missions.end());
-    EXPECT_EQ(distinct.size(), 25u);
+    std::set<std::string> distinct;
+    for (const std::string& key : mission.missions) distinct.insert(world.texts().Say(key));
+    EXPECT_EQ(distinct.size(), 25u) << "each level has words of its own";
     EXPECT_EQ(distinct.count(""), 0u);
 
     EXPECT_TRUE(Active("panelMission"));
-    EXPECT_EQ(mission.txtMission->text, mission.missions[2]);
+    EXPECT_EQ(mission.txtMission->text,
+              "Find the napkin, then hit him with a water bottle. Aim well: you only get two "
+              "throws!");
     // Nothing of the level, its opening included, goes on behind it.
     EXPECT_EQ(world.time().timeScale, 0);
     Seconds(10);

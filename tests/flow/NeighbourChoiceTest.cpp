@@ -55,7 +55,7 @@ TEST(NeighbourLooks, the_five_neighbours_differ_in_clothes_hair_and_build) {
         for (int b = a + 1; b <= content::kNeighbourCharacters; ++b) {
             const content::NeighbourLook& x = content::NeighbourLookOf(a);
             const content::NeighbourLook& y = content::NeighbourLookOf(b);
-            SCOPED_TRACE(testing::Message() << x.name << " and " << y.name);
+            SCOPED_TRACE(testing::Message() << x.nameKey << " and " << y.nameKey);
             EXPECT_NE(x.top, y.top);
             EXPECT_TRUE(x.hairStyle != y.hairStyle || x.hair != y.hair);
             EXPECT_TRUE(x.height != y.height || x.girth != y.girth);

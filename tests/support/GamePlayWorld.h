@@ -6,6 +6,13 @@
 
 namespace testsupport {
 
+// The game's own text tables, in English whatever the system's language: a test reads the
+// words as the tables give them.
+inline void WithEnglishTables(platform::WorldConfig& c) {
+    c.textFolder = PRANKHOUSE_SOURCE_DIR "/data/text";
+    c.language = "en";
+}
+
 // A world for tests: quiet log, preferences in memory, the network as given.
 inline platform::WorldConfig QuietWorld(
     platform::NetworkMode network = platform::NetworkMode::Off) {

@@ -8,11 +8,13 @@ class HintsManager;
 
 namespace content::help {
 
-// One paid hint on a level's hint panel: the reward code its button arms, and the button's text.
+// One paid hint on a level's hint panel: the reward code its button arms.
 struct PaidHint {
     int code;
-    const char* label;
 };
+
+// The key of a paid hint's words: its button ("show") and its picture's caption ("picture").
+std::string PaidHintKey(int code, const char* part);
 
 // The paid hints of `level`, one card each on its hint panel; empty for a level without any.
 const std::vector<PaidHint>& PaidHintsOf(int level);

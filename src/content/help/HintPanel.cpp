@@ -3,6 +3,7 @@
 #include "content/help/LevelHelp.h"
 #include "flow/HintPanelManager.h"
 #include "flow/HintsManager.h"
+#include "flow/LevelTexts.h"
 
 // The hint button and the hint panel: the level's current step, one card per paid hint (a
 // button that asks for a video, and the slot where the hint's picture comes up), and a close
@@ -28,18 +29,14 @@ namespace {
 
 // Which hint belongs to which level is fixed by the hints themselves.
 const std::vector<PaidHint> kPaidHints[kLevelCount] = {
-    {{2, "Show the key"}},
-    {{3, "Show the water gun"}},
-    {{4, "Show the napkin"}, {5, "Show the bottle"}},
-    {{6, "Show the save point"}},
-    {{7, "Show the torch"}, {8, "Show the batteries"}},
-    {{9, "Show the oil pump"}, {10, "Show the apple"}},
-    {},
-    {{11, "Show the apple"}},
-    {{12, "Show the plates"}},
+    {{2}}, {{3}}, {{4}, {5}}, {{6}}, {{7}, {8}}, {{9}, {10}}, {}, {{11}}, {{12}},
 };
 
 }  // namespace
+
+std::string PaidHintKey(int code, const char* part) {
+    return "hint." + std::to_string(code) + "." + part;
+}
 
 const std::vector<PaidHint>& PaidHintsOf(int level) {
     static const std::vector<PaidHint> kNone;
@@ -54,13 +51,29 @@ float CardX(int index, int count) {
 
 namespace {
 
+// Every level's steps, in one place at the top of the panel: as many as the English table has
+// words for ("level.07.step.1" and on), first step first.
+void LevelSteps(World& world, SceneObject& panel) {
+    SceneObject& area = *panel.FindChild("Steps");
+    auto& manager = panel.Require<HintPanelManager>();
+    for (int level = 1; level <= kLevelCount; ++level) {
+        for (int k = 1;; ++k) {
+            std::string key = LevelTextKey(level, "step." + std::to_string(k));
+            if (!world.texts().HasEnglish(key)) break;
+            std::string name = "Level" + std::to_string(level) + "Step" + std::to_string(k);
+            SceneObject& step = UiText(world, name, area, key, kCentre, 0, 0, 700, 66, 26);
+            step.SetActive(false);
+            manager.Hints[level - 1].LevelHint.emplace_back(step);
+        }
+    }
+}
+
 void PanelTexts(World& world, SceneObject& panel, bool paidHints) {
-    UiText(world, "HintPanelTitle", panel, "Hints", kCentre, 0, -212, 600, 44, 32);
+    UiText(world, "HintPanelTitle", panel, "hints.title", kCentre, 0, -212, 600, 44, 32);
     // The step messages sit in one place at the top; each level hands its own (GiveLevelHints).
     UiObject(world, "Steps", panel, kCentre, 0, -152, 700, 66);
     if (!paidHints) return;
-    UiText(world, "VideoOffer", panel, "Watch a short video to see what to use:", kCentre, 0, -100,
-           700, 28, 20);
+    UiText(world, "VideoOffer", panel, "hints.video-offer", kCentre, 0, -100, 700, 28, 20);
 }
 
 void PaidHintCards(World& world, SceneObject& panel, SceneObject& hints, int level) {
@@ -69,8 +82,8 @@ void PaidHintCards(World& world, SceneObject& panel, SceneObject& hints, int lev
     for (int i = 0; i < count; ++i) {
         float x = help::CardX(i, count);
         UiButton(world, "HintRewardedAd(" + std::to_string(paid[i].code) + ")", panel,
-                 paid[i].label, hints, "HintsManager", "HintRewardedAd", kCentre, x, help::kButtonY,
-                 help::kPictureWidth, 56, paid[i].code);
+                 help::PaidHintKey(paid[i].code, "show"), hints, "HintsManager", "HintRewardedAd",
+                 kCentre, x, help::kButtonY, help::kPictureWidth, 56, paid[i].code);
         UiObject(world, "PictureSlot", panel, kCentre, x, help::kPictureY, help::kPictureWidth,
                  help::kPictureHeight, kEmptySlot);
     }
@@ -92,12 +105,13 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
                                   kPanelHeight, kPanel);
     panel.AddComponent<HintPanelManager>().Hints.resize(kLevelCount);
     PanelTexts(world, panel, !help::PaidHintsOf(level).empty());
+    LevelSteps(world, panel);
     PaidHintCards(world, panel, holder, level);
     help::BuildHintPictures(world, panel, level, hints);
-    MarkBack(UiButton(world, "CloseHints", panel, "Close", panel, "HintPanelManager", "CloseHints",
-                      kCentre, 0, 218, 200, 50));
+    MarkBack(UiButton(world, "CloseHints", panel, "common.close", panel, "HintPanelManager",
+                      "CloseHints", kCentre, 0, 218, 200, 50));
 
-    hints.HintBtn = UiButton(world, "OpenHints", hud, "Hint", panel, "HintPanelManager",
+    hints.HintBtn = UiButton(world, "OpenHints", hud, "hints.open", panel, "HintPanelManager",
                              "OpenHints", kTopRight, -440, 50, 140, 60);
 
     refs.hints = &holder;
@@ -105,31 +119,22 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
 }
 
 SceneObject& HintMessage(World& world, SceneObject& canvas, const std::string& name,
-                         const std::string& text) {
-    SceneObject& m = UiText(world, name, canvas, text, Vec2(0.5f, 0.2f), 0, 0, 700, 60, 30);
+                         const std::string& key) {
+    SceneObject& m = UiText(world, name, canvas, key, Vec2(0.5f, 0.2f), 0, 0, 700, 60, 30);
     m.SetActive(false);
     return m;
 }
 
 void BuildHintMessages(World& world, SceneObject& canvas, HintsManager& hints) {
-    hints.WrongKeyMsg = HintMessage(world, canvas, "WrongKeyMsg", "That is the wrong key.");
-    hints.PickKeyMsg = HintMessage(world, canvas, "PickKeyMsg", "Find the key first.");
-    hints.YouMissedPan = HintMessage(world, canvas, "YouMissedPan", "You missed!");
+    hints.WrongKeyMsg = HintMessage(world, canvas, "WrongKeyMsg", "message.wrong-key");
+    hints.PickKeyMsg = HintMessage(world, canvas, "PickKeyMsg", "message.find-key");
+    hints.YouMissedPan = HintMessage(world, canvas, "YouMissedPan", "message.missed");
 }
 
 void GiveLevelHints(World& world, const GamePlayRefs& refs, int level,
-                    const std::vector<ObjectRef>& objects, const std::vector<std::string>& steps) {
+                    const std::vector<ObjectRef>& objects) {
     auto& hints = *refs.hints->GetComponent<HintsManager>();
     for (const ObjectRef& o : objects) hints.Levels[level - 1].Hints.push_back(o);
-
-    SceneObject& area = *refs.hintPanel->FindChild("Steps");
-    auto& panel = *refs.hintPanel->GetComponent<HintPanelManager>();
-    for (size_t k = 0; k < steps.size(); ++k) {
-        std::string name = "Level" + std::to_string(level) + "Step" + std::to_string(k + 1);
-        SceneObject& step = UiText(world, name, area, steps[k], kCentre, 0, 0, 700, 66, 26);
-        step.SetActive(false);
-        panel.Hints[level - 1].LevelHint.emplace_back(step);
-    }
 }
 
 }  // namespace content

@@ -18,15 +18,14 @@ void BuildLevelHelp(platform::World& world, platform::SceneObject& canvas,
 
 // A one-line message in the upper middle of the screen, switched off.
 platform::SceneObject& HintMessage(platform::World& world, platform::SceneObject& canvas,
-                                   const std::string& name, const std::string& text);
+                                   const std::string& name, const std::string& key);
 // The messages that the fixtures and the hit reactions switch on, wired into `hints`.
 void BuildHintMessages(platform::World& world, platform::SceneObject& canvas, HintsManager& hints);
 
 // What a level hands the hint system: the objects its paid hints outline or switch on, in the
-// order the hints name them, and its hint panel's step messages, first step first. A level
-// that hands no objects has no hint button. Level builders say it as `set.Hints(...)`.
+// order the hints name them; its hint panel's steps are the level's "step.1" and on in the text
+// tables. Level builders say it as `set.Hints(...)`.
 void GiveLevelHints(platform::World& world, const GamePlayRefs& refs, int level,
-                    const std::vector<platform::ObjectRef>& objects,
-                    const std::vector<std::string>& steps);
+                    const std::vector<platform::ObjectRef>& objects);
 
 }  // namespace content

@@ -47,9 +47,6 @@ const level::CutScene kAlarm{
        {5.0f, kNeighbourAfterAlarm}}}},
 };
 
-// The hint panel's one step: the whole of the level, since nothing here moves it on.
-const char* const kHintStep =
-    "Find the white key, unlock the kitchen and press the fire alarm. Then out the back!";
 
 }  // namespace
 
@@ -92,14 +89,7 @@ void BuildLevel01(LevelSet& set) {
     // Between the opening and the player's entrance the view rests at the gate, where the
     // player will stand.
     set.RestingView(house::kGatePoint + Vec3(0, 1.6f, 0), Vec3(0, 2.5f, house::kHouseMinZ));
-    set.Prompts({
-        "Sneak into the neighbour's house and find the white store key. Keep out of his way!",
-        "The kitchen is open. Follow the footprints to the fire alarm and press it.",
-        "The alarm sent him running outside! Follow the footprints out of the back door to the "
-        "glowing circle.",
-        "Stay calm and keep out of the neighbour's reach.",
-    });
-    set.Hints({s.HintKey}, {kHintStep});
+    set.Hints({s.HintKey});
 }
 
 }  // namespace content

@@ -104,14 +104,7 @@ void BuildLevel02(LevelSet& set) {
                                                         .patrolMax = 1,
                                                         .fleesTo = kFlight});
     set.FromTheYard();
-    set.Prompts({
-        "The neighbour keeps a water gun in his living room. Slip in at the back door and open "
-        "the living-room door while he is busy in the kitchen.",
-        "There is the water gun, on the table, and he heard the door! Grab the gun quickly.",
-        "Now soak him! Aim at him and hold the fire button.",
-    });
-    set.Hints({s.waterGun}, {"Wait until he is away from the living-room door, open it, grab "
-                             "the water gun and soak him!"});
+    set.Hints({s.waterGun});
 }
 
 }  // namespace content

@@ -110,17 +110,7 @@ void BuildLevel03(LevelSet& set) {
                    .patrolMax = 1,
                    .fleesTo = kFlight});
     set.FromTheYard();
-    set.Prompts({
-        "The neighbour is watching television in the living room. Slip in at the back door and "
-        "take the napkin from the dining table.",
-        "Aaa-choo! He heard you sneeze and is coming to look. Take the water bottle from the "
-        "kitchen counter.",
-        "Follow the footprints to the kitchen door and throw the bottle at him!",
-        "Missed! There is one more bottle on the kitchen counter. Make this one count.",
-    });
-    set.Hints({s.napkin, s.napkin_FootStep, s.water_FootStep, s.WaterBottle->FindChild("Bottle")},
-              {"Find the napkin on the dining table.",
-               "Take the water bottle from the kitchen counter and throw it at him. Aim well!"});
+    set.Hints({s.napkin, s.napkin_FootStep, s.water_FootStep, s.WaterBottle->FindChild("Bottle")});
 }
 
 }  // namespace content

@@ -95,18 +95,9 @@ void BuildLevel04(LevelSet& set) {
     set.Neighbour(
         {.start = kSofa, .heading = 180, .chaseDistance = 2.5f, .patrolMin = 1, .patrolMax = 2.5f});
     set.FromTheYard(kGate);
-    set.Prompts({
-        "The neighbour keeps a map of where he hides his things. Slip in at the back door and "
-        "take it from the kitchen table while he watches television.",
-        "The map marks a spot in the dining room. Go through the kitchen and stand on the "
-        "glowing mark.",
-        "You tripped his yard lights and he ran upstairs to his cameras! Get out of the back "
-        "door to the glowing circle in the yard.",
-    });
     // The save-point hint lights the trail to the marked spot through the scenario; the list
     // holds the trail only so that the level has its hint button.
-    set.Hints({s.footStep}, {"Take the map from the kitchen table, stand on the spot it marks, "
-                             "then slip out of the back door."});
+    set.Hints({s.footStep});
 }
 
 }  // namespace content

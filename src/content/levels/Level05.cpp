@@ -75,16 +75,8 @@ void BuildLevel05(LevelSet& set) {
     set.Neighbour(
         {.start = kKitchen, .heading = 90, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 3});
     set.FromTheYard();
-    set.Prompts({
-        "A power cut! Slip in at the back door and find the torch on the hall cabinet. The "
-        "neighbour is feeling his way round the kitchen.",
-        "Got the torch, but it has no batteries. One is on the living-room table, the other on "
-        "the desk in the study upstairs.",
-        "The torch shines! Follow the footprints out of the back door to the glowing circle.",
-    });
     // The batteries' hint can outline only one of them: the one downstairs.
-    set.Hints({s.Cell1, torch}, {"It is dark in here. Find the torch first.",
-                                 "Now find two batteries for the torch."});
+    set.Hints({s.Cell1, torch});
 }
 
 }  // namespace content

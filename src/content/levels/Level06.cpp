@@ -110,19 +110,7 @@ void BuildLevel06(LevelSet& set) {
     set.Neighbour(
         {.start = kFallen, .heading = 180, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 2});
     set.FromTheYard();
-    set.Prompts({
-        "The neighbour has gone up for a nap. Slip in at the back door and take his oil pump "
-        "from the kitchen counter.",
-        "Now oil the floor at the foot of the stairs: look down at the glowing circle and tip "
-        "the pump.",
-        "Nicely oiled! Hide in the glowing circle in the living room and wait for him to come "
-        "down.",
-        "He slipped and dropped his prize apple! Grab it from the hall floor before he is back "
-        "on his feet.",
-    });
-    set.Hints(
-        {pump, s.OilSteps, appleSteps, s.Apple},
-        {"Find the oil pump.", "Pour the oil in the marked spot, hide, then take the apple."});
+    set.Hints({pump, s.OilSteps, appleSteps, s.Apple});
 }
 
 }  // namespace content

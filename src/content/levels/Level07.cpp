@@ -103,18 +103,7 @@ void BuildLevel07(LevelSet& set) {
 
     set.NoNeighbour();
     set.FromTheYard();
-    set.Prompts({
-        "The neighbour is in bed with a cold, and it is time for his medicine. Slip in at the "
-        "back door and take the cup from the kitchen counter.",
-        "Take it up to his bedroom, at the top of the stairs on the right, and stand in the "
-        "glowing circle by his bed.",
-        "He gulped it down and ran for it! Your reward waits in the dining room: walk into the "
-        "glowing circle by the apple juice.",
-    });
     // No paid hint belongs to this level, so it has no hint button to open the panel with.
-    set.Hints({}, {"Take the cup of medicine from the kitchen.",
-                   "Carry the medicine up to his bedside: follow the glow.",
-                   "He is feeling better. Walk over to the apple juice."});
 }
 
 }  // namespace content

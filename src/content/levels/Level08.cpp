@@ -47,13 +47,7 @@ void BuildLevel08(LevelSet& set) {
     set.Neighbour(
         {.start = kSofa, .heading = 180, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 2});
     set.FromTheYard();
-    set.Prompts({
-        "The neighbour keeps his prize apple on the kitchen counter by the fridge. Follow the "
-        "glowing save points through the house to reach it.",
-        "That was the last save point, and he is on his guard now! Grab the apple from the "
-        "counter by the fridge.",
-    });
-    set.Hints({apple}, {"Follow the glowing save points, then grab the apple by the fridge."});
+    set.Hints({apple});
 }
 
 }  // namespace content

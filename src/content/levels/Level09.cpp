@@ -63,7 +63,7 @@ void BuildLevel09(LevelSet& set) {
     s.Cutscene1 = set.CutScene("Cutscene1", kOpening);
     for (int i = 0; i < kPlates; ++i) set.Prop("Plates", *s.Cutscene1, PlateAt(i));
 
-    set.MissedThrowMessage("You missed! Here he comes: run!", 2.5f);
+    set.MissedThrowMessage(2.5f);
     set.Neighbour({.start = kKitchen,
                    .heading = -90,
                    .chaseDistance = 2.5f,
@@ -71,11 +71,7 @@ void BuildLevel09(LevelSet& set) {
                    .patrolMax = 2,
                    .fleesTo = kFlight});
     set.FromTheYard();
-    set.Prompts({
-        "His best plates are on the living-room table. Slip in at the back door, take one and "
-        "throw it at him in the kitchen. Two hits and he runs out of his own house!",
-    });
-    set.Hints({s.Plate}, {"Hit him twice with the plates. If you miss, run!"});
+    set.Hints({s.Plate});
 }
 
 }  // namespace content

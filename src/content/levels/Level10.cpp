@@ -73,13 +73,6 @@ void BuildLevel10(LevelSet& set) {
     set.Neighbour(
         {.start = kKitchen, .heading = 90, .chaseDistance = 3, .patrolMin = 1, .patrolMax = 3});
     set.FromTheYard();
-    set.Hints({}, {"Open the store-room door to let the children out.",
-                   "Lead the children to the glowing circle at the front door."});
-    set.Prompts({
-        "He has shut the children who lost their ball in his store room! Slip in at the back "
-        "door, open the store-room door, then lead them to the glowing circle at the front "
-        "door.",
-    });
 }
 
 }  // namespace content

@@ -68,16 +68,6 @@ void BuildLevel21(LevelSet& set) {
                    .patrolMin = 0.5f,
                    .patrolMax = 2});
     set.FromTheYard();
-    set.Prompts({
-        "He is at his computer upstairs, and keeps his cola in the junk room next door. Follow the "
-        "glowing save points through the house.",
-        "",
-        "That was the last save point, and he is listening now! Slip through into the junk room "
-        "and grab the cola or the apple from the table.",
-    });
-    set.Hints({}, {"Follow the glowing save points through the house and up the stairs.",
-                   "Grab the cola or the apple from the table in the junk room, next to his "
-                   "study."});
 }
 
 }  // namespace content

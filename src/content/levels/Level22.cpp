@@ -63,14 +63,6 @@ void BuildLevel22(LevelSet& set) {
                    .patrolMin = 0.3f,
                    .patrolMax = 1.2f});
     set.FromTheYard();
-    set.Prompts({
-        "He is having his lunch in the dining room. Follow the glowing save points the long way "
-        "round: up the stairs, through the bedrooms and back down to the kitchen.",
-        "That was the last save point, and he has stopped chewing to listen! Grab the apple "
-        "from the kitchen table, or the cola from the counter.",
-    });
-    set.Hints({}, {"Follow the glowing save points up the stairs and back down to the kitchen.",
-                   "Grab the apple from the kitchen table, or the cola from the counter."});
 }
 
 }  // namespace content

@@ -170,15 +170,6 @@ void BuildLevel23(LevelSet& set) {
                    .patrolMin = 0.5f,
                    .patrolMax = 1.5f});
     set.FromTheYard();
-    set.Prompts({
-        "He has shut the kids' ball in his living room, and the kids are waiting for it. Follow "
-        "the footprints to the fire alarm in the kitchen and press it to clear him out.",
-        "He has run off, and the kids are back! Open the living-room door for them and step "
-        "into the glow by their ball.",
-    });
-    set.Hints({}, {"Follow the footprints to the fire alarm in the kitchen and press it.",
-                   "Open the living-room door, where the kids are waiting.",
-                   "Step into the glow by the kids' ball."});
 }
 
 }  // namespace content

@@ -11,7 +11,7 @@
 #include "content/player/Items.h"
 #include "flow/HideAfter.h"
 #include "flow/HintsManager.h"
-#include "flow/DialogueText.h"
+#include "flow/LevelTexts.h"
 #include "levels/NeighbourSetUp.h"
 #include "neighbour/LevelCompleteEnemy.h"
 #include "neighbour/LevelCompletePlayer.h"
@@ -230,25 +230,16 @@ SceneObject& LevelSet::Prop(const std::string& tag, SceneObject& parent, Vec3 at
     return prop;
 }
 
-void LevelSet::Prompts(std::initializer_list<const char*> texts) {
-    int slot = 0;
-    for (const char* text : texts) {
-        auto* words = refs.prompts[slot++]->GetComponent<DialogueText>();
-        words->texts[level - 1] = text;
-    }
-}
-
-SceneObject& LevelSet::MissedThrowMessage(const std::string& text, float seconds) {
+SceneObject& LevelSet::MissedThrowMessage(float seconds) {
     SceneObject& message = *refs.hints->Require<HintsManager>().YouMissedPan;
-    message.Require<TextLabel>().text = text;
+    message.Require<TextLabel>().Say(LevelTextKey(level, "missed"));
     message.AddComponent<HideAfter>().seconds = seconds;
     message.AddComponent<OnDisableFunc>();
     return message;
 }
 
-void LevelSet::Hints(std::initializer_list<ObjectRef> objects,
-                     std::initializer_list<const char*> steps) {
-    GiveLevelHints(world, refs, level, objects, {steps.begin(), steps.end()});
+void LevelSet::Hints(std::initializer_list<ObjectRef> objects) {
+    GiveLevelHints(world, refs, level, objects);
 }
 
 void LevelSet::Neighbour(const NeighbourPlan& plan) {

@@ -21,7 +21,9 @@
 //         s.fireAlarm_FootStep = set.Trail("fireAlarm_FootStep", {Door("MainDoorway"), ...});
 //
 // Whatever scene field of the scenario a level leaves empty is filled with a logged stand-in
-// after the builder has run.
+// after the builder has run. The words the level shows (its briefing, its prompts, its hint
+// steps) are no part of it: they are lines of the text tables under the level's number
+// ("level.07.prompt.2", see LevelTexts.h), so writing them is adding lines to data/text/en.txt.
 namespace content::level {
 
 using house::Room;
@@ -143,17 +145,13 @@ class LevelSet {
     // `at` under `parent`: what a cut scene shows of an item the level brings out only after it.
     platform::SceneObject& Prop(const std::string& tag, platform::SceneObject& parent,
                                 platform::Vec3 at);
-    // The level's words for the prompt slots 1 to 4, in order.
-    void Prompts(std::initializer_list<const char*> texts);
     // The message a missed throw brings up (the hint manager's `YouMissedPan`), in the level's
-    // words: it goes by itself `seconds` after it comes, and its going tells the scenario
-    // (`MissedPanMessageClosed`). The scene has one such message, which only the level whose
-    // misses show it sets up.
-    platform::SceneObject& MissedThrowMessage(const std::string& text, float seconds);
-    // What the level's paid hints outline or switch on, in the order the hints name them, and
-    // the hint panel's step messages, first step first. No objects: no hint button.
-    void Hints(std::initializer_list<platform::ObjectRef> objects,
-               std::initializer_list<const char*> steps);
+    // own words ("missed" in the text tables): it goes by itself `seconds` after it comes, and
+    // its going tells the scenario (`MissedPanMessageClosed`). The scene has one such message,
+    // which only the level whose misses show it sets up.
+    platform::SceneObject& MissedThrowMessage(float seconds);
+    // What the level's paid hints outline or switch on, in the order the hints name them.
+    void Hints(std::initializer_list<platform::ObjectRef> objects);
     void Neighbour(const NeighbourPlan& plan);
     // A level without the neighbour: he stays hidden all through it.
     void NoNeighbour();

@@ -22,8 +22,10 @@ SceneObject& LevelCard(World& world, SceneObject& strip, SceneObject& owner, int
     std::string name = "btnSelectLevel(" + std::to_string(level) + ")";
     SceneObject& card = UiButton(world, name, strip, "", owner, "LevelSelection", "btnSelectLevel",
                                  kLeft, x, 0, kCardWidth, kCardHeight, level);
-    UiText(world, "Caption", card, "Level", kTop, 0, 24, 240, 40, 28);
-    UiText(world, "Number", card, std::to_string(level), kCentre, 0, -10, 240, 130, 110);
+    UiText(world, "Caption", card, "levels.card", kTop, 0, 24, 240, 40, 28);
+    UiText(world, "Number", card, "", kCentre, 0, -10, 240, 130, 110)
+        .GetComponent<TextLabel>()
+        ->Show(std::to_string(level));
     MarkFocusStart(card);  // the open card furthest along in view takes the focus
     SceneObject& lock = UiObject(world, "lock", card, kBottom, 0, -24, 84, 84);
     auto& picture = lock.AddComponent<Image>();
@@ -42,9 +44,9 @@ void BuildLevelSelection(World& world) {
     selection.BtnClickClip = "click";
     selection.lockSprite = "padlock";
 
-    UiText(world, "LevelSelectionTitle", screen, "Choose a level", kTop, 0, 34, 600, 60, 44);
-    MarkBack(QuietButton(world, "btn_back", screen, "Back", screen, "LevelSelection", "btn_back",
-                         kTopLeft, 30, 34));
+    UiText(world, "LevelSelectionTitle", screen, "levels.title", kTop, 0, 34, 600, 60, 44);
+    MarkBack(QuietButton(world, "btn_back", screen, "common.back", screen, "LevelSelection",
+                         "btn_back", kTopLeft, 30, 34));
 
     float stripWidth = 2 * kStripMargin + (kLevelCount - 1) * kCardSpacing + kCardWidth;
     SceneObject& strip = UiObject(world, "Content", screen, kLeft, 0, 40, stripWidth,
@@ -54,11 +56,10 @@ void BuildLevelSelection(World& world) {
         SceneObject& card = LevelCard(world, strip, screen, level);
         selection.levels.push_back(Ref<Button>(card.GetComponent<Button>()));
     }
-    UiText(world, "StripHint", screen, "Drag the strip or turn the wheel to see every level.",
-           kBottom, 0, -40, 900, 40, 22);
+    UiText(world, "StripHint", screen, "levels.strip-hint", kBottom, 0, -40, 900, 40, 22);
 
     SceneObject& loading = FullPanel(world, "loading", canvas, Color(0, 0, 0, 0.92f), false);
-    UiText(world, "loadingText", loading, "Loading...", kCentre, 0, -20, 400, 60, 40);
+    UiText(world, "loadingText", loading, "common.loading", kCentre, 0, -20, 400, 60, 40);
     AddLoadingBar(world, loading, LevelSelection::kLoadingSeconds, 0, 40, 420);
     selection.loading = loading;
 }

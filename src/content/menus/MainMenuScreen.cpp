@@ -20,7 +20,7 @@ SceneObject& BuildCoinBox(World& world, SceneObject& parent, MainMenuUI& ui) {
     auto& picture = coin.AddComponent<Image>();
     picture.sprite = "coin";
     picture.color = kGold;
-    SceneObject& balance = UiText(world, "scores", box, "0", kLeft, 66, 0, 170, 56, 32);
+    SceneObject& balance = UiText(world, "scores", box, "", kLeft, 66, 0, 170, 56, 32);
     ui.scores = Ref<TextLabel>(balance.GetComponent<TextLabel>());
     balance.AddComponent<ScoreScript>().textScore = ui.scores;
     return box;
@@ -31,36 +31,35 @@ void BuildHomeButtons(World& world, SceneObject& parent, SceneObject& menu) {
         return &UiButton(world, op, parent, label, menu, "MainMenuUI", op, kLeft, 60, y, 340,
                          height);
     };
-    MarkFocusStart(*button("btn_Play", "Play", -185, 90));
-    button("Shop_Pan", "Shop", -85);
-    button("SettingButton", "Settings", -9);
-    button("CoinRewardAd", "Free coins: watch a video", 67);
-    SceneObject* rate = button("btn_rate_Now", "Rate us", 143);
-    SceneObject* more = button("btn_More_Fun", "More games", 219);
+    MarkFocusStart(*button("btn_Play", "menu.play", -185, 90));
+    button("Shop_Pan", "menu.shop", -85);
+    button("SettingButton", "menu.settings", -9);
+    button("CoinRewardAd", "menu.free-coins", 67);
+    SceneObject* rate = button("btn_rate_Now", "menu.rate", 143);
+    SceneObject* more = button("btn_More_Fun", "menu.more-games", 219);
     for (SceneObject* quiet : {rate, more})
         quiet->Require<RectLayout>().background = kQuietButton;
-    MarkBack(QuietButton(world, "EXITPannel", parent, "Exit", menu, "MainMenuUI", "EXITPannel",
+    MarkBack(QuietButton(world, "EXITPannel", parent, "menu.exit", menu, "MainMenuUI", "EXITPannel",
                          kLeft, 60, 295, 340, 64));
 }
 
 void BuildExitAndMessages(World& world, SceneObject& canvas, SceneObject& menu, MainMenuUI& ui) {
     SceneObject& exit = FullPanel(world, "ExitPanel", canvas, kShadeColor, false);
-    SceneObject& box = MessageBox(world, "ExitBox", exit, "Leave the game?",
-                                  "The neighbour will still be there tomorrow.");
+    SceneObject& box = MessageBox(world, "ExitBox", exit, "menu.exit.title", "menu.exit.text");
     box.SetActive(true);
-    UiButton(world, "GameExit", box, "Quit", menu, "MainMenuUI", "GameExit", kBottom, 130, -50, 220,
-             60);
+    UiButton(world, "GameExit", box, "menu.exit.quit", menu, "MainMenuUI", "GameExit", kBottom, 130,
+             -50, 220, 60);
     // Staying is the safe choice: where the focus starts, and what Escape picks.
-    MarkFocusStart(MarkBack(QuietButton(world, "CloseExit", box, "Stay", menu, "MainMenuUI",
-                                        "CloseExit", kBottom, -130, -50, 220, 60)));
+    MarkFocusStart(MarkBack(QuietButton(world, "CloseExit", box, "menu.exit.stay", menu,
+                                        "MainMenuUI", "CloseExit", kBottom, -130, -50, 220, 60)));
     ui.ExitPanel = exit;
 
-    SceneObject& noNet = MessageBox(world, "InternetNotConnected", canvas, "No connection",
-                                    "Connect to the internet to watch a video.");
-    SceneObject& noAds = MessageBox(world, "ADSNotAvailable", canvas, "No video",
-                                    "There is no video to watch right now. Try again later.");
+    SceneObject& noNet = MessageBox(world, "InternetNotConnected", canvas,
+                                    "menu.no-connection.title", "menu.no-connection.text");
+    SceneObject& noAds =
+        MessageBox(world, "ADSNotAvailable", canvas, "menu.no-video.title", "menu.no-video.text");
     for (SceneObject* box2 : {&noNet, &noAds})
-        MarkFocusStart(MarkBack(UiButton(world, "OffPannel", *box2, "OK", menu, "MainMenuUI",
+        MarkFocusStart(MarkBack(UiButton(world, "OffPannel", *box2, "common.ok", menu, "MainMenuUI",
                                          "OffPannel", kBottom, 0, -50, 200, 60)));
     ui.InternetNotConnected = noNet;
     ui.ADSNotAvailable = noAds;
@@ -81,7 +80,7 @@ void BuildMainMenu(World& world) {
     ui.moreGamesUrl = kMoreGamesUrl;
 
     SceneObject& home = UiObject(world, "Home", canvas, kTopLeft, 0, 0, 1280, 720);
-    UiText(world, "GameTitle", home, "Prank House", kTopLeft, 40, 30, 520, 80, 60);
+    UiText(world, "GameTitle", home, "game.title", kTopLeft, 40, 30, 520, 80, 60);
     ui.diamondImage = BuildCoinBox(world, home, ui);
     BuildHomeButtons(world, home, menu);
 
@@ -92,7 +91,7 @@ void BuildMainMenu(World& world) {
     BuildExitAndMessages(world, canvas, menu, ui);
 
     SceneObject& loading = FullPanel(world, "loading", canvas, Color(0, 0, 0, 0.9f), false);
-    UiText(world, "loadingText", loading, "Loading...", kCentre, 0, 0, 400, 60, 40);
+    UiText(world, "loadingText", loading, "common.loading", kCentre, 0, 0, 400, 60, 40);
     ui.loading = loading;
 }
 

@@ -103,23 +103,23 @@ SceneObject& FullPanel(World& world, const std::string& name, SceneObject& paren
 }
 
 SceneObject& MessageBox(World& world, const std::string& name, SceneObject& parent,
-                        const std::string& title, const std::string& message) {
+                        const std::string& titleKey, const std::string& messageKey) {
     // Lighter than the cards and panels it comes up over, with a gold edge along its top.
     SceneObject& box =
         UiObject(world, name, parent, kCentre, 0, 0, 620, 300, Color(0.24f, 0.3f, 0.45f, 1));
     UiObject(world, name + "Edge", box, kTop, 0, 0, 620, 6, kGold);
-    UiText(world, name + "Title", box, title, kTop, 0, 30, 580, 60, 38);
-    UiText(world, name + "Text", box, message, kCentre, 0, -10, 560, 90, 24);
+    UiText(world, name + "Title", box, titleKey, kTop, 0, 30, 580, 60, 38);
+    UiText(world, name + "Text", box, messageKey, kCentre, 0, -10, 560, 90, 24);
     box.SetActive(false);
     return box;
 }
 
 SceneObject& QuietButton(World& world, const std::string& name, SceneObject& parent,
-                         const std::string& label, SceneObject& target,
+                         const std::string& labelKey, SceneObject& target,
                          const std::string& className, const std::string& operation, Vec2 anchor,
                          float x, float y, float width, float height) {
-    SceneObject& b = UiButton(world, name, parent, label, target, className, operation, anchor, x,
-                              y, width, height);
+    SceneObject& b = UiButton(world, name, parent, labelKey, target, className, operation, anchor,
+                              x, y, width, height);
     b.Require<RectLayout>().background = kQuietButton;
     return b;
 }

@@ -34,14 +34,14 @@ platform::SceneObject& BuildGardenView(platform::World& world, const std::string
 platform::SceneObject& FullPanel(platform::World& world, const std::string& name,
                                  platform::SceneObject& parent, platform::Color background,
                                  bool active);
-// A box in the middle of the window with a title and one message line.
+// A box in the middle of the window with a title and a message, by their keys.
 platform::SceneObject& MessageBox(platform::World& world, const std::string& name,
-                                  platform::SceneObject& parent, const std::string& title,
-                                  const std::string& message);
+                                  platform::SceneObject& parent, const std::string& titleKey,
+                                  const std::string& messageKey);
 
 // A button in the quiet colour of secondary actions (back, close).
 platform::SceneObject& QuietButton(platform::World& world, const std::string& name,
-                                   platform::SceneObject& parent, const std::string& label,
+                                   platform::SceneObject& parent, const std::string& labelKey,
                                    platform::SceneObject& target, const std::string& className,
                                    const std::string& operation, platform::Vec2 anchor, float x,
                                    float y, float width = 180, float height = 56);

@@ -22,7 +22,7 @@ struct PreviewSet {
     int shown;           // the model on when the menu opens
     int first, last;     // the characters this panel offers
     const char* tabOp;   // "Charact_" + n, or "Charact" + n
-    const char* note;
+    const char* noteKey;
 };
 
 void BuildModels(World& world, SceneObject& panel, const PreviewSet& set, ObjectRef* slots[5]) {
@@ -42,21 +42,21 @@ SceneObject& BuildPreview(World& world, const MainMenuRefs& refs, const PreviewS
                           ObjectRef* slots[5]) {
     SceneObject& panel = FullPanel(world, set.panel, *refs.canvas, Color(0, 0, 0, 0.08f), false);
     SceneObject& column = UiObject(world, "Column", panel, kTopLeft, 0, 0, 480, 720, kScreenColor);
-    UiText(world, "PreviewTitle", column, "Neighbours", kTop, 0, 28, 400, 60, 42);
+    UiText(world, "PreviewTitle", column, "neighbours.title", kTop, 0, 28, 400, 60, 42);
     float y = 110;
     for (int n = set.first; n <= set.last; ++n, y += 70) {
         std::string op = set.tabOp + std::to_string(n);
-        SceneObject& tab = QuietButton(world, op, column, NeighbourLookOf(n).name, *refs.menu,
+        SceneObject& tab = QuietButton(world, op, column, NeighbourLookOf(n).nameKey, *refs.menu,
                                        "MainMenuUI", op, kTop, 0, y, 300, 58);
         if (n == set.first) MarkFocusStart(tab);
     }
-    UiText(world, "PreviewNote", column, set.note, kBottom, 0, -200, 390, 90, 20);
-    UiButton(world, "SelectCharacter", column, "Choose", *refs.menu, "MainMenuUI",
+    UiText(world, "PreviewNote", column, set.noteKey, kBottom, 0, -200, 390, 90, 20);
+    UiButton(world, "SelectCharacter", column, "neighbours.choose", *refs.menu, "MainMenuUI",
              "SelectCharacter", kBottom, 0, -124, 300, 60);
-    MarkBack(QuietButton(world, "PreviewBack", column, "Back", *refs.menu, "MainMenuUI",
+    MarkBack(QuietButton(world, "PreviewBack", column, "common.back", *refs.menu, "MainMenuUI",
                          "PreviewBack", kBottom, -80, -48, 140, 56));
-    UiButton(world, "PlayButton", column, "Play", *refs.menu, "MainMenuUI", "PlayButton", kBottom,
-             80, -48, 140, 56);
+    UiButton(world, "PlayButton", column, "menu.play", *refs.menu, "MainMenuUI", "PlayButton",
+             kBottom, 80, -48, 140, 56);
     BuildModels(world, panel, set, slots);
     return panel;
 }
@@ -69,20 +69,9 @@ void BuildPreviewPanels(World& world, const MainMenuRefs& refs) {
                            &ui.Character5};
     ObjectRef* second[5] = {&ui.Character_1, &ui.Character_2, &ui.Character_3, &ui.Character_4,
                             &ui.Character_5};
-    PreviewSet all{"PreviewNeighborPanel",
-                   "Character",
-                   1,
-                   1,
-                   5,
-                   "Charact_",
-                   "Take the all-neighbours offer in the shop to choose any of them."};
-    PreviewSet two{"PreviewNeighborPanel1",
-                   "Character_",
-                   4,
-                   4,
-                   5,
-                   "Charact",
-                   "Take the offer of neighbours 4 and 5 to choose one of them."};
+    PreviewSet all{"PreviewNeighborPanel", "Character", 1, 1, 5, "Charact_", "neighbours.note.all"};
+    PreviewSet two{"PreviewNeighborPanel1", "Character_", 4, 4, 5, "Charact",
+                   "neighbours.note.two"};
     ui.PreviewNeighborPanel = BuildPreview(world, refs, all, first);
     ui.PreviewNeighborPanel1 = BuildPreview(world, refs, two, second);
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/menus/MainMenuParts.h"
+#include "flow/LanguageSettings.h"
 #include "flow/MainMenuUI.h"
 #include "flow/SettingStepper.h"
 #include "flow/Settings.h"
@@ -17,29 +18,29 @@ constexpr float kColumnWidth = 450;
 
 struct Row {
     const UserSetting* setting;
-    const char* label;
+    const char* labelKey;
     int step;
 };
 
 SceneObject& RowFrame(World& world, SceneObject& parent, const std::string& name,
-                      const std::string& label, int index) {
+                      const std::string& labelKey, int index) {
     int column = index / 6, line = index % 6;
     float x = (column == 0 ? -1 : 1) * (kColumnWidth * 0.5f + 8);
     SceneObject& row = UiObject(world, name, parent, kTop, x, line * kRowHeight, kColumnWidth,
                                 kRowHeight - 12, kCardColor);
-    UiText(world, "Label", row, label, kLeft, 16, 0, 200, 56, 22);
+    UiText(world, "Label", row, labelKey, kLeft, 16, 0, 200, 56, 22);
     return row;
 }
 
 // Two buttons in one place: the one showing is the one that switches the other way.
-void BuildSwitchRow(World& world, SceneObject& parent, SceneObject& owner, const char* label,
-                    const char* onOp, const char* offOp, ObjectRef& onButton, ObjectRef& offButton,
-                    int index) {
-    SceneObject& row = RowFrame(world, parent, std::string(label) + "Row", label, index);
-    SceneObject& on =
-        UiButton(world, onOp, row, "On", owner, "Settings", onOp, kTopRight, -16, 10, 150, 52);
-    SceneObject& off = QuietButton(world, offOp, row, "Off", owner, "Settings", offOp, kTopRight,
-                                   -16, 10, 150, 52);
+void BuildSwitchRow(World& world, SceneObject& parent, SceneObject& owner, const char* name,
+                    const char* labelKey, const char* onOp, const char* offOp, ObjectRef& onButton,
+                    ObjectRef& offButton, int index) {
+    SceneObject& row = RowFrame(world, parent, std::string(name) + "Row", labelKey, index);
+    SceneObject& on = UiButton(world, onOp, row, "settings.on", owner, "Settings", onOp, kTopRight,
+                               -16, 10, 150, 52);
+    SceneObject& off = QuietButton(world, offOp, row, "settings.off", owner, "Settings", offOp,
+                                   kTopRight, -16, 10, 150, 52);
     // The panel's first row: whichever of its twins shows takes the focus.
     if (index == 0) {
         MarkFocusStart(on);
@@ -51,7 +52,7 @@ void BuildSwitchRow(World& world, SceneObject& parent, SceneObject& owner, const
 }
 
 void BuildStepperRow(World& world, SceneObject& parent, const Row& r, int index) {
-    SceneObject& row = RowFrame(world, parent, r.setting->key, r.label, index);
+    SceneObject& row = RowFrame(world, parent, r.setting->key, r.labelKey, index);
     auto& stepper = row.AddComponent<SettingStepper>();
     stepper.key = r.setting->key;
     stepper.step = r.step;
@@ -66,10 +67,42 @@ void BuildStepperRow(World& world, SceneObject& parent, const Row& r, int index)
         stepper.toggleButton = Ref<Button>(toggle.GetComponent<Button>());
         return;
     }
-    UiButton(world, "Decrease", row, "-", row, "SettingStepper", "Decrease", kTopRight, -172, 10,
-             56, 52);
-    UiButton(world, "Increase", row, "+", row, "SettingStepper", "Increase", kTopRight, -16, 10, 56,
-             52);
+    UiButton(world, "Decrease", row, "settings.less", row, "SettingStepper", "Decrease", kTopRight,
+             -172, 10, 56, 52);
+    UiButton(world, "Increase", row, "settings.more", row, "SettingStepper", "Increase", kTopRight,
+             -16, 10, 56, 52);
+}
+
+// The list of languages, each by its own name, over the settings; the button that opens it names
+// the language in use.
+void BuildLanguageChoice(World& world, SceneObject& panel) {
+    auto& choice = panel.AddComponent<LanguageSettings>();
+    UiButton(world, "OpenLanguages", panel, "", panel, "LanguageSettings", "OpenLanguages",
+             kTopRight, -30, 34, 240, 56)
+        .GetComponent<Button>()
+        ->Say("settings.language.button", {KeyArg("language", "language.name")});
+
+    const auto& languages = world.texts().languages();
+    constexpr float kLine = 62;
+    float height = 100 + kLine * static_cast<float>(languages.size()) + 110;
+    SceneObject& shade = FullPanel(world, "languagePanel", panel, kShadeColor, false);
+    SceneObject& box = UiObject(world, "LanguageBox", shade, kCentre, 0, 0, 460, height,
+                                Color(0.24f, 0.3f, 0.45f, 1));
+    UiObject(world, "LanguageBoxEdge", box, kTop, 0, 0, 460, 6, kGold);
+    UiText(world, "LanguageTitle", box, "settings.language", kTop, 0, 26, 420, 56, 36);
+    for (size_t i = 0; i < languages.size(); ++i) {
+        std::string op = "ChooseLanguage(" + std::to_string(i) + ")";
+        SceneObject& b =
+            UiButton(world, op, box, "", panel, "LanguageSettings", "ChooseLanguage", kTop, 0,
+                     100 + kLine * static_cast<float>(i), 360, 52, static_cast<int>(i));
+        // Each in its own words, whatever the language in use: the one a player can read.
+        b.GetComponent<Button>()->label = languages[i].name;
+        choice.languageButtons.push_back(Ref<RectLayout>(b.GetComponent<RectLayout>()));
+        if (languages[i].code == world.texts().language()) MarkFocusStart(b);
+    }
+    MarkBack(QuietButton(world, "CloseLanguages", box, "common.back", panel, "LanguageSettings",
+                         "CloseLanguages", kBottom, 0, -44, 200, 56));
+    choice.languagePanel = shade;
 }
 
 }  // namespace
@@ -78,29 +111,30 @@ void BuildSettingsPanel(World& world, const MainMenuRefs& refs, AudioSource& mus
     SceneObject& panel = FullPanel(world, "settingsPanel", *refs.canvas, kScreenColor, false);
     auto& sound = panel.AddComponent<Settings>();
     sound.bgMusic = Ref<AudioSource>(&music);
-    UiText(world, "SettingsTitle", panel, "Settings", kTop, 0, 30, 400, 60, 44);
-    MarkBack(QuietButton(world, "BackButton", panel, "Back", panel, "Settings", "BackButton",
+    UiText(world, "SettingsTitle", panel, "settings.title", kTop, 0, 30, 400, 60, 44);
+    MarkBack(QuietButton(world, "BackButton", panel, "common.back", panel, "Settings", "BackButton",
                          kTopLeft, 30, 34));
 
     SceneObject& rows = UiObject(world, "Rows", panel, kTop, 0, 110, 2 * kColumnWidth + 16, 520);
-    BuildSwitchRow(world, rows, panel, "Sound", "SoundOnButton", "SoundOffButton",
+    BuildSwitchRow(world, rows, panel, "Sound", "settings.sound", "SoundOnButton", "SoundOffButton",
                    sound.soundOnButton, sound.soundOffButton, 0);
-    BuildSwitchRow(world, rows, panel, "Music", "MusicOnButton", "MusicOffButton",
+    BuildSwitchRow(world, rows, panel, "Music", "settings.music", "MusicOnButton", "MusicOffButton",
                    sound.musicOnButton, sound.musicOffButton, 1);
     const Row settings[] = {
-        {&setting::kMasterVolume, "Volume", 10},
-        {&setting::kMusicVolume, "Music volume", 10},
-        {&setting::kEffectsVolume, "Effects volume", 10},
-        {&setting::kBrightness, "Brightness", 10},
-        {&setting::kLookSensitivity, "Look speed", 10},
-        {&setting::kInvertLook, "Invert look", 1},
-        {&setting::kReduceMotion, "Reduce motion", 1},
-        {&setting::kPromptTextSize, "Text size", 5},
-        {&setting::kTouchButtonSize, "Touch buttons", 5},
-        {&setting::kTouchOpacity, "Touch see-through", 10},
+        {&setting::kMasterVolume, "settings.volume", 10},
+        {&setting::kMusicVolume, "settings.music-volume", 10},
+        {&setting::kEffectsVolume, "settings.effects-volume", 10},
+        {&setting::kBrightness, "settings.brightness", 10},
+        {&setting::kLookSensitivity, "settings.look-speed", 10},
+        {&setting::kInvertLook, "settings.invert-look", 1},
+        {&setting::kReduceMotion, "settings.reduce-motion", 1},
+        {&setting::kPromptTextSize, "settings.text-size", 5},
+        {&setting::kTouchButtonSize, "settings.touch-buttons", 5},
+        {&setting::kTouchOpacity, "settings.touch-opacity", 10},
     };
     int index = 2;
     for (const Row& r : settings) BuildStepperRow(world, rows, r, index++);
+    BuildLanguageChoice(world, panel);
     refs.ui->settingsPanel = panel;
 }
 

@@ -13,10 +13,9 @@ void BuildSplashScene(World& world) {
     SceneObject& canvas = MenuCanvas(world);
     SceneObject& splash = FullPanel(world, "Splash", canvas, kShadeColor, true);
     splash.AddComponent<SplashScene>();
-    UiText(world, "GameTitle", splash, "Prank House", kCentre, 0, -90, 900, 120, 96);
-    UiText(world, "Tagline", splash, "Sneak in. Pull it off. Don't get caught.", kCentre, 0, 10,
-           900, 50, 30);
-    UiText(world, "LoadingText", splash, "Loading...", kCentre, 0, 150, 400, 40, 24);
+    UiText(world, "GameTitle", splash, "game.title", kCentre, 0, -90, 900, 120, 96);
+    UiText(world, "Tagline", splash, "splash.tagline", kCentre, 0, 10, 900, 50, 30);
+    UiText(world, "LoadingText", splash, "common.loading", kCentre, 0, 150, 400, 40, 24);
     AddLoadingBar(world, splash, 11, 0, 190, 420);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 const NeighbourLook kLooks[kNeighbourCharacters] = {
     // A tall, slightly round man in an open brown cardigan, grey hair and a grey moustache.
-    {.name = "Walter",
+    {.nameKey = "neighbour.1.name",
      .skin = {0.93f, 0.74f, 0.6f, 1},
      .top = {0.58f, 0.38f, 0.22f, 1},
      .shirt = {0.92f, 0.9f, 0.82f, 1},
@@ -19,7 +19,7 @@ const NeighbourLook kLooks[kNeighbourCharacters] = {
      .hair = {0.6f, 0.6f, 0.62f, 1},
      .moustache = true},
     // A long thin man in a green tracksuit, bald but for a dark fringe, with a black moustache.
-    {.name = "Dennis",
+    {.nameKey = "neighbour.2.name",
      .height = 1.05f,
      .girth = 0.78f,
      .belly = false,
@@ -32,7 +32,7 @@ const NeighbourLook kLooks[kNeighbourCharacters] = {
      .hairStyle = HairStyle::Bald,
      .moustache = true},
     // A short, broad man in a red work shirt and jeans, a black beard under a navy cap.
-    {.name = "Boris",
+    {.nameKey = "neighbour.3.name",
      .height = 0.9f,
      .girth = 1.25f,
      .skin = {0.8f, 0.6f, 0.46f, 1},
@@ -45,7 +45,7 @@ const NeighbourLook kLooks[kNeighbourCharacters] = {
      .capColor = {0.12f, 0.16f, 0.36f, 1},
      .beard = true},
     // A slim woman in a lilac dress and glasses, her red hair up in a bun.
-    {.name = "Greta",
+    {.nameKey = "neighbour.4.name",
      .height = 0.94f,
      .girth = 0.84f,
      .belly = false,
@@ -59,7 +59,7 @@ const NeighbourLook kLooks[kNeighbourCharacters] = {
      .hairStyle = HairStyle::Bun,
      .glasses = true},
     // A big, muscular man in a white vest and black jeans, with a black flat top and stubble.
-    {.name = "Frank",
+    {.nameKey = "neighbour.5.name",
      .height = 1.02f,
      .girth = 1.2f,
      .belly = false,

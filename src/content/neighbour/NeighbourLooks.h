@@ -9,7 +9,7 @@ enum class HairStyle { Short, Bald, Cap, Bun, FlatTop };
 // How one of the five neighbour characters looks: clothes, hair and build. The figure of
 // character 1 is the neighbour as he was first drawn; the others differ from him in all three.
 struct NeighbourLook {
-    const char* name;   // shown in the preview
+    const char* nameKey;  // his name as the preview shows it, a key into the text tables
     float height = 1;   // times the first neighbour's 1.95 m
     float girth = 1;    // times his width across the body
     bool belly = true;  // a round belly under the top

@@ -18,34 +18,27 @@ constexpr int kCoverLayer = 100;
 // Frame times add up with rounding: a 3 s delay at 60 frames a second ends on frame 180.
 constexpr float kTimeSlack = 1e-4f;
 
-const std::vector<std::string>& Products() {
-    static const std::vector<std::string> products{
-        "Creaky Floorboard Detector - hear them coming",
-        "Garden Gnome Rescue - they miss you",
-        "Midnight Snack Fridge Alarm",
-        "Rubber Duck Express - delivered in a quack",
-        "Whoopee Cushion Deluxe - now 40% louder",
-    };
-    return products;
-}
+// The made-up products the advertisements show, by their keys in the text tables: ad.product.1
+// and on.
+constexpr int kProducts = 5;
 
 SceneObject& Text(World& world, SceneObject& parent, const std::string& name, float y, float h,
-                  const std::string& text, float size, Color color) {
+                  const std::string& key, TextArgs args, float size, Color color) {
     SceneObject& o = world.CreateObject(name, &parent);
     PlaceRect(o, {0.5f, 0}, 0, y, 600, h, Color(0, 0, 0, 0));
     auto& label = o.AddComponent<TextLabel>();
-    label.text = text;
+    if (!key.empty()) label.Say(key, std::move(args));
     label.fontSize = size;
     label.color = color;
     return o;
 }
 
 SceneObject& CoverButton(World& world, SceneObject& cover, const std::string& name,
-                         const std::string& label, Vec2 anchor, float x, float y, float w) {
+                         const std::string& labelKey, Vec2 anchor, float x, float y, float w) {
     SceneObject& o = world.CreateObject(name, &cover);
     PlaceRect(o, anchor, x, y, w, 56, Color(0.15f, 0.15f, 0.18f, 0.95f));
     auto& b = o.AddComponent<Button>();
-    b.label = label;
+    b.Say(labelKey);
     bool close = name == "AdClose";
     b.Bind(cover, AdCoverControl::kClassName, close ? "Close" : "Skip");
     // Escape and a controller's B leave the advertisement once it may be left, as the close
@@ -74,8 +67,8 @@ void AdCoverControl::Skip() {
 
 AdScreen::AdScreen(World& world, const AdSettings& settings) : world_(world), settings_(settings) {}
 
-const std::string& AdScreen::NextProduct() {
-    return Products()[product_++ % Products().size()];
+std::string AdScreen::NextProduct() {
+    return "ad.product." + std::to_string(product_++ % kProducts + 1);
 }
 
 bool AdScreen::ShowFullScreen(FullScreenKind kind, const std::string& network,
@@ -111,14 +104,14 @@ void AdScreen::BuildCover(FullScreenKind kind, const std::string& network) {
     Color fill = video ? Color(0.16f, 0.34f, 0.62f, 1) : Color(0.98f, 0.78f, 0.22f, 1);
     PlaceRect(card, {0.5f, 0.5f}, 0, 0, 680, 420, fill);
     Color ink = video ? Color(1, 1, 1, 1) : Color(0.12f, 0.1f, 0.08f, 1);
-    Text(world_, card, "AdBadge", 18, 30, "Advertisement - " + network, 20, ink);
-    Text(world_, card, "AdHeadline", 120, 90, NextProduct(), 34, ink);
-    countdown_ =
-        Text(world_, card, "AdCountdown", 300, 40, video ? "" : "Thanks for looking!", 24, ink);
-    close_ = CoverButton(world_, cover, "AdClose", "Close  X", {0.5f, 0.5f}, 270, -244, 140);
-    skip_ = video ? ObjectRef(CoverButton(world_, cover, "AdSkip", "Skip video", {0.5f, 0.5f}, 0,
-                                          250, 220))
-                  : ObjectRef();
+    Text(world_, card, "AdBadge", 18, 30, "ad.badge", {Arg("network", network)}, 20, ink);
+    Text(world_, card, "AdHeadline", 120, 90, NextProduct(), {}, 34, ink);
+    countdown_ = Text(world_, card, "AdCountdown", 300, 40, video ? "" : "ad.thanks", {}, 24, ink);
+    close_ = CoverButton(world_, cover, "AdClose", "ad.close", {0.5f, 0.5f}, 270, -244, 140);
+    skip_ =
+        video
+            ? ObjectRef(CoverButton(world_, cover, "AdSkip", "ad.skip", {0.5f, 0.5f}, 0, 250, 220))
+            : ObjectRef();
     cover_ = ObjectRef(cover);
 }
 
@@ -140,8 +133,14 @@ void AdScreen::Step(float seconds) {
         if (reports_.watched) reports_.watched();
     }
     auto& label = *countdown->GetComponent<TextLabel>();
-    label.text = watched_ ? "Reward earned - close the video"
-                          : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
+    if (watched_) {
+        label.Say("ad.reward-earned");
+    } else {
+        // The words are made again only when the count changes, not every frame.
+        auto seconds = static_cast<int64_t>(std::ceil(left));
+        if (label.key != "ad.reward-in" || label.args.empty() || label.args[0].number != seconds)
+            label.Say("ad.reward-in", {NumberArg("seconds", seconds)});
+    }
     close->SetActive(watched_);
     skip_->SetActive(!watched_ && elapsed_ + kTimeSlack >= settings_.skipDelay);
 }
@@ -176,7 +175,7 @@ int AdScreen::AddBanner(int width, int height, Vec2 anchor, const std::string& n
     SceneObject& text = world_.CreateObject(name + "Text", &o);
     PlaceRect(text, {0.5f, 0.5f}, 0, 0, fw - 8, fh - 8, Color(0.2f, 0.55f, 0.3f, 1));
     auto& label = text.AddComponent<TextLabel>();
-    label.text = "Ad - " + network + ": " + NextProduct();
+    label.Say("ad.banner", {Arg("network", network), KeyArg("product", NextProduct())});
     label.fontSize = height >= 200 ? 22 : 13;
     label.color = Color(1, 1, 1, 1);
     o.SetActive(false);

@@ -57,7 +57,8 @@ class AdScreen {
   private:
     void BuildCover(FullScreenKind kind, const std::string& network);
     void End(bool watched);
-    const std::string& NextProduct();
+    // The key of the next product shown, in turn.
+    std::string NextProduct();
 
     struct Banner {
         ObjectRef object;

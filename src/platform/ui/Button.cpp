@@ -5,6 +5,19 @@ namespace platform {
 void Button::Describe(ClassBuilder<Button>& c) {
     c.Field("interactable", &Button::interactable);
     c.Field("label", &Button::label);
+    c.Field("labelKey", &Button::labelKey);
+}
+
+void Button::Say(std::string key, TextArgs values) {
+    labelKey = std::move(key);
+    labelArgs = std::move(values);
+    Refresh();
+}
+
+void Button::Refresh() {
+    const Texts& texts = world().texts();
+    generation_ = texts.generation();
+    if (!labelKey.empty()) label = texts.Say(labelKey, labelArgs);
 }
 
 Button& Button::Bind(SceneObject& target, std::string className, std::string operation,

@@ -16,13 +16,21 @@ void InputPrompt::Refresh() {
     auto* b = object().GetComponent<Button>();
     if (!r || !b) return;
     InputDevice device = world().input().lastDevice();
+    uint64_t generation = world().texts().generation();
+    if (device == shownFor_ && generation == generation_) return;
+    shownFor_ = device;
+    generation_ = generation;
     if (device == InputDevice::Touch) {
-        b->label = action;
+        b->Say(action);
         r->x = touchX_, r->y = touchY_, r->width = touchWidth_, r->height = touchHeight_;
         return;
     }
     const std::string& key = device == InputDevice::Controller ? controller : keyboard;
-    b->label = key.empty() ? action : key + "  " + action;
+    if (key.empty()) {
+        b->Say(action);
+    } else {
+        b->Say("controls.prompt", {KeyArg("key", key), KeyArg("action", action)});
+    }
     r->x = promptX, r->y = promptY, r->width = promptWidth, r->height = promptHeight;
 }
 

@@ -9,7 +9,9 @@
 namespace platform {
 
 // A touch button that, while the keyboard and mouse or a controller is in use, turns into a
-// smaller prompt naming the key or controller button that does the same: "F  Pick up".
+// smaller prompt naming the key or controller button that does the same: "F  Pick up". The
+// action and the key names are keys into the text tables, and the prompt's shape is the words
+// of `controls.prompt`, which name them as {key} and {action}.
 class InputPrompt : public Behaviour<InputPrompt> {
   public:
     static constexpr const char* kClassName = "InputPrompt";
@@ -19,8 +21,8 @@ class InputPrompt : public Behaviour<InputPrompt> {
         c.Field("controller", &InputPrompt::controller);
     }
     std::string action;      // what the button does, its label on a touch screen
-    std::string keyboard;    // the key that does it
-    std::string controller;  // the controller button that does it
+    std::string keyboard;    // the name of the key that does it
+    std::string controller;  // the name of the controller button that does it
     // Where the prompt stands instead of the touch button, in the same anchor (reference pixels).
     float promptX = 0, promptY = 0, promptWidth = 230, promptHeight = 60;
 
@@ -31,6 +33,9 @@ class InputPrompt : public Behaviour<InputPrompt> {
   private:
     void Refresh();
     float touchX_ = 0, touchY_ = 0, touchWidth_ = 0, touchHeight_ = 0;
+    // What the label was made for: a new device or language makes it again.
+    InputDevice shownFor_ = InputDevice::Touch;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace platform

@@ -201,7 +201,7 @@ struct GameWindow::Impl {
             if (!context) return;
         }
         scene.Render(world, width, height, deltaTime);
-        ui.LoadFont(world.log());
+        ui.LoadFont(world.log(), world.texts());
         std::vector<UiNode> nodes = LayoutUi(world, width, height);
         MenuNavigation& menu = world.System<MenuNavigation>();
         menu.SetScreen(width, height);

@@ -9,6 +9,8 @@ namespace platform::window {
 class SdlDevice : public Device {
   public:
     using Device::Device;
+    // As SDL reads them from the desktop.
+    std::vector<std::string> PreferredLocales() const override;
 
   protected:
     bool LaunchOpener(const std::string& url) override;

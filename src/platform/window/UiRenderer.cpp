@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/window/UiTexts.h"
 
 namespace platform::window {
 
@@ -99,6 +101,7 @@ void UiRenderer::Release() {
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &disc_);
     for (auto& [size, t] : atlasTextures_) glDeleteTextures(1, &t);
+    for (GLuint t : staleTextures_) glDeleteTextures(1, &t);
     Abandon();
 }
 
@@ -106,16 +109,31 @@ void UiRenderer::Abandon() {
     program_.Abandon();
     vao_ = vbo_ = white_ = disc_ = 0;
     atlasTextures_.clear();
+    staleTextures_.clear();
     layouts_.clear();
     created_ = false;
 }
 
-void UiRenderer::LoadFont(ErrorLog& log) {
+void UiRenderer::LoadFont(ErrorLog& log, const Texts& texts) {
     if (fontTried_) return;
     fontTried_ = true;
     std::string error;
-    if (!font_.Load(FindFontFile("DejaVu Sans"), error))
+    if (!font_.Load(FindFontFile("DejaVu Sans"), error)) {
         log.Write("interface: " + error + "; text is not drawn");
+        return;
+    }
+    // Every character of every table at once, so the atlases are made once, not on each new word.
+    for (const Language& l : texts.languages()) {
+        const TextTable* table = texts.Table(l.code);
+        std::string all;
+        for (const auto& [key, words] : table->entries) all += words;
+        for (char32_t c : font_.Require(all)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            log.Write("interface: no font of this system draws the character " + std::string(code) +
+                      " of " + table->source + "; it shows as '?'");
+        }
+    }
 }
 
 GLuint UiRenderer::AtlasTexture(int pixelSize) {
@@ -128,6 +146,15 @@ GLuint UiRenderer::AtlasTexture(int pixelSize) {
 }
 
 void UiRenderer::Begin(int width, int height) {
+    for (GLuint t : staleTextures_) glDeleteTextures(1, &t);
+    staleTextures_.clear();
+    if (fontVersion_ != font_.version()) {
+        // New characters make new atlases: what was made from the old ones is stale.
+        for (auto& [size, t] : atlasTextures_) glDeleteTextures(1, &t);
+        atlasTextures_.clear();
+        layouts_.clear();
+        fontVersion_ = font_.version();
+    }
     width_ = width;
     height_ = height;
     vertices_.clear();
@@ -195,23 +222,33 @@ bool UiRenderer::Sprite(const std::string& name, const PixelRect& r, const Color
     return false;
 }
 
-void UiRenderer::Text(const std::string& text, float fontPixels, const PixelRect& box,
-                      const Color& c, const PixelRect& clip) {
-    if (!font_.loaded() || text.empty() || c.w <= 0) return;
-    int size = static_cast<int>(std::lround(fontPixels));
-    GLuint texture = AtlasTexture(size);
-    std::string key = text + '\x1f' + std::to_string(size) + ',' + std::to_string(box.x) + ',' +
-                      std::to_string(box.y) + ',' + std::to_string(box.width) + ',' +
-                      std::to_string(box.height);
+void UiRenderer::Text(const TextBox& t, const Color& c, const PixelRect& clip) {
+    if (!font_.loaded() || t.text.empty() || c.w <= 0) return;
+    const PixelRect& box = t.box;
+    std::string key = t.text + '\x1f' + std::to_string(t.pixels) + ',' +
+                      std::to_string(t.smallest) + ',' + (t.oneLine ? '1' : '0') + ',' +
+                      std::to_string(box.x) + ',' + std::to_string(box.y) + ',' +
+                      std::to_string(box.width) + ',' + std::to_string(box.height);
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
+        // A word typed or shown that no table has may bring characters of its own; the atlases
+        // made before them are stale, and go once what was queued with them is drawn.
+        font_.Require(t.text);
+        if (fontVersion_ != font_.version()) {
+            for (auto& [size, old] : atlasTextures_) staleTextures_.push_back(old);
+            atlasTextures_.clear();
+            layouts_.clear();
+            fontVersion_ = font_.version();
+        }
         if (layouts_.size() > 512)
             layouts_.clear();  // a counter or a moving label must not grow it forever
-        it = layouts_
-                 .emplace(key, font_.Layout(text, size, Vec4(box.x, box.y, box.width, box.height)))
-                 .first;
+        FittedText fitted = FitText(font_, t);
+        Layout laid{fitted.pixelSize, font_.LayoutLines(fitted.lines, fitted.pixelSize,
+                                                        Vec4(box.x, box.y, box.width, box.height))};
+        it = layouts_.emplace(key, std::move(laid)).first;
     }
-    for (const GlyphQuad& q : it->second) {
+    GLuint texture = AtlasTexture(it->second.pixelSize);
+    for (const GlyphQuad& q : it->second.quads) {
         Quad(texture, clip, q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, c);
     }
 }
@@ -231,26 +268,13 @@ void UiRenderer::DrawNode(const UiNode& n, const UiPointerState& pointer, double
         if (!Sprite(image->sprite, n.rect, look(image->color), n.clip))
             Rect(n.rect, look(image->color), n.clip);
     }
-    if (auto* input = o.GetComponent<TextInput>(); input && input->enabled()) {
-        if (n.layout->background.w <= 0) Rect(n.rect, Color(0.96f, 0.96f, 0.96f, 1), n.clip);
-        bool empty = input->text.empty();
-        std::string shown = empty ? input->placeholder : input->text;
-        // The caret blinks on real time, so it still blinks while the game is paused.
-        bool caret = input == pointer.focused && std::fmod(unscaledTime, 1.0) < 0.5;
-        if (caret) shown = (empty ? std::string() : shown) + "|";
-        Color ink = empty && !caret ? Color(0.5f, 0.5f, 0.5f, 1) : Color(0.1f, 0.1f, 0.12f, 1);
-        Text(shown, n.rect.height * 0.5f, n.rect, ink, n.clip);
-    }
-    if (auto* label = o.GetComponent<TextLabel>(); label && label->enabled()) {
-        float size = label->fontSize * scale * (label->followsTextSize ? promptTextScale : 1.0f);
-        Text(label->text, size, n.rect, Faded(label->color, n.opacity), n.clip);
-    }
+    auto* input = o.GetComponent<TextInput>();
+    if (input && input->enabled() && n.layout->background.w <= 0)
+        Rect(n.rect, Color(0.96f, 0.96f, 0.96f, 1), n.clip);
+    // The caret blinks on real time, so it still blinks while the game is paused.
+    bool caret = input && input == pointer.focused && std::fmod(unscaledTime, 1.0) < 0.5;
     if (button && button == pointer.focusedButton) FocusRing(n, scale);
-    if (button && button->enabled() && !button->label.empty()) {
-        float pixels = std::min(n.rect.height * 0.45f, 28 * scale);
-        Color ink = disabled ? Color(1, 1, 1, 0.5f) : Color(1, 1, 1, 1);
-        Text(button->label, pixels, n.rect, Faded(ink, n.opacity), n.clip);
-    }
+    for (const NodeText& t : TextsOf(n, scale, promptTextScale, caret)) Text(t.fit, t.ink, n.clip);
 }
 
 // A bright frame just outside the button, thick enough to find at a glance over any background.

@@ -9,6 +9,7 @@
 #include "platform/window/Font.h"
 #include "platform/window/Gl.h"
 #include "platform/window/ShaderProgram.h"
+#include "platform/window/TextFit.h"
 
 namespace platform {
 class Button;
@@ -32,15 +33,16 @@ class UiRenderer {
     bool Create(std::string& error);
     void Release();
     void Abandon();
-    // The font is looked for once; a missing font leaves the text out and says so once.
-    void LoadFont(ErrorLog& log);
+    // The font is looked for once, and made ready for every character of the text tables; a
+    // missing font leaves the text out and says so once, and so does a character no font has.
+    void LoadFont(ErrorLog& log, const Texts& texts);
 
     void Begin(int width, int height);
     void Rect(const PixelRect& r, const Color& c, const PixelRect& clip);
     void Disc(const Vec2& centre, float radius, const Color& c);
     void Disc(const Vec2& centre, float radius, const Color& c, const PixelRect& clip);
-    void Text(const std::string& text, float fontPixels, const PixelRect& box, const Color& c,
-              const PixelRect& clip);
+    // The text fitted to its box (wrapped, shrunk, cut as a last resort).
+    void Text(const TextBox& text, const Color& c, const PixelRect& clip);
     // `promptTextScale` sizes the labels that follow the player's text-size setting.
     void DrawNodes(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
                    double unscaledTime, float promptTextScale = 1);
@@ -66,10 +68,16 @@ class UiRenderer {
     GLint screenUniform_ = -1;
     GLuint vao_ = 0, vbo_ = 0, white_ = 0, disc_ = 0;
     std::map<int, GLuint> atlasTextures_;
+    std::vector<GLuint> staleTextures_;  // of atlases replaced this frame, deleted at the next
     // Laid-out text by content, size and box: labels rarely change between frames.
-    std::map<std::string, std::vector<GlyphQuad>> layouts_;
+    struct Layout {
+        int pixelSize;
+        std::vector<GlyphQuad> quads;
+    };
+    std::map<std::string, Layout> layouts_;
     Font font_;
     bool fontTried_ = false;
+    uint64_t fontVersion_ = 0;  // of the glyphs the atlas textures and layouts were made from
     std::vector<float> vertices_;
     std::vector<Batch> batches_;
     int width_ = 0, height_ = 0, drawCalls_ = 0;

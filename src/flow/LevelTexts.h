@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// A level's words live in the text tables under its number: "level.07.mission" for its
+// briefing, "level.07.prompt.2" for the words of its prompt slot 2, "level.07.step.1" for the
+// first step of its hint panel, and "level.07.<what>" for words of its own.
+inline std::string LevelTextKey(int level, std::string_view part) {
+    char number[16];
+    std::snprintf(number, sizeof number, "level.%02d.", level);
+    return number + std::string(part);
+}
