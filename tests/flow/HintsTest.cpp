@@ -42,7 +42,7 @@ struct Hints : GamePlay {
 TEST_F(Hints, the_hint_button_shows_in_a_level_with_paid_hints_or_steps_to_tell) {
     for (auto [level, button] :
          {std::pair{1, true}, std::pair{4, true}, std::pair{5, true}, std::pair{7, true},
-          std::pair{8, true}, std::pair{10, true}, std::pair{25, false}}) {
+          std::pair{8, true}, std::pair{10, true}, std::pair{24, false}, std::pair{25, true}}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         Restart(Config());
         Play(level, level);
