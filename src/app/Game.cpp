@@ -202,7 +202,9 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     WorldConfig config;
     config.dataDir = dataDir;
     config.cacheDir = o.cacheDir;
-    config.seed = o.seed ? *o.seed : std::random_device{}();
+    // An autoplay plays its walkthroughs on the draws they were written for, unless told others.
+    constexpr uint64_t kWalkthroughSeed = 1;
+    config.seed = o.seed ? *o.seed : o.autoplay ? kWalkthroughSeed : std::random_device{}();
     config.network = o.network;
     std::filesystem::path files =
         o.gameFiles ? *o.gameFiles : FindGameFiles(ProgramFile(), SourceGameFiles());

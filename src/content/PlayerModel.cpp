@@ -152,7 +152,8 @@ SceneObject& BuildPlayer(World& world, SceneObject& playerControls) {
     camera.SetLocalPosition(Vec3(0, kEyeHeight, 0));
     auto& view = camera.AddComponent<Camera>();
     view.depth = 0;
-    camera.AddComponent<CameraShake>();
+    // Still until something shakes the house: a level switches it on.
+    camera.AddComponent<CameraShake>().SetEnabled(false);
     controller.playerCamera = view;
 
     SceneObject& torch = world.CreateObject("TorchLight", &camera);

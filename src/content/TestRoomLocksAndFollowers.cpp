@@ -6,6 +6,7 @@
 #include "content/GamePlayParts.h"
 #include "content/house/HouseParts.h"
 #include "content/house/Markers.h"
+#include "content/player/Padlock.h"
 #include "neighbour/PlayerFollower.h"
 #include "neighbour/WheelMover.h"
 #include "platform/Physics.h"
@@ -36,40 +37,10 @@ constexpr float kFollowerSpeed = 0.1f;          // metres per frame at 60 frames
 constexpr Vec3 kWheelAt{-12, 1.1f, -8};
 constexpr float kWheelTurn = 3;  // degrees per frame at 60 frames a second
 
-// A coloured primitive placed in `parent`'s own space.
-SceneObject& Part(World& world, SceneObject& parent, const std::string& name, Primitive shape,
-                  const Vec3& at, const Vec3& size, Color color, const Quat& turn = Identity()) {
-    SceneObject& p = world.CreateObject(name, &parent);
-    p.SetLocalPosition(at);
-    p.SetLocalRotation(turn);
-    p.SetLocalScale(size);
-    auto& look = p.AddComponent<MeshRenderer>();
-    look.primitive = shape;
-    look.color = color;
-    return p;
-}
-
 void BuildSavePoints(World& world) {
     house::SavePoints(
         world, nullptr, "CheckPoints",
         {kSavePoints[0], kSavePoints[1], kSavePoints[2], kSavePoints[3], kSavePoints[4]});
-}
-
-// A brass padlock, `scale` times life size, its parts named after what the renderer poses.
-SceneObject& Padlock(World& world, SceneObject& parent, const std::string& name, float scale) {
-    SceneObject& lock = world.CreateObject(name, &parent);
-    auto part = [&](const char* partName, Primitive shape, Vec3 at, Vec3 size, Color color,
-                    Quat turn = Identity()) {
-        Part(world, lock, partName, shape, at * scale, size * scale, color, turn);
-    };
-    Color steel = house::palette::kMetal;
-    part("MainMesh1", Primitive::Cube, Vec3(0, 0, 0), Vec3(0.08f, 0.07f, 0.03f), kBrass);
-    part("MainMesh2", Primitive::Cube, Vec3(-0.028f, 0.06f, 0), Vec3(0.012f, 0.06f, 0.012f), steel);
-    part("MainMesh3", Primitive::Cube, Vec3(0.028f, 0.06f, 0), Vec3(0.012f, 0.06f, 0.012f), steel);
-    part("MainMesh4", Primitive::Cube, Vec3(0, 0.087f, 0), Vec3(0.068f, 0.012f, 0.012f), steel);
-    part("MainMesh5", Primitive::Cylinder, Vec3(0, -0.01f, -0.016f), Vec3(0.012f, 0.004f, 0.012f),
-         house::palette::kBlack, Euler(90, 0, 0));
-    return lock;
 }
 
 // A plain door in the south wall with a padlock on it; the trigger before it takes the lock
@@ -77,25 +48,15 @@ SceneObject& Padlock(World& world, SceneObject& parent, const std::string& name,
 void BuildLockedDoor(World& world, SceneObject& player) {
     SceneObject& door = world.CreateObject("LockedDoor");
     door.SetPosition(Vec3(kLockedDoorX, 0, kSouthWall + 0.14f));
-    Part(world, door, "LockedDoorPanel", Primitive::Cube, Vec3(0, 1.05f, 0),
-         Vec3(1.0f, 2.1f, 0.08f), house::palette::kDoor);
-    Part(world, door, "LockedDoorHandle", Primitive::Cube, Vec3(0.38f, 1.0f, 0.06f),
-         Vec3(0.1f, 0.03f, 0.04f), house::palette::kMetal);
+    house::ModelPart(world, door, "LockedDoorPanel", Primitive::Cube, Vec3(0, 1.05f, 0),
+                     Vec3(1.0f, 2.1f, 0.08f), house::palette::kDoor);
+    house::ModelPart(world, door, "LockedDoorHandle", Primitive::Cube, Vec3(0.38f, 1.0f, 0.06f),
+                     Vec3(0.1f, 0.03f, 0.04f), house::palette::kMetal);
 
     SceneObject& doorLock = Padlock(world, door, "DoorLock", 1.6f);
     doorLock.SetLocalPosition(Vec3(0.38f, 0.86f, 0.08f));
 
-    SceneObject& camera = *player.FindChild("PlayerCamera");
-    SceneObject& handLock = Padlock(world, camera, "HandLock", 1);
-    handLock.SetLocalPosition(Vec3(0.02f, -0.14f, 0.4f));
-    handLock.SetLocalRotation(Euler(-20, 0, 0));
-    Part(world, handLock, "MainMesh6", Primitive::Cube, Vec3(-0.065f, -0.02f, 0.01f),
-         Vec3(0.05f, 0.08f, 0.05f), kSkin, Euler(0, 0, -20));
-    Part(world, handLock, "MainMesh7", Primitive::Cube, Vec3(0.065f, -0.02f, 0.01f),
-         Vec3(0.05f, 0.08f, 0.05f), kSkin, Euler(0, 0, 20));
-    auto& twist = handLock.AddComponent<Animator>();
-    twist.clips.push_back({"UnlockLocker", 1.2f, "UnlockLocker", "", {}});
-    handLock.SetActive(false);
+    HeldLock held = BuildHeldLock(world, *player.FindChild("PlayerCamera"));
 
     SceneObject& trigger = world.CreateObject("LockOpenningObject");
     trigger.SetPosition(Vec3(kLockedDoorX, 1, kSouthWall + 1.2f));
@@ -104,9 +65,9 @@ void BuildLockedDoor(World& world, SceneObject& player) {
     volume.size = Vec3(1.6f, 2, 1.4f);
     auto& lock = trigger.AddComponent<LockOpenningScript>();
     lock.PlayerThinhgs = player.FindDescendant("Hands");
-    lock.HandLock = handLock;
+    lock.HandLock = held.lock;
     lock.DoorLock = doorLock;
-    lock.HandAnimator = twist;
+    lock.HandAnimator = *held.handAnimator;
 }
 
 // A child about 1.2 m tall, each part named for the renderer's posing of a figure.
@@ -127,7 +88,8 @@ void KidFigure(World& world, SceneObject& kid) {
     };
     int n = 1;
     for (const PartPlan& p : parts) {
-        Part(world, kid, "MainMesh" + std::to_string(n++), p.shape, p.at, p.size, p.color);
+        house::ModelPart(world, kid, "MainMesh" + std::to_string(n++), p.shape, p.at, p.size,
+                         p.color);
     }
 }
 
@@ -159,21 +121,22 @@ void BuildFollower(World& world, SceneObject& player, SceneObject& canvas) {
 void BuildWheel(World& world) {
     SceneObject& stand = world.CreateObject("WheelPost");
     stand.SetPosition(Vec3(kWheelAt.x, 0, kWheelAt.z));
-    Part(world, stand, "Post", Primitive::Cube, Vec3(0, kWheelAt.y / 2, 0),
-         Vec3(0.12f, kWheelAt.y, 0.12f), house::palette::kDarkWood)
+    house::ModelPart(world, stand, "Post", Primitive::Cube, Vec3(0, kWheelAt.y / 2, 0),
+                     Vec3(0.12f, kWheelAt.y, 0.12f), house::palette::kDarkWood)
         .AddComponent<BoxCollider>();
     SceneObject& wheel = world.CreateObject("Wheel", &stand);
     wheel.SetLocalPosition(Vec3(0, kWheelAt.y, 0.1f));
     // The wheel's own y axis is its axle, lying along the room's z axis.
     wheel.SetLocalRotation(Euler(90, 0, 0));
-    Part(world, wheel, "Rim", Primitive::Cylinder, Vec3(0), Vec3(1.2f, 0.05f, 1.2f),
-         house::palette::kDarkWood);
+    house::ModelPart(world, wheel, "Rim", Primitive::Cylinder, Vec3(0), Vec3(1.2f, 0.05f, 1.2f),
+                     house::palette::kDarkWood);
     for (int i = 0; i < 3; ++i) {
-        Part(world, wheel, "Spoke" + std::to_string(i + 1), Primitive::Cube, Vec3(0, 0.03f, 0),
-             Vec3(1.1f, 0.04f, 0.07f), house::palette::kLightWood, Euler(0, i * 60.0f, 0));
+        house::ModelPart(world, wheel, "Spoke" + std::to_string(i + 1), Primitive::Cube,
+                         Vec3(0, 0.03f, 0), Vec3(1.1f, 0.04f, 0.07f), house::palette::kLightWood,
+                         Euler(0, i * 60.0f, 0));
     }
-    Part(world, wheel, "Hub", Primitive::Cylinder, Vec3(0, 0.04f, 0), Vec3(0.22f, 0.08f, 0.22f),
-         house::palette::kMetal);
+    house::ModelPart(world, wheel, "Hub", Primitive::Cylinder, Vec3(0, 0.04f, 0),
+                     Vec3(0.22f, 0.08f, 0.22f), house::palette::kMetal);
     auto& mover = wheel.AddComponent<WheelMover>();
     mover.Y = true;
     mover.turnSpeed = kWheelTurn;

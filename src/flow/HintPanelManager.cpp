@@ -1,7 +1,7 @@
 #include "flow/HintPanelManager.h"
 
-#include "flow/HintsManager.h"
 #include "events/RunningLevel.h"
+#include "flow/HintsManager.h"
 
 void HintPanelManager::Describe(platform::ClassBuilder<HintPanelManager>& c) {
     c.Field("firstTime", &HintPanelManager::firstTime);

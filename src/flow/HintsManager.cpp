@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/MonetizationManager.h"
-#include "flow/HintPanelManager.h"
 #include "events/RunningLevel.h"
+#include "flow/HintPanelManager.h"
 
 using platform::ObjectRef;
 using platform::SceneObject;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -8,7 +7,7 @@
 // briefing, "level.07.prompt.2" for the words of its prompt slot 2, "level.07.step.1" for the
 // first step of its hint panel, and "level.07.<what>" for words of its own.
 inline std::string LevelTextKey(int level, std::string_view part) {
-    char number[16];
-    std::snprintf(number, sizeof number, "level.%02d.", level);
-    return number + std::string(part);
+    std::string number = std::to_string(level);
+    if (number.size() < 2) number.insert(0, 2 - number.size(), '0');
+    return "level." + number + "." + std::string(part);
 }

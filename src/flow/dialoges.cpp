@@ -1,7 +1,7 @@
 #include "flow/dialoges.h"
 
-#include "flow/GameManager.h"
 #include "events/RunningLevel.h"
+#include "flow/GameManager.h"
 
 void dialoges::Describe(platform::ClassBuilder<dialoges>& c) {
     c.Field("Dialouge1", &dialoges::Dialouge1);

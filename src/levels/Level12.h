@@ -1,24 +1,67 @@
 #pragma once
 
+#include <string>
+
 #include "levels/Scenario.h"
 
-// The scenario of level 12. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 12: reach the letter lock on the dining-room door in the kitchen, dial its code one letter
+// at a time and open it; five seconds later the door opens and the house goes dark, and the torch
+// and its batteries inside light the way to the completion aura.
 class Level12 : public Scenario<Level12> {
   public:
     static constexpr const char* kClassName = "Level12";
+    static void Describe(platform::ClassBuilder<Level12>& c);
 
     FIELD(ObjectRef, Player);
     FIELD(ObjectRef, Playerthings);
     FIELD(ObjectRef, Enemy);
     FIELD(ObjectRef, Cutscene1);
+    FIELD(platform::Ref<platform::Animator>, HandAnimator);  // the hand at the lock
+    FIELD(platform::Ref<platform::Animator>, LockAnimator);  // the letter lock
+    FIELD(float, Cutscene1Offtime, 3);                       // seconds
+    FIELD(ObjectRef, KitchenOpenRoomDoor2);
+    FIELD(ObjectRef, KitchenClosedRoomDoor);
+    FIELD(ObjectRef, LevelUnlockInputField);       // the code panel, shown by the lock trigger
+    FIELD(ObjectRef, LevelUnlockInputFieldEnter);  // its confirm button, once the code is whole
     FIELD(ObjectRef, LevelCompleteMagicEura);
-    FIELD(ObjectRef, LevelUnlockInputField);
-    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, DirectionalLight);
+    FIELD(ObjectRef, Locker);
+    FIELD(ObjectRef, Fruits);
+    FIELD(ObjectRef, PlayerThinhgs);     // the player's hands, as the lock trigger hides them
+    FIELD(ObjectRef, PasswordComplete);  // shown while the panel is up
+    FIELD(ObjectRef, Password_1);
+    FIELD(ObjectRef, Password_2);
+    FIELD(ObjectRef, Password_3);
+    FIELD(ObjectRef, Password_4);
+    FIELD(ObjectRef, Password_5);
+    FIELD(ObjectRef, LockOpenningObject);  // the lock trigger's set-up
+
+    // The code, a letter at a time: each stage takes the field's text when it is exactly the code
+    // so far.
+    static constexpr const char* kCode = "KAVEP";
+
+    void Start() override;
+    void Update();
+    void OpenLock();
 
     // What this level does differently.
-    void LockTriggerEntered() override { LevelUnlockInputField->SetActive(true); }
+    void LockTriggerEntered() override;
     void TorchTaken() override;
     void BatteriesCollected() override;
+
+  private:
+    static constexpr int kLetters = 5;
+    static constexpr float kUntilTheDoorOpens = 5;  // seconds after the lock
+
+    FIELD(std::string, Password);  // the text last read from the entry field
+    // One flag a letter: the one at 1 is the letter the lock waits for (none once all are in).
+    FIELD(int, letter1, 1);
+    FIELD(int, letter2);
+    FIELD(int, letter3);
+    FIELD(int, letter4);
+    FIELD(int, letter5);
+
+    TimedSequence Cutscene1Off();
+    TimedSequence offHandObjects();
+    void Accept(int stage);
 };

@@ -2,9 +2,8 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 13. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 13: trap the neighbour in a bubble from the bubble gun; when the bubble lets him go the
+// completion aura shows, and the player runs for it before he catches up.
 class Level13_CutScene1 : public Scenario<Level13_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level13_CutScene1";
@@ -12,10 +11,17 @@ class Level13_CutScene1 : public Scenario<Level13_CutScene1> {
     FIELD(ObjectRef, Player);
     FIELD(ObjectRef, Playerthings);
     FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, MainDoor);  // the main door's own place in the opening
     FIELD(ObjectRef, Cutscene1);
-    FIELD(ObjectRef, LevelCompleteMagicEura);
     FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, ClosedMainDoor);
+    FIELD(ObjectRef, LevelCompleteMagicEura);
+
+    void Start() override;
 
     // What this level does differently.
     void NeighbourDropped(DetectEnemy& bubble) override;
+
+  private:
+    TimedSequence Cutscene1Off();
 };

@@ -2,9 +2,8 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 15. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 15: hit the neighbour with a thrown plate; the main door opens and, frightened, he runs
+// out of his own house. A throw that misses can be tried again.
 class Level15_CutScene1 : public Scenario<Level15_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level15_CutScene1";
@@ -13,16 +12,22 @@ class Level15_CutScene1 : public Scenario<Level15_CutScene1> {
     FIELD(ObjectRef, Player);
     FIELD(ObjectRef, Playerthings);
     FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, MainDoor);  // the main door's own place in the opening
     FIELD(ObjectRef, Cutscene1);
-    FIELD(ObjectRef, GotoFealFearPointEnemy);
+    FIELD(float, Cutscene1Offtime, 3);  // seconds
     FIELD(ObjectRef, ClosedMainDoor);
     FIELD(ObjectRef, OpenMainDoor);
-    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, GotoFealFearPointEnemy);
+    FIELD(ObjectRef, OpenDoorWithStairs);
+    FIELD(ObjectRef, ClosedDoorWithStairs);
 
+    void Start() override;
     // The main door opens and the neighbour's way out is marked.
     void OpenDoorsMain();
 
-    // What this level does differently.
     void NeighbourHit(DetectEnemy& by, platform::SceneObject& neighbour) override;
     void NeighbourMissed(DetectEnemy& by) override;
+
+  private:
+    TimedSequence Cutscene1Off();
 };

@@ -18,7 +18,7 @@ class Level6_CutScene1 : public Scenario<Level6_CutScene1> {
     FIELD(ObjectRef, OilSteps);
     FIELD(ObjectRef, Apple);
     FIELD(ObjectRef, Cutscene2);
-    FIELD(float, Cutscene2Offtime, 3);               // seconds
+    FIELD(float, Cutscene2Offtime, 3);      // seconds
     FIELD(ObjectRef, MagicEuraForOil);      // where to pour the oil
     FIELD(ObjectRef, PlayerHideMagicEura);  // where to hide; holds the cut-scene trigger
     FIELD(ObjectRef, ClosedMainDoor);

@@ -16,10 +16,10 @@ class ScenarioBase : public LevelScenario {
     using Wait = platform::Wait;
 
     // The plain reactions, for the levels that leave these events alone.
-    void TorchTaken() override;                         // prompt 2
-    void GoalReached(LevelCompletePlayer& goal) override;      // the level is complete
+    void TorchTaken() override;                               // prompt 2
+    void GoalReached(LevelCompletePlayer& goal) override;     // the level is complete
     void ZoneEntered(CheckPlayerInMagicEura& zone) override;  // the zone switches off
-    void NeighbourMissed(DetectEnemy& by) override;      // `by` goes and the level is lost
+    void NeighbourMissed(DetectEnemy& by) override;           // `by` goes and the level is lost
 
   protected:
     ScenarioBase() = default;
@@ -50,11 +50,10 @@ class ScenarioBase : public LevelScenario {
     };
     // A cut scene: `away` goes out of view (and `move` is carried out), the cut scene plays for
     // `seconds` and goes again. Who comes back after it is the level's own business.
-    TimedSequence PlayCutScene(ObjectRef cutscene, float seconds, Group away,
-                               Move move = {});
+    TimedSequence PlayCutScene(ObjectRef cutscene, float seconds, Group away, Move move = {});
     // The same, and `cast` comes back as the cut scene goes.
-    TimedSequence PlayCutSceneAndReturn(ObjectRef cutscene, float seconds,
-                                        Group cast, Move move = {});
+    TimedSequence PlayCutSceneAndReturn(ObjectRef cutscene, float seconds, Group cast,
+                                        Move move = {});
     // The last cut scene of a level: played as above, and the level is won as it ends, with its
     // last shot still up behind the panel that says so.
     TimedSequence PlayLastCutScene(ObjectRef cutscene, float seconds, Group away);
@@ -62,6 +61,11 @@ class ScenarioBase : public LevelScenario {
     // Switches each object on, or off.
     static void Show(const Group& objects);
     static void Hide(const Group& objects);
+    // A panel the player works at over the view (a code to type): while it is up the play view's
+    // controls go, so the keys, a controller's d-pad and a finger work the panel, and the pointer
+    // is let go to click it; closing it gives the view its controls back.
+    void OpenPanel(platform::SceneObject& panel);
+    void ClosePanel(platform::SceneObject& panel);
     // Shows prompt `slot` (1 to 4).
     static void Prompt(int slot);
     // The hint panel tells step `step` (1-based) of the level's list from now on.

@@ -12,8 +12,7 @@
 using platform::ObjectRef;
 using platform::TimedSequence;
 
-TimedSequence ScenarioBase::PlayCutScene(ObjectRef cutscene, float seconds,
-                                         Group away, Move move) {
+TimedSequence ScenarioBase::PlayCutScene(ObjectRef cutscene, float seconds, Group away, Move move) {
     for (const ObjectRef& o : away) o->SetActive(false);
     cutscene->SetActive(true);
     // Only once he is out of view: his navigation would pull an active neighbour back.
@@ -22,14 +21,13 @@ TimedSequence ScenarioBase::PlayCutScene(ObjectRef cutscene, float seconds,
     cutscene->SetActive(false);
 }
 
-TimedSequence ScenarioBase::PlayCutSceneAndReturn(ObjectRef cutscene, float seconds,
-                                                  Group cast, Move move) {
+TimedSequence ScenarioBase::PlayCutSceneAndReturn(ObjectRef cutscene, float seconds, Group cast,
+                                                  Move move) {
     co_await PlayCutScene(cutscene, seconds, cast, move);
     for (const ObjectRef& o : cast) o->SetActive(true);
 }
 
-TimedSequence ScenarioBase::PlayLastCutScene(ObjectRef cutscene, float seconds,
-                                             Group away) {
+TimedSequence ScenarioBase::PlayLastCutScene(ObjectRef cutscene, float seconds, Group away) {
     for (const ObjectRef& o : away) o->SetActive(false);
     cutscene->SetActive(true);
     co_await Wait{seconds};
@@ -62,6 +60,19 @@ void ScenarioBase::Prompt(int slot) {
         default:
             break;
     }
+}
+
+// A room played without the gameplay screen (a test's own) has no view controls to put away.
+void ScenarioBase::OpenPanel(platform::SceneObject& panel) {
+    panel.SetActive(true);
+    if (GameManager* game = GameManager::instance) game->playerControls->SetActive(false);
+    world().device().ReleasePointerLock();
+}
+
+void ScenarioBase::ClosePanel(platform::SceneObject& panel) {
+    if (!panel.activeSelf()) return;
+    panel.SetActive(false);
+    if (GameManager* game = GameManager::instance) game->playerControls->SetActive(true);
 }
 
 void ScenarioBase::HintStep(int step) {

@@ -1,7 +1,7 @@
 #include "neighbour/NeighbourAi.h"
 
-#include "flow/GameManager.h"
 #include "events/RunningLevel.h"
+#include "flow/GameManager.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
 

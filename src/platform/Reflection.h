@@ -161,10 +161,9 @@ class ClassBuilder {
 
     template <class V>
     ClassBuilder& Field(std::string name, V T::*member) {
-        info_.fields.push_back(MakeFieldInfo<V>(std::move(name), T::kClassName,
-                                                [member](const Component& c) -> V& {
-                                                    return const_cast<T&>(Self(c)).*member;
-                                                }));
+        info_.fields.push_back(MakeFieldInfo<V>(
+            std::move(name), T::kClassName,
+            [member](const Component& c) -> V& { return const_cast<T&>(Self(c)).*member; }));
         return *this;
     }
 
@@ -177,8 +176,7 @@ class ClassBuilder {
         FieldDeclarations::collecting = nullptr;
         const char* start = reinterpret_cast<const char*>(prototype.get());
         for (const FieldDeclarations::Entry& e : table.entries) {
-            e.add(info_, T::kClassName, e.name, static_cast<const char*>(e.address) - start,
-                  &Base);
+            e.add(info_, T::kClassName, e.name, static_cast<const char*>(e.address) - start, &Base);
         }
     }
 

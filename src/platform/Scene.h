@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputPrompt.h"
+#include "platform/ui/LetterPad.h"
 #include "platform/ui/MenuNavigation.h"
 #include "platform/ui/MenuRole.h"
 #include "platform/ui/RectLayout.h"

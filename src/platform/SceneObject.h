@@ -183,8 +183,7 @@ inline std::string_view NameOfObject(const ObjectRef& ref) {
 
 inline std::string UnsetFieldText(const char* className, const Component& c,
                                   const std::string& field) {
-    return std::string(className) + "." + field + " on \"" + c.object().name() +
-           "\" was never set";
+    return std::string(className) + "." + field + " on \"" + c.object().name() + "\" was never set";
 }
 
 template <class U>

@@ -38,6 +38,7 @@ World::~World() {
             destroyQueue_.push_back(o.get());
         }
     }
+    unloading_ = true;
     ApplyDestructions();
     building_ = true;
     for (auto h : sequences_) h.destroy();
@@ -537,9 +538,12 @@ void World::ReplaceScene(const std::string& name) {
     for (auto& d : delayedDestroys_) {
         if (d.object && !d.object->survivesLoads_) d.object = ObjectRef();
     }
+    unloading_ = true;
     ApplyDestructions();
+    unloading_ = false;
     // A scene's physics steps fall on the same frames whatever ran before it.
     fixedAccumulator_ = 0;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->SceneCleared();
     ++scenesLoaded_;
     sceneName_ = name;
     size_t firstNew = objects_.size();

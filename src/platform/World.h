@@ -40,6 +40,8 @@ class WorldSystem {
     virtual void BeforeUpdate() {}
     virtual void ObjectDestroyed(SceneObject& /*object*/) {}
     virtual void SceneLoaded() {}
+    // The last scene is gone and the next not yet built: what is left is the survivors'.
+    virtual void SceneCleared() {}
     // Every frame, also while a cover holds the game, with the frame's real seconds.
     virtual void UnscaledStep(float /*seconds*/) {}
 };
@@ -147,6 +149,9 @@ class World {
     void CancelCalls(const Component& owner, std::string_view operation);
     bool HasCall(const Component& owner, std::string_view operation) const;
     bool building() const { return building_; }
+    // True while a whole scene goes (replaced, or the world ends): nothing of it reacts to its
+    // own going, as what a reaction reaches may already be gone.
+    bool unloading() const { return unloading_; }
     FramePool& framePool() { return framePool_; }
     // Grows whenever an object or a component is added or objects are removed, so a system that
     // keeps a list of components of some kind knows when to look again.
@@ -228,6 +233,7 @@ class World {
     std::vector<DelayedDestroy> delayedDestroys_;
     bool objectsRemoved_ = false;
     bool building_ = false;
+    bool unloading_ = false;
     unsigned long structureVersion_ = 0;
 
     std::map<std::string, SceneBuilder, std::less<>> scenes_;

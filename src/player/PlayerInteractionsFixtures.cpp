@@ -1,7 +1,7 @@
 // The fixtures the interaction ray can use: the key door, ordinary doors, the store-room and
 // lower doors, the light switch, the fire alarm and drawers.
-#include "flow/HintsManager.h"
 #include "events/RunningLevel.h"
+#include "flow/HintsManager.h"
 #include "player/GameHooks.h"
 #include "player/PlayerInteractions.h"
 #include "player/SC_FPSController.h"

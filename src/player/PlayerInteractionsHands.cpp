@@ -1,8 +1,8 @@
 // What the hands hold: the pose flags, the reach-forward animation, the sequences that bring an
 // item's model into the hand, the throw hand-over and the delayed completion after a drink or
 // an apple.
-#include "flow/HintPanelManager.h"
 #include "events/RunningLevel.h"
+#include "flow/HintPanelManager.h"
 #include "player/Firing.h"
 #include "player/GameHooks.h"
 #include "player/PlayerInteractions.h"

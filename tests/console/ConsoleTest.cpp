@@ -84,7 +84,8 @@ TEST(Console, commands_that_cannot_be_carried_out_exit_1) {
 
 TEST(Console, until_runs_frames_only_as_long_as_the_condition_does_not_hold) {
     ScriptRun r = RunScript(
-        "load GamePlay\nclick btnCloseBriefing\nuntil frame >= 1\nexpect frame == 1\nuntil frame >= "
+        "load GamePlay\nclick btnCloseBriefing\nuntil frame >= 1\nexpect frame == 1\nuntil frame "
+        ">= "
         "31\nexpect frame == 31\nuntil time > 2 5\nexpect frame == 121\n");
     EXPECT_EQ(r.code, 0) << r.err;
 }

@@ -48,7 +48,7 @@ uint64_t StateHash(const World& world) {
 WorldConfig Config() {
     WorldConfig c;
     c.echoLog = false;
-    c.seed = 42;
+    c.seed = 1;  // the seed the walkthroughs are written for, as their own tests run them
     c.network = NetworkMode::On;
     testsupport::WithEnglishTables(c);  // the hint panel's steps are words of the tables
     return c;

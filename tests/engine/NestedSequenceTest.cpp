@@ -61,8 +61,8 @@ TEST_F(NestedSequences, a_sequence_that_waits_on_others_goes_on_as_each_ends_in_
     teller.StartSequence(teller.Scene());
     for (int i = 0; i < 12; ++i) world.Step(kFrame);
     const std::vector<std::string> expected = {
-        "one on@0.250000",    "one off@1.250000", "between@1.250000", "two on@1.250000",
-        "two off@1.750000",   "three on@2.000000", "three off@2.500000", "end@2.500000"};
+        "one on@0.250000",  "one off@1.250000",  "between@1.250000",   "two on@1.250000",
+        "two off@1.750000", "three on@2.000000", "three off@2.500000", "end@2.500000"};
     EXPECT_EQ(teller.told, expected);
 }
 

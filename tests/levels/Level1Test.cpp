@@ -1,7 +1,7 @@
 #include "../flow/GamePlayFixture.h"
 
-#include "levels/Level1_Cutscene1.h"
 #include "flow/dialoges.h"
+#include "levels/Level1_Cutscene1.h"
 #include "neighbour/NeighbourAi.h"
 #include "player/SC_FPSController.h"
 

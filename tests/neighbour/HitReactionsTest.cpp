@@ -238,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(Levels13And20, Captures,
                          ::testing::Values(CaptureCase{13, false}, CaptureCase{20, true}));
 
 TEST(HitReactions, a_level_without_a_hit_reaction_ignores_hits_and_a_miss_ends_it_at_once) {
-    // Level 7's row reaches the scenario that plays level 14: level 7 has none of its own.
-    for (int level : {1, 4, 5, 6, 7, 8, 10, 11, 12, 14, 16, 18, 19, 21, 22, 23, 24, 25}) {
+    // Level 7 has no hit of its own (the one its row names belongs to the class of level 14).
+    for (int level : {1, 4, 5, 6, 7, 8, 10, 11, 12, 16, 18, 19, 21, 22, 23, 24, 25}) {
         SCOPED_TRACE(level);
         HitScene g(level);
         DetectEnemy& thrown = g.Thrown();
@@ -254,6 +254,19 @@ TEST(HitReactions, a_level_without_a_hit_reaction_ignores_hits_and_a_miss_ends_i
         EXPECT_FALSE(thrown.object().activeSelf());
         EXPECT_TRUE(g.Over());
     }
+}
+
+// The reaction its row gives level 7 is the one level 14's scenario plays: the bottle frightens him
+// out through the opening main door; once it has hit, its fall is no miss.
+TEST(HitReactions, the_bottle_of_level_14_frightens_him_out_through_the_main_door) {
+    HitScene g(14);
+    DetectEnemy& bottle = g.Thrown();
+    g.Hit(bottle);
+    EXPECT_TRUE(HitScene::Flag(bottle, "isTouchPlayer"));
+    ExpectMainDoorOpen(g, 14);
+    ExpectFrightened(g);
+    g.Miss(bottle);
+    EXPECT_FALSE(g.Over());
 }
 
 TEST(HitReactions, a_one_shot_hit_makes_every_later_miss_count_for_nothing) {

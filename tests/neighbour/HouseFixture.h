@@ -119,7 +119,8 @@ struct House : ::testing::Test {
 
         // The house plays as the stored level, for the facts that set that level apart.
         int level = w.prefs().GetInt("level", 1);
-        w.CreateObject("RoomLevel").AddComponent<RoomLevel>().Plays(level,
-                                                                   content::LevelTraitsOf(level));
+        w.CreateObject("RoomLevel")
+            .AddComponent<RoomLevel>()
+            .Plays(level, content::LevelTraitsOf(level));
     }
 };

@@ -139,3 +139,45 @@ TEST(physics_triggers, AReactionToADestroyedObjectLeavingMayStillTouchThatObject
     RunFor(s.world, 0.2f);
     EXPECT_EQ(s.world.Find("Ball"), nullptr);
 }
+
+namespace {
+
+// A zone whose leaving puts away a sign elsewhere in the scene, as a level's zones do.
+class SignZone : public Behaviour<SignZone> {
+  public:
+    static constexpr const char* kClassName = "SignZone";
+    ObjectRef sign;
+    int left = 0;
+    void OnTriggerExit(SceneObject&) override {
+        ++left;
+        sign->SetActive(false);
+    }
+};
+
+}  // namespace
+
+TEST(physics_triggers, AWholeSceneThatGoesDoesNotReactToItsOwnGoing) {
+    World world(Quiet());
+    SignZone* zone = nullptr;
+    world.RegisterScene("Room", [&](World& w) {
+        SceneObject& sign = w.CreateObject("Sign");
+        zone = &Box(w, "Zone", Vec3(0), Vec3(2), true).AddComponent<SignZone>();
+        zone->sign = sign;
+        SceneObject& ball = w.CreateObject("Ball");
+        ball.AddComponent<SphereCollider>().radius = 0.25f;
+        Body(ball).useGravity = false;
+    });
+    world.RegisterScene("Empty", [](World&) {});
+    world.LoadSceneNow("Room");
+    RunFor(world, 0.2f);
+    // The sign may go before the zone hears the ball go: a reaction then would find nothing.
+    world.LoadSceneNow("Empty");
+    RunFor(world, 0.2f);
+    EXPECT_EQ(world.sceneName(), "Empty");
+    world.LoadSceneNow("Room");
+    RunFor(world, 0.2f);
+    SceneObject* sign = world.Find("Sign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->activeSelf());
+    EXPECT_EQ(zone->left, 0);
+}

@@ -29,7 +29,9 @@ struct LockRoom : PlayerRoom {
         Physics::SyncTransforms(world);
         Frames(2);
     }
-    bool Unlocking() { return Obj("HandLock").GetComponent<Animator>()->GetBool("UnlockLocker"); }
+    bool Unlocking() {
+        return Obj("HandLock/HandAtLock").Require<Animator>().GetBool("UnlockLocker");
+    }
 };
 
 struct LockCase {

@@ -186,6 +186,44 @@ TEST_F(ControlsFixture,
     EXPECT_EQ(field->text, "12w");
 }
 
+TEST_F(ControlsFixture, return_in_a_field_presses_its_confirm_button_while_that_can_be_pressed) {
+    SceneObject& ok = *world.Find("Middle");
+    field->submit = ok;
+    Click(Vec2(640, 40));
+    controls.Paste(world, "KAV");
+    EXPECT_EQ(field->text, "KAV");
+    ok.SetActive(false);  // a confirm button that shows only once the code is whole
+    controls.KeyDown(world, ControlKey::Return);
+    EXPECT_EQ(middle->hits, 0);
+    EXPECT_TRUE(field->focused);
+    ok.SetActive(true);
+    controls.KeyDown(world, ControlKey::Return);
+    EXPECT_EQ(middle->hits, 1);
+}
+
+TEST_F(ControlsFixture, a_field_that_asks_takes_the_keyboard_when_shown_and_lets_go_when_hidden) {
+    SceneObject& code = *world.Find("Code");
+    field->focusWhenShown = true;
+    code.SetActive(false);
+    controls.SetView(LayoutUi(world, 1280, 720), 1280, 720);
+    EXPECT_FALSE(field->focused);
+    code.SetActive(true);
+    controls.SetView(LayoutUi(world, 1280, 720), 1280, 720);
+    EXPECT_TRUE(field->focused);
+    controls.KeyDown(world, ControlKey::W);
+    Frame();
+    EXPECT_EQ(world.input().GetAxis(Axis::Vertical), 0);  // typing, not walking
+    // Let go by Escape, it stays let go while it stays in view.
+    controls.KeyDown(world, ControlKey::Escape);
+    controls.SetView(LayoutUi(world, 1280, 720), 1280, 720);
+    EXPECT_FALSE(field->focused);
+    Click(Vec2(640, 40));
+    EXPECT_TRUE(field->focused);
+    code.SetActive(false);
+    controls.SetView(LayoutUi(world, 1280, 720), 1280, 720);
+    EXPECT_FALSE(field->focused);
+}
+
 TEST_F(ControlsFixture, the_move_stick_drives_the_axes_and_a_click_in_the_view_locks_the_pointer) {
     controls.PointerDown(world, 3, Vec2(150, 600));       // a finger: the touch controls show
     controls.PointerMove(world, 3, Vec2(150, 600 - 45));  // half the stick's reach, upwards

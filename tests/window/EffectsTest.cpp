@@ -101,6 +101,32 @@ TEST_F(SceneFixture, a_camera_shake_fades_in_shakes_and_rests_when_switched_off)
     EXPECT_EQ(shake->strength, 0);
 }
 
+TEST_F(SceneFixture, with_less_motion_asked_for_the_view_stays_still_while_the_shake_runs_on) {
+    CameraShake* shake = nullptr;
+    Build([&](World& w) {
+        shake = &w.CreateObject("Camera").AddComponent<CameraShake>();
+        shake->magnitude = 4;
+        shake->fadeInTime = 0.1f;
+    });
+    Frames(1);
+    for (int reduce : {0, 1}) {
+        SCOPED_TRACE(reduce);
+        world.prefs().SetInt("reduceMotion", reduce);
+        float largest = 0;
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            Vec3 turn = platform::window::ViewShake(world, shake, 1.0f / 60);
+            largest = std::max(largest, std::abs(turn.x) + std::abs(turn.y));
+        }
+        EXPECT_FLOAT_EQ(shake->strength, 1);
+        if (reduce) {
+            EXPECT_EQ(largest, 0);
+        } else {
+            EXPECT_GT(largest, 0.5f);
+        }
+    }
+}
+
 TEST_F(SceneFixture, an_animators_parameters_pick_the_motion_its_parts_are_drawn_with) {
     Animator* hands = nullptr;
     Build([&](World& w) { hands = &w.CreateObject("Hands").AddComponent<Animator>(); });

@@ -131,8 +131,7 @@ void BuildHintMessages(World& world, SceneObject& canvas, HintsManager& hints) {
     hints.YouMissedPan = HintMessage(world, canvas, "YouMissedPan", "message.missed");
 }
 
-void GiveLevelHints(World& world, const GamePlayRefs& refs, int level,
-                    const std::vector<ObjectRef>& objects) {
+void GiveLevelHints(const GamePlayRefs& refs, int level, const std::vector<ObjectRef>& objects) {
     auto& hints = *refs.hints->GetComponent<HintsManager>();
     for (const ObjectRef& o : objects) hints.Levels[level - 1].Hints.push_back(o);
 }

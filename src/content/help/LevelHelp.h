@@ -25,7 +25,7 @@ void BuildHintMessages(platform::World& world, platform::SceneObject& canvas, Hi
 // What a level hands the hint system: the objects its paid hints outline or switch on, in the
 // order the hints name them; its hint panel's steps are the level's "step.1" and on in the text
 // tables. Level builders say it as `set.Hints(...)`.
-void GiveLevelHints(platform::World& world, const GamePlayRefs& refs, int level,
+void GiveLevelHints(const GamePlayRefs& refs, int level,
                     const std::vector<platform::ObjectRef>& objects);
 
 }  // namespace content

@@ -39,6 +39,18 @@ SceneObject& Shape(World& world, SceneObject& parent, const std::string& name, P
     return o;
 }
 
+SceneObject& ModelPart(World& world, SceneObject& parent, const std::string& name,
+                       Primitive primitive, Vec3 at, Vec3 size, Color color, Quat turn) {
+    SceneObject& p = world.CreateObject(name, &parent);
+    p.SetLocalPosition(at);
+    p.SetLocalRotation(turn);
+    p.SetLocalScale(size);
+    auto& look = p.AddComponent<MeshRenderer>();
+    look.primitive = primitive;
+    look.color = color;
+    return p;
+}
+
 SceneObject& RoomLight(World& world, SceneObject& parent, const std::string& name, Vec3 position,
                        float range, float intensity) {
     SceneObject& lamp = world.CreateObject(name, &parent);

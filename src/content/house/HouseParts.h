@@ -27,6 +27,13 @@ platform::SceneObject& Shape(platform::World& world, platform::SceneObject& pare
                              platform::Vec3 centre, platform::Vec3 size, platform::Color color,
                              Solid solid);
 
+// A primitive placed in `parent`'s own space, for looks only: a part of a model that moves with
+// it (a padlock, a figure).
+platform::SceneObject& ModelPart(platform::World& world, platform::SceneObject& parent,
+                                 const std::string& name, platform::Primitive primitive,
+                                 platform::Vec3 at, platform::Vec3 size, platform::Color color,
+                                 platform::Quat turn = platform::Identity());
+
 // A room light: a warm point light under the ceiling with a small glowing shade.
 platform::SceneObject& RoomLight(platform::World& world, platform::SceneObject& parent,
                                  const std::string& name, platform::Vec3 position, float range,

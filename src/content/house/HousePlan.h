@@ -116,7 +116,8 @@ inline constexpr std::array<DoorPlan, 11> kDoors{{
      Room::StoreRoom},
     {"KitchenDoorway", "ClosedKitchenDoor", "OpenKitchenDoor", "", 0, WallAxis::ConstX, 3, -3,
      false, Room::Kitchen},
-    {"DiningRoomDoorway", "", "", "", 0, WallAxis::ConstZ, 0, 9, false},  // kitchen to dining room
+    {"DiningRoomDoorway", "ClosedDiningRoomDoor", "OpenDiningRoomDoor", "", 0, WallAxis::ConstZ, 0,
+     9, false, Room::DiningRoom},  // kitchen to dining room
     {"UpperLeftRoomDoorway", "ClosedUpperLeftRoomDoor", "OpenUpperLeftRoomDoor", "", 1,
      WallAxis::ConstX, -2, 0, false, Room::UpperLeftRoom},
     {"UpperRoomWithStairsDoorway", "ClosedUpperRoomWithStairs", "OpenUpperRoomWithStairs", "", 1,

@@ -85,10 +85,9 @@ void BuildLevel01(LevelSet& set) {
                    .chaseDistance = 4,
                    .patrolMin = 2,
                    .patrolMax = 6});
-    set.Spawn(house::kGatePoint);
     // Between the opening and the player's entrance the view rests at the gate, where the
     // player will stand.
-    set.RestingView(house::kGatePoint + Vec3(0, 1.6f, 0), Vec3(0, 2.5f, house::kHouseMinZ));
+    set.FromTheGate();
     set.Hints({s.HintKey});
 }
 

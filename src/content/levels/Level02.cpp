@@ -50,11 +50,7 @@ const level::CutScene kDoorOpened{
 
 // The hall in front of the door: while he stands in it, opening the door gives nothing away.
 SceneObject& DoorWatch(LevelSet& set) {
-    SceneObject& watch = set.Marker("DoorWatch", kWatched);
-    auto& volume = watch.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.center = Vec3(0, 1, 0);
-    volume.size = Vec3(2, 2, 3);
+    SceneObject& watch = set.TriggerVolume("DoorWatch", kWatched, Vec3(2, 2, 3));
     watch.AddComponent<DetectEnemy1>();
     return watch;
 }

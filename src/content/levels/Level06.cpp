@@ -15,8 +15,9 @@ namespace {
 constexpr float kFloor = house::kGroundFloorTop;
 constexpr float kUpper = house::kStoreyHeight;
 const Vec3 kPumpAt = On(house::kKitchenCounterAt + Vec3(0, 0, 0.2f), house::kCounterHeight);
-constexpr Vec3 kBesideCounter = house::kBesideTheCounter;  // where the player stands to take the pump
-constexpr Vec3 kOilSpot{2.0f, kFloor, -2.4f};        // at the foot of the stairs
+constexpr Vec3 kBesideCounter =
+    house::kBesideTheCounter;                  // where the player stands to take the pump
+constexpr Vec3 kOilSpot{2.0f, kFloor, -2.4f};  // at the foot of the stairs
 const Vec3 kHideSpot = In(Room::LowerRoom, 0.7f, 0.75f);
 constexpr Vec3 kApple{-0.9f, kFloor, 2.6f};   // where it rolls, along the stairs
 constexpr Vec3 kFallen{1.7f, kFloor, -3.5f};  // where he lies, and gets up, after the slip

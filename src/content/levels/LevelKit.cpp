@@ -135,12 +135,17 @@ SceneObject& LevelSet::Goal(const std::string& name, Vec3 at, float radius) {
     return Zone<LevelCompletePlayer>(name, at, radius);
 }
 
+SceneObject& LevelSet::TriggerVolume(const std::string& name, Vec3 at, Vec3 size) {
+    SceneObject& volume = Marker(name, at);
+    auto& box = volume.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.center = Vec3(0, size.y / 2, 0);
+    box.size = size;
+    return volume;
+}
+
 SceneObject& LevelSet::NeighbourGoal(const std::string& name, Vec3 at, float radius) {
-    SceneObject& goal = Marker(name, at);
-    auto& volume = goal.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.center = Vec3(0, 1, 0);
-    volume.size = Vec3(radius * 2, 2, radius * 2);
+    SceneObject& goal = TriggerVolume(name, at, Vec3(radius * 2, 2, radius * 2));
     goal.AddComponent<LevelCompleteEnemy>();
     goal.SetActive(false);
     return goal;
@@ -239,7 +244,7 @@ SceneObject& LevelSet::MissedThrowMessage(float seconds) {
 }
 
 void LevelSet::Hints(std::initializer_list<ObjectRef> objects) {
-    GiveLevelHints(world, refs, level, objects);
+    GiveLevelHints(refs, level, objects);
 }
 
 void LevelSet::Neighbour(const NeighbourPlan& plan) {
@@ -285,6 +290,11 @@ void LevelSet::RestingView(Vec3 eye, Vec3 lookAt) {
     SceneObject& view = Marker("RestingView", eye);
     view.LookAt(lookAt);
     view.AddComponent<Camera>().depth = kRestingViewDepth;
+}
+
+void LevelSet::FromTheGate() {
+    Spawn(house::kGatePoint);
+    RestingView(house::kGatePoint + Vec3(0, 1.6f, 0), Vec3(0, 2.5f, house::kHouseMinZ));
 }
 
 void LevelSet::FromTheYard(Vec3 gate) {

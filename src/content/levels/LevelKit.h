@@ -74,6 +74,25 @@ inline constexpr platform::Color kGoalColour{0.35f, 1.0f, 0.55f, 1};
 // The gate at the end of the back yard, where most levels let the player in.
 inline constexpr platform::Vec3 kYardGate{-0.5f, 0, 11.5f};
 
+// A panel where the player types a code: a line of words above the field, the field itself (the
+// keyboard types and pastes into it; Return confirms), a pad of keys for a controller and a finger,
+// the confirm button and, where the panel can be left, a close button. Named after the scenario
+// field that shows it, under the screen's canvas.
+struct CodePanelPlan {
+    std::string title;                // keys of the panel's words in the text tables
+    std::string note;                 // what the line above the field says
+    platform::TextArgs noteArgs;      // the values its words name
+    std::string confirmLabel;         // the confirm button's
+    std::string confirmOperation;     // the scenario's operation the confirm button calls
+    std::string closeOperation = {};  // the scenario's operation that closes it; empty: no close
+};
+struct CodePanel {
+    platform::SceneObject* panel;
+    platform::SceneObject* note;
+    platform::SceneObject* field;  // carries the TextInput
+    platform::SceneObject* confirm;
+};
+
 // One level's content under its root, as the level's builder puts it there.
 class LevelSet {
   public:
@@ -131,6 +150,10 @@ class LevelSet {
     // `radius` with no glow (it is his goal, not the player's), switched off.
     platform::SceneObject& NeighbourGoal(const std::string& name, platform::Vec3 at,
                                          float radius = 1);
+    // A trigger volume of `size` metres standing on the floor at `at`, with no look: what walks
+    // in is told to the components the level puts on it.
+    platform::SceneObject& TriggerVolume(const std::string& name, platform::Vec3 at,
+                                         platform::Vec3 size);
     // An empty object that marks a place (where the neighbour is sent, for example).
     platform::SceneObject& Marker(const std::string& name, platform::Vec3 at);
     // One of the cast, standing under `parent` (a cut scene, or a group the scenario shows).
@@ -145,6 +168,8 @@ class LevelSet {
     // `at` under `parent`: what a cut scene shows of an item the level brings out only after it.
     platform::SceneObject& Prop(const std::string& tag, platform::SceneObject& parent,
                                 platform::Vec3 at);
+    // A code panel (above), switched off until the scenario shows it.
+    CodePanel CodeEntry(const std::string& name, const CodePanelPlan& plan);
     // The message a missed throw brings up (the hint manager's `YouMissedPan`), in the level's
     // own words ("missed" in the text tables): it goes by itself `seconds` after it comes, and
     // its going tells the scenario (`MissedPanMessageClosed`). The scene has one such message,
@@ -166,6 +191,8 @@ class LevelSet {
     // The player comes in at the yard gate facing the back of the house, and the view rests
     // there, on the back door, until the opening is over.
     void FromTheYard(platform::Vec3 gate = kYardGate);
+    // The same at the garden gate, facing the front of the house.
+    void FromTheGate();
 
     platform::World& world;
     const int level;

@@ -115,8 +115,9 @@ void PhysicsWorld::DestroyEntry(Entry& e) {
     entries_[slot]->slot = slot;
     entries_.pop_back();
     // A destroyed object is gone by the next step: the objects it was inside hear it left now,
-    // once it is out of the physics, so what they do in return finds everything in order.
-    if (left && going) contacts_.Deliver();
+    // once it is out of the physics, so what they do in return finds everything in order. When
+    // the whole scene goes, nobody is left to hear it.
+    if (left && going && !world_.unloading()) contacts_.Deliver();
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {

@@ -108,6 +108,25 @@ void Controls::SetView(std::vector<UiNode> nodes, int width, int height) {
     nodes_ = std::move(nodes);
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
+    // A field that has just come into view takes the keyboard if it asks to; one that has gone
+    // from view lets it go, so the keys walk again.
+    std::vector<Ref<TextInput>> inView;
+    bool focusedInView = false;
+    for (const UiNode& n : nodes_) {
+        auto* field = n.object->GetComponent<TextInput>();
+        if (!field || !field->enabled()) continue;
+        if (field == focused_.get()) focusedInView = true;
+        if (!field->focusWhenShown) continue;
+        inView.emplace_back(field);
+        bool wasInView = std::any_of(fieldsInView_.begin(), fieldsInView_.end(),
+                                     [&](const Ref<TextInput>& r) { return r.get() == field; });
+        if (!wasInView) {
+            Focus(field);
+            focusedInView = true;
+        }
+    }
+    if (focused_ && !focusedInView) Focus(nullptr);
+    fieldsInView_ = std::move(inView);
 }
 
 float Controls::LookFactor(World& world) const {
@@ -164,13 +183,25 @@ void Controls::KeyDown(World& world, ControlKey key) {
     if (TextInput* field = focused_.get()) {
         // A focused field takes the keyboard: typing a "w" must not walk.
         if (key == ControlKey::Backspace) field->Backspace();
-        if (key == ControlKey::Return || key == ControlKey::Escape) Focus(nullptr);
+        if (key == ControlKey::Escape) Focus(nullptr);
+        if (key == ControlKey::Return) Submit(*field);
         return;
     }
     world.input().SetLastDevice(InputDevice::KeyboardMouse);
     keys_[static_cast<size_t>(key)] = true;
     MenuKeyDown(world, key);
     if (key == ControlKey::E) PressNamed(world, "DrawlBtnFunc");
+}
+
+// Return confirms what was typed through the field's button, while that button can be pressed
+// (a code's confirm button shows only once the code is whole); a field without one lets go.
+void Controls::Submit(TextInput& field) {
+    if (!field.submit) {
+        Focus(nullptr);
+        return;
+    }
+    auto* button = field.submit->GetComponent<Button>();
+    if (button && field.submit->activeInHierarchy()) button->Press();
 }
 
 void Controls::KeyUp(World&, ControlKey key) {

@@ -94,6 +94,8 @@ class Controls {
     // menus.
     void KeyRepeat(World& world, ControlKey key);
     void TextTyped(World& world, const std::string& text);
+    // What the system's clipboard holds, into the focused field as though typed at once.
+    void Paste(World& world, const std::string& text) { TextTyped(world, text); }
     // Relative motion in window pixels while the pointer is locked.
     void MouseMotion(World& world, const Vec2& relative);
     void MouseButton(World& world, bool down);
@@ -127,6 +129,7 @@ class Controls {
     float LookInvert(World& world) const;
     bool TouchControlsShown(World& world) const;
     void Focus(TextInput* input);
+    void Submit(TextInput& field);
     void Escape(World& world);
     bool MenuKeyDown(World& world, ControlKey key);
     void PadMenu(World& world);
@@ -152,6 +155,8 @@ class Controls {
     bool stickHeld_ = false;
     float touchSize_ = 1;  // the player's touch button size, as a fraction
     Ref<TextInput> focused_;
+    // The fields that take the keyboard when shown, as they stood in view at the last layout.
+    std::vector<Ref<TextInput>> fieldsInView_;
 };
 
 }  // namespace platform::window

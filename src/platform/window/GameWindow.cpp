@@ -238,6 +238,10 @@ struct GameWindow::Impl {
     void Handle(World& world, const SDL_Event& e) {
         switch (e.type) {
             case SDL_KEYDOWN:
+                if (IsPaste(e.key.keysym)) {
+                    PasteClipboard(world);
+                    break;
+                }
                 if (auto k = KeyOf(e.key.keysym.sym); k && !e.key.repeat)
                     controls.KeyDown(world, *k);
                 else if (k)
@@ -321,6 +325,20 @@ struct GameWindow::Impl {
     }
 
     void ReadPad() { controls.SetPad(ReadPadState(pad)); }
+
+    // Ctrl+V, Shift+Insert and a keyboard's own paste key.
+    static bool IsPaste(const SDL_Keysym& key) {
+        bool ctrl = (key.mod & KMOD_CTRL) != 0, shift = (key.mod & KMOD_SHIFT) != 0;
+        return key.sym == SDLK_PASTE || (ctrl && key.sym == SDLK_v) ||
+               (shift && key.sym == SDLK_INSERT);
+    }
+    void PasteClipboard(World& world) {
+        if (!controls.wantsTextInput() || !SDL_HasClipboardText()) return;
+        char* text = SDL_GetClipboardText();
+        if (!text) return;
+        controls.Paste(world, text);
+        SDL_free(text);
+    }
 
     // The game may let go of the pointer (a panel opens); the window follows it.
     void SyncPointerAndText(World& world) {

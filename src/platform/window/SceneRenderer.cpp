@@ -592,9 +592,7 @@ void SceneRenderer::Render(World& world, int width, int height, float deltaTime)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    Vec3 shake = AdvanceShake(camera->GetComponent<CameraShake>(), world.time().time, deltaTime);
-    // A player who asked for less motion keeps a still view; the shake itself runs on.
-    if (ReadSetting(world.prefs(), setting::kReduceMotion) == 1) shake = Vec3(0);
+    Vec3 shake = ViewShake(world, camera->GetComponent<CameraShake>(), deltaTime);
     ViewSetup view =
         MakeView(camera->object(), camera->fieldOfView, camera->nearClip, camera->farClip,
                  static_cast<float>(width) / static_cast<float>(height), shake);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/UserSettings.h"
+
 namespace platform::window {
 
 namespace {
@@ -27,6 +29,11 @@ Vec3 AdvanceShake(CameraShake* shake, double time, float deltaTime) {
     double t = time * std::max(shake->roughness, 0.0f);
     float amount = shake->magnitude * shake->strength;
     return Vec3(Wobble(t, 0.0f), Wobble(t, 2.1f), Wobble(t, 4.3f) * 0.5f) * amount;
+}
+
+Vec3 ViewShake(World& world, CameraShake* shake, float deltaTime) {
+    Vec3 turn = AdvanceShake(shake, world.time().time, deltaTime);
+    return ReadSetting(world.prefs(), setting::kReduceMotion) == 1 ? Vec3(0) : turn;
 }
 
 }  // namespace platform::window
