@@ -12,6 +12,7 @@
 #include "flow/HideAfter.h"
 #include "flow/HintsManager.h"
 #include "flow/LevelTexts.h"
+#include "levels/LightsOut.h"
 #include "levels/NeighbourSetUp.h"
 #include "neighbour/LevelCompleteEnemy.h"
 #include "neighbour/LevelCompletePlayer.h"
@@ -245,6 +246,12 @@ SceneObject& LevelSet::MissedThrowMessage(float seconds) {
 
 void LevelSet::Hints(std::initializer_list<ObjectRef> objects) {
     GiveLevelHints(refs, level, objects);
+}
+
+void LevelSet::LightsOut() {
+    auto& lights = root.AddComponent<::LightsOut>();
+    for (const house::RoomPlan& room : house::kRooms)
+        lights.lamps.push_back(House("Rooms/" + std::string(room.name) + "/Light"));
 }
 
 void LevelSet::Neighbour(const NeighbourPlan& plan) {

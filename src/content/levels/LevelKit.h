@@ -9,6 +9,7 @@
 #include "content/GamePlayParts.h"
 #include "content/Looks.h"
 #include "content/house/HousePlan.h"
+#include "content/player/Padlock.h"
 #include "events/LevelTraits.h"
 #include "levels/CutScenePlayer.h"
 
@@ -93,6 +94,26 @@ struct CodePanel {
     platform::SceneObject* confirm;
 };
 
+// A letter lock on the face of a closed door (the code-lock levels): where its box hangs and
+// which way that face looks, where the player stands to take the padlock into the hands, and
+// the words of its code panel.
+struct LetterLockPlan {
+    platform::Vec3 onTheDoor;
+    float facing = 0;  // degrees about the vertical, as a heading: 0 looks to the back of the house
+    platform::Vec3 before;
+    CodePanelPlan panel;
+};
+// What it is made of, for the scenario's fields.
+struct LetterLockParts {
+    platform::SceneObject* locker;       // the box with its dials and the padlock through it
+    platform::SceneObject* doorLock;     // that padlock
+    platform::SceneObject* trigger;      // before the door, with its LockOpenningScript
+    HeldLock held;                       // the padlock as the hands hold it up to work it
+    platform::SceneObject* hands;        // the player's own hands, hidden while they do
+    CodePanel panel;                     // its note and confirm switched off
+    platform::SceneObject* lamps[5];     // one a dial over the field, the first lit
+};
+
 // One level's content under its root, as the level's builder puts it there.
 class LevelSet {
   public:
@@ -170,11 +191,16 @@ class LevelSet {
                                 platform::Vec3 at);
     // A code panel (above), switched off until the scenario shows it.
     CodePanel CodeEntry(const std::string& name, const CodePanelPlan& plan);
+    // A letter lock (above): the lock on the door, the trigger that takes it into the hands, and
+    // the code panel that trigger brings up (`LevelUnlockInputField`).
+    LetterLockParts LetterLock(const LetterLockPlan& plan);
     // The message a missed throw brings up (the hint manager's `YouMissedPan`), in the level's
     // own words ("missed" in the text tables): it goes by itself `seconds` after it comes, and
     // its going tells the scenario (`MissedPanMessageClosed`). The scene has one such message,
     // which only the level whose misses show it sets up.
     platform::SceneObject& MissedThrowMessage(float seconds);
+    // The house's own lamps go out as the level starts: daylight alone lights it.
+    void LightsOut();
     // What the level's paid hints outline or switch on, in the order the hints name them.
     void Hints(std::initializer_list<platform::ObjectRef> objects);
     void Neighbour(const NeighbourPlan& plan);

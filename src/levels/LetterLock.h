@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Scene.h"
+
+// The letter lock of the code-lock levels, dialled one letter at a time.
+namespace letter_lock {
+
+inline constexpr const char* kCode = "KAVEP";
+inline constexpr int kLetters = 5;
+
+// What shows a letter taken: the hand at the lock and the lock itself turn to it, the next dial's
+// lamp lights, and once the last is in, the confirm button comes.
+struct Dials {
+    platform::Animator& hand;
+    platform::Animator& lock;
+    platform::ObjectRef* lamps[kLetters];  // the lamp of letter k + 1 lights as letter k is taken
+    platform::SceneObject& confirm;
+};
+
+// One frame of code entry: `flags` holds one flag a letter, the one at 1 the letter the lock waits
+// for. That letter is taken only when `typed` is exactly the code so far, so the whole code pasted
+// at once matches nothing, and no letter is ever taken back.
+void Dial(const std::string& typed, int* const (&flags)[kLetters], const Dials& dials);
+
+}  // namespace letter_lock
