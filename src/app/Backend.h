@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/World.h"
@@ -13,7 +14,8 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
-    bool playerInput = true;  // false: a script drives the game, the devices are not read
+    bool playerInput = true;     // false: a script drives the game, the devices are not read
+    std::optional<int> quality;  // 0 low, 1 medium, 2 high: this run's graphics preset
 };
 
 // What the frame loop needs of a display: events in, a drawn frame out. The headless run has

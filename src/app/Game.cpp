@@ -257,6 +257,7 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
         w.fullscreen = o.fullscreen;
         if (o.windowSize) std::tie(w.width, w.height) = *o.windowSize;
         w.playerInput = !o.script;
+        w.quality = o.quality;
         std::string error;
         if (!backend->Open(w, world, error)) {
             err << "prankhouse: cannot open a window: " << error << "\n"

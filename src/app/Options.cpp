@@ -31,6 +31,7 @@ const char* UsageText() {
            "  --screenshot FILE      write a PNG of the last frame\n"
            "  --fullscreen           open the window full screen\n"
            "  --window-size WxH      open the window at that size in pixels (default 1280x720)\n"
+           "  --quality PRESET       graphics preset for this run: low, medium or high\n"
            "  --time-keys            testing aid: keys 7, 8, 9 and 0 set the time scale to\n"
            "                         0, 0.05, 0.3 and 1\n"
            "  --language CODE        play this run in that language (en, de, pt-BR, ...)\n"
@@ -101,6 +102,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             } else {
                 (a == "--level" ? o.level : o.autoplay) = n;
+            }
+        } else if (a == "--quality") {
+            if (!value(v)) return std::nullopt;
+            const char* const presets[] = {"low", "medium", "high"};
+            for (int i = 0; i < 3; ++i) {
+                if (v == presets[i]) o.quality = i;
+            }
+            if (!o.quality) {
+                error = "--quality takes low, medium or high, not \"" + v + "\"";
+                return std::nullopt;
             }
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;

@@ -31,6 +31,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     bool fullscreen = false;
     std::optional<std::pair<int, int>> windowSize;  // pixels, width and height
+    // The graphics preset of this run: 0 low, 1 medium, 2 high; the stored one when absent.
+    std::optional<int> quality;
     bool timeKeys = false;  // testers: keys 7, 8, 9, 0 set the time scale to 0, 0.05, 0.3, 1
     std::optional<std::string> language;       // a language code, for this run alone
     std::optional<std::filesystem::path> gameFiles;  // where the text tables are; else found

@@ -52,6 +52,15 @@ platform::SceneObject& UiButton(platform::World& world, const std::string& name,
                                 platform::SceneObject& target, const std::string& className,
                                 const std::string& operation, platform::Vec2 anchor, float x,
                                 float y, float width = 220, float height = 64, int argument = 0);
+// A picture the interface draws by name ("coin", "pause", "hint", "mission", "sound", "music",
+// "title", "padlock"), `size` reference pixels square.
+platform::SceneObject& UiIcon(platform::World& world, const std::string& name,
+                              platform::SceneObject& parent, const std::string& sprite,
+                              platform::Vec2 anchor, float x, float y, float size,
+                              platform::Color color = {1, 1, 1, 1});
+// Gives a button a round badge with a picture at its left edge; returns the button.
+platform::SceneObject& WithIcon(platform::World& world, platform::SceneObject& button,
+                                const std::string& sprite);
 // How the keyboard and a controller treat a button: Escape and B press the back button of what
 // is on top; the focus starts on the start button of a screen or panel that opens.
 platform::SceneObject& MarkBack(platform::SceneObject& button);

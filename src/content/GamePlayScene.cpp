@@ -48,12 +48,14 @@ Hud BuildHud(World& world, SceneObject& gm) {
     // In play the keyboard walks and the controller's stick moves: the view's buttons are for the
     // pointer, and Escape (or B) pauses.
     SkipFocus(pnGamePlay);
-    MarkBack(UiButton(world, "btn_pause", pnGamePlay, "play.pause", gm, "GameManager", "btn_pause",
-                      kTopRight, -60, 50, 72, 72));
+    SceneObject& pause = MarkBack(UiButton(world, "btn_pause", pnGamePlay, "", gm, "GameManager",
+                                           "btn_pause", kTopRight, -60, 50, 72, 72));
+    UiIcon(world, "PauseIcon", pause, "pause", Vec2(0.5f, 0.5f), 0, 0, 44);
     UiButton(world, "LevelSkip", pnGamePlay, "play.skip", gm, "GameManager", "LevelSkip", kTopRight,
              -220, 50, 200, 60);
     // Clear of the buttons along the top even in the narrowest (4:3) window.
-    UiText(world, "textScore", pnGamePlay, "", kTopLeft, 30, 50, 170, 50, 32);
+    UiIcon(world, "CoinIcon", pnGamePlay, "coin", kTopLeft, 34, 53, 44, Color(1, 0.8f, 0.2f, 1));
+    UiText(world, "textScore", pnGamePlay, "", kTopLeft, 76, 50, 110, 50, 32);
     return {&canvas, &pnGamePlay, &controls};
 }
 

@@ -70,9 +70,9 @@ SceneObject& ThrowTemplate(World& world, const ItemKind& kind, SceneObject& hold
     auto& body = item.AddComponent<Rigidbody>();
     body.mass = kThrownItemMass;
     body.drag = 0.05f;
-    // The bottle and the plates are thrown at the neighbour: they know a hit from a miss.
+    // The bottle, the plates and the pan are thrown at the neighbour: they know a hit from a miss.
     std::string tag = kind.tag;
-    if (tag == "WaterBottle" || tag == "Plates") AddHitDetector(item);
+    if (tag == "WaterBottle" || tag == "Plates" || tag == "FryPan") AddHitDetector(item);
     return item;
 }
 
@@ -156,7 +156,10 @@ SceneObject& BuildPlayer(World& world, SceneObject& playerControls) {
     camera.AddComponent<CameraShake>().SetEnabled(false);
     controller.playerCamera = view;
 
+    // The beam starts at the torch in the right hand, a little off the eye, so what it lights
+    // throws a shadow the player can see.
     SceneObject& torch = world.CreateObject("TorchLight", &camera);
+    torch.SetLocalPosition(Vec3(0.2f, -0.12f, 0.45f));
     auto& light = torch.AddComponent<Light>();
     light.kind = LightKind::Spot;
     light.color = Color(1, 0.95f, 0.8f, 1);

@@ -11,6 +11,27 @@ SceneObject& UiObject(World& world, const std::string& name, SceneObject& parent
     return o;
 }
 
+SceneObject& UiIcon(World& world, const std::string& name, SceneObject& parent,
+                    const std::string& sprite, Vec2 anchor, float x, float y, float size,
+                    Color color) {
+    SceneObject& o = UiObject(world, name, parent, anchor, x, y, size, size);
+    o.GetComponent<RectLayout>()->passesPointer = true;
+    auto& image = o.AddComponent<Image>();
+    image.sprite = sprite;
+    image.color = color;
+    return o;
+}
+
+SceneObject& WithIcon(World& world, SceneObject& button, const std::string& sprite) {
+    // A round badge over the button's left edge, clear of a centred label.
+    float size = button.GetComponent<RectLayout>()->height * 0.8f;
+    SceneObject& badge = UiObject(world, "Icon", button, Vec2(0, 0.5f), -size * 0.4f, 0, size, size,
+                                  Color(0.18f, 0.2f, 0.3f, 1));
+    badge.GetComponent<RectLayout>()->passesPointer = true;
+    UiIcon(world, "Picture", badge, sprite, Vec2(0.5f, 0.5f), 0, 0, size * 0.7f);
+    return button;
+}
+
 SceneObject& UiButton(World& world, const std::string& name, SceneObject& parent,
                       const std::string& labelKey, SceneObject& target,
                       const std::string& className, const std::string& operation, Vec2 anchor,

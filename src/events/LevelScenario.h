@@ -43,6 +43,8 @@ class LevelScenario : public platform::Component {
     virtual void ZoneLeft(CheckPlayerInMagicEura& /*zone*/) {}
     virtual void NextSceneTriggered() {}  // the player walked into a trigger that plays on
     virtual void HidingPlaceEntered() {}  // the player hides where the trap can be watched
+    // The player steps where the powder is to be spread; `place` is the trigger's own object.
+    virtual void PowderPlaceEntered(platform::SceneObject& /*place*/) {}
     virtual void MissedPanMessageClosed() {}
 
     // Paid hints that show the way rather than an item.

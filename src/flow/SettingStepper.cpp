@@ -45,7 +45,10 @@ void SettingStepper::Show() {
     if (!s) return;
     int value = Value();
     bool onOff = s->minimum == 0 && s->maximum == 1;
-    std::string key = onOff ? (value == 1 ? "settings.on" : "settings.off") : "settings.percent";
+    size_t choice = static_cast<size_t>(value - s->minimum);
+    std::string key = choice < valueKeys.size() ? valueKeys[choice]
+                      : onOff                   ? (value == 1 ? "settings.on" : "settings.off")
+                                                : "settings.percent";
     platform::TextArgs args{platform::NumberArg("value", value)};
     if (valueLabel) valueLabel->Say(key, args);
     if (toggleButton) toggleButton->Say(key, args);

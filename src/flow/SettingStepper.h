@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Scene.h"
 
@@ -16,6 +17,9 @@ class SettingStepper : public platform::Behaviour<SettingStepper> {
     int step = 10;    // per press, in the setting's own units
     platform::Ref<platform::TextLabel> valueLabel;
     platform::Ref<platform::Button> toggleButton;  // an on/off row shows its value on it
+    // A row whose values are choices rather than amounts shows each by its text key, the first
+    // for the setting's least value.
+    std::vector<std::string> valueKeys;
 
     void OnEnable() override { Show(); }
 

@@ -2,9 +2,9 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 17. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 17: his television blares from the end of the opening until its switch is pressed; the
+// fry pan shown then is to be thrown at him. The hit shows the save points and sets him after
+// the player; they lead to the aura whose trigger plays the closing cut scene.
 class Level17 : public Scenario<Level17> {
   public:
     static constexpr const char* kClassName = "Level17";
@@ -13,17 +13,31 @@ class Level17 : public Scenario<Level17> {
     FIELD(ObjectRef, Player);
     FIELD(ObjectRef, Playerthings);
     FIELD(ObjectRef, Enemy);
+    FIELD(platform::Ref<platform::AudioSource>, TVSound);
     FIELD(ObjectRef, Cutscene1);
-    FIELD(ObjectRef, CheckPoints);
-    FIELD(ObjectRef, FryPan);
     FIELD(float, Cutscene1Offtime, 3);  // seconds
-    FIELD(int, num, 0);
+    FIELD(ObjectRef, Cutscene2);
+    FIELD(float, Cutscene2Offtime, 3);  // seconds
+    FIELD(ObjectRef, FryPan);           // shown when the television is switched off
+    FIELD(ObjectRef, CheckPoints);      // shown when the pan hits him
+    FIELD(ObjectRef, MagicEuraLight);   // the way out; goes as the closing cut scene starts
+    FIELD(int, num, 0);                 // save points passed
 
-    void CutScene2() {}
+    void Start() override;
+    void Update();
+    void CutScene2();
 
-    // What this level does differently.
     void CheckPointReached() override { ++num; }
     void SwitchPressed() override;
     void GoalReached(LevelCompletePlayer& goal) override;
     void NeighbourHit(DetectEnemy& by, platform::SceneObject& neighbour) override;
+
+  private:
+    static constexpr int kPromptAfter = 4;     // save points: the prompt comes with the next
+    static constexpr float kAfterThePan = 20;  // metres, both chase distances
+
+    FIELD(int, num1, 1);  // 1 until the save points' prompt has shown
+
+    TimedSequence Cutscene1Off();
+    TimedSequence Cutscene2Off();
 };

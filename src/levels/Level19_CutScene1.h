@@ -2,9 +2,8 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 19. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 19: take the powder and spread it where the aura marks. Two seconds later he hunts the
+// player from anywhere in the house, and the save points lead to the way out.
 class Level19_CutScene1 : public Scenario<Level19_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level19_CutScene1";
@@ -13,9 +12,21 @@ class Level19_CutScene1 : public Scenario<Level19_CutScene1> {
     FIELD(ObjectRef, Playerthings);
     FIELD(ObjectRef, Enemy);
     FIELD(ObjectRef, Cutscene1);
-    FIELD(ObjectRef, MagicEuraForPowder);
-    FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(float, Cutscene1Offtime, 3);     // seconds
+    FIELD(ObjectRef, MagicEuraForPowder);  // where to spread it; holds the powder's trigger
+    FIELD(ObjectRef, CheckPoints);         // shown when the powder is spread
+    FIELD(ObjectRef, ParticlePowder);      // the cloud of spread powder
 
-    // What this level does differently.
+    void Start() override;
+
     void PowderTaken() override;
+    void PowderPlaceEntered(platform::SceneObject& place) override;
+
+  private:
+    static constexpr float kBeforeTheHunt = 2;  // seconds from stepping in to the cloud
+    static constexpr float kHunting = 100;      // metres, both chase distances: all the house
+
+    TimedSequence Cutscene1Off();
+    // Each entry starts one: a second entry before the first is over repeats its effects.
+    TimedSequence ActionTriggerEneter(ObjectRef place);
 };

@@ -2,9 +2,8 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 20. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 20: the bubble once more. Trap him in a bubble from the bubble gun; when it lets him go
+// the way out shows. His front door stands in the opening and is gone after it.
 class Level20_CutScene1 : public Scenario<Level20_CutScene1> {
   public:
     static constexpr const char* kClassName = "Level20_CutScene1";
@@ -12,10 +11,16 @@ class Level20_CutScene1 : public Scenario<Level20_CutScene1> {
     FIELD(ObjectRef, Player);
     FIELD(ObjectRef, Playerthings);
     FIELD(ObjectRef, Enemy);
+    FIELD(ObjectRef, MainDoor);
     FIELD(ObjectRef, Cutscene1);
-    FIELD(ObjectRef, LevelCompleteMagicEura);
     FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, ClosedMainDoor);
+    FIELD(ObjectRef, LevelCompleteMagicEura);
 
-    // What this level does differently.
+    void Start() override;
+
     void NeighbourDropped(DetectEnemy& bubble) override;
+
+  private:
+    TimedSequence Cutscene1Off();
 };

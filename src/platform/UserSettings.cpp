@@ -11,10 +11,10 @@ namespace platform {
 
 namespace {
 constexpr std::array kAll{
-    setting::kLookSensitivity, setting::kInvertLook,     setting::kMasterVolume,
-    setting::kMusicVolume,     setting::kEffectsVolume,  setting::kBrightness,
-    setting::kReduceMotion,    setting::kPromptTextSize, setting::kTouchButtonSize,
-    setting::kTouchOpacity,
+    setting::kLookSensitivity, setting::kInvertLook,      setting::kMasterVolume,
+    setting::kMusicVolume,     setting::kEffectsVolume,   setting::kBrightness,
+    setting::kReduceMotion,    setting::kPromptTextSize,  setting::kTouchButtonSize,
+    setting::kTouchOpacity,    setting::kGraphicsQuality,
 };
 }  // namespace
 

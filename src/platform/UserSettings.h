@@ -28,6 +28,8 @@ inline constexpr UserSetting kReduceMotion{"reduceMotion", 0, 1, 0};   // 1: no 
 inline constexpr UserSetting kPromptTextSize{"promptTextSize", 75, 150, 100};    // percent
 inline constexpr UserSetting kTouchButtonSize{"touchButtonSize", 75, 150, 100};  // percent
 inline constexpr UserSetting kTouchOpacity{"touchOpacity", 20, 100, 100};        // percent
+// 0 low, 1 medium, 2 high; an absent key leaves the choice to the graphics driver.
+inline constexpr UserSetting kGraphicsQuality{"graphicsQuality", 0, 2, 0};
 }  // namespace setting
 
 // Every setting, in the order the settings screen lists them.

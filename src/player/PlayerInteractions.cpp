@@ -75,10 +75,23 @@ void PlayerInteractions::Start() {
 }
 
 // The player is put away for cut scenes and the catch; the buttons over the view would otherwise
-// keep offering what the last look found, for hands that cannot reach it.
+// keep offering what the last look found, for hands that cannot reach it. Throwing and firing
+// come back with the player, for whatever the hands still hold.
 void PlayerInteractions::OnDisable() {
     if (PickUpButton) PickUpButton->SetActive(false);
     if (DrawlBtn) DrawlBtn->SetActive(false);
+    throwWasShown_ = ThrowButton && ThrowButton->activeSelf();
+    fireWasShown_ = FireButton && FireButton->activeSelf();
+    if (ThrowButton) ThrowButton->SetActive(false);
+    if (FireButton) FireButton->SetActive(false);
+}
+
+void PlayerInteractions::OnEnable() {
+    // A cut scene that emptied the hands took what they could throw or fire with it.
+    bool holding = HandObject && HandObject->activeSelf();
+    if (ThrowButton && throwWasShown_ && holding) ThrowButton->SetActive(true);
+    if (FireButton && fireWasShown_ && holding) FireButton->SetActive(true);
+    throwWasShown_ = fireWasShown_ = false;
 }
 
 void PlayerInteractions::Update() {

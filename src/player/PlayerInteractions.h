@@ -57,6 +57,7 @@ class PlayerInteractions : public platform::Behaviour<PlayerInteractions> {
     void Awake() override;
     void Start() override;
     void OnDisable() override;
+    void OnEnable() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
@@ -76,6 +77,9 @@ class PlayerInteractions : public platform::Behaviour<PlayerInteractions> {
     void PickupFrontFalse();
 
   private:
+    bool throwWasShown_ = false;  // what the buttons over the view offered when he was put away
+    bool fireWasShown_ = false;
+
     enum class ItemButtons { None, Throw, ThrowAndFire };
 
     void BatteryRule();

@@ -212,6 +212,7 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
         {{"--window-size", "800"}, "--window-size takes WIDTHxHEIGHT"},
         {{"--window-size", "10x720"}, "--window-size takes WIDTHxHEIGHT"},
         {{"--window-size", "960x"}, "--window-size takes WIDTHxHEIGHT"},
+        {{"--quality", "ultra"}, "--quality takes low, medium or high, not \"ultra\""},
     };
     for (auto& c : cases) {
         std::string error;
@@ -230,6 +231,10 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->timeKeys);
     EXPECT_EQ(o->windowSize, std::pair(960, 720));
+    EXPECT_FALSE(o->quality);  // the stored preset, unless the run asks for one
+    o = app::ParseOptions({"--quality", "high"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->quality, 2);
 }
 
 TEST(Options, the_cache_folder_follows_the_cache_home_unless_a_folder_is_given) {

@@ -170,3 +170,22 @@ INSTANTIATE_TEST_SUITE_P(LevelHooks, Medicine,
                          ::testing::Values(MedicineCase{7, true}, MedicineCase{14, false}));
 
 }  // namespace
+
+// The buttons over the view go while the player is put away (a cut scene, the catch) and come
+// back with him for what his hands still hold.
+TEST_F(GamePlayHands, the_throw_button_waits_out_the_players_absence_with_the_item_in_hand) {
+    Play(9);
+    PressAt(content::BuildWorldItem(world, "Plates", nullptr), 0.15f);
+    Seconds(1.1f);
+    SceneObject& throwButton = *world.Find("ThrowButton");
+    ASSERT_TRUE(throwButton.activeSelf());
+    Player().SetActive(false);
+    EXPECT_FALSE(throwButton.activeSelf());
+    Player().SetActive(true);
+    EXPECT_TRUE(throwButton.activeSelf());
+    // Put away with empty hands, he comes back with nothing to throw.
+    Player().SetActive(false);
+    world.Find("HandPlates")->SetActive(false);
+    Player().SetActive(true);
+    EXPECT_FALSE(throwButton.activeSelf());
+}

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/Backend.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlDevice.h"
@@ -16,6 +18,8 @@ class WindowBackend : public Backend {
         s.fullscreen = options.fullscreen;
         s.vsync = options.vsync;
         s.playerInput = options.playerInput;
+        if (options.quality)
+            s.quality = static_cast<platform::window::Quality>(std::clamp(*options.quality, 0, 2));
         return window_.Open(s, world, error);
     }
     bool PumpEvents(platform::World& world) override { return window_.PumpEvents(world); }

@@ -35,8 +35,10 @@ void BuildBriefing(World& world, SceneObject& canvas, SceneObject& hud) {
     mission.panelMission = panel;
     mission.txtMission = text.GetComponent<TextLabel>();
 
-    UiButton(world, "btnOpenBriefing", hud, "briefing.open", holder, "MissionUI", "btnOpenBriefing",
-             Vec2(1, 0), -600, 50, 150, 60);
+    WithIcon(world,
+             UiButton(world, "btnOpenBriefing", hud, "briefing.open", holder, "MissionUI",
+                      "btnOpenBriefing", Vec2(1, 0), -600, 50, 150, 60),
+             "mission");
 }
 
 }  // namespace content::help

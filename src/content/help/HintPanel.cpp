@@ -111,8 +111,11 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
     MarkBack(UiButton(world, "CloseHints", panel, "common.close", panel, "HintPanelManager",
                       "CloseHints", kCentre, 0, 218, 200, 50));
 
-    hints.HintBtn = UiButton(world, "OpenHints", hud, "hints.open", panel, "HintPanelManager",
-                             "OpenHints", kTopRight, -440, 50, 140, 60);
+    hints.HintBtn =
+        WithIcon(world,
+                 UiButton(world, "OpenHints", hud, "hints.open", panel, "HintPanelManager",
+                          "OpenHints", kTopRight, -440, 50, 140, 60),
+                 "hint");
 
     refs.hints = &holder;
     refs.hintPanel = &panel;
@@ -120,7 +123,11 @@ void BuildLevelHelp(World& world, SceneObject& canvas, SceneObject& hud, int lev
 
 SceneObject& HintMessage(World& world, SceneObject& canvas, const std::string& name,
                          const std::string& key) {
-    SceneObject& m = UiText(world, name, canvas, key, Vec2(0.5f, 0.2f), 0, 0, 700, 60, 30);
+    // Low in the view, on a dark band: clear of the faces and the goals the view is centred on.
+    SceneObject& m = UiText(world, name, canvas, key, Vec2(0.5f, 0.74f), 0, 0, 620, 56, 30);
+    auto& band = m.Require<RectLayout>();
+    band.background = Color(0.05f, 0.06f, 0.1f, 0.55f);
+    band.passesPointer = true;
     m.SetActive(false);
     return m;
 }

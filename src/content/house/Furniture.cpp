@@ -56,7 +56,14 @@ constexpr std::array kParts{
     Part{Room::StoreRoom, "Box", -7.2f, 2.0f, {0.6f, 0.5f, 0.6f}, 0.8f, kLightWood, false},
     Part{Room::StoreRoom, "Box", -4.2f, 2.2f, {1.0f, 0.7f, 0.8f}, 0, kLightWood, true},
     // Hall.
-    Part{Room::Hall, "Cabinet", -1.55f, -4.8f, {0.5f, 0.9f, 1.2f}, 0, kDarkWood, true},
+    Part{Room::Hall,
+         "Cabinet",
+         kHallCabinetAt.x,
+         kHallCabinetAt.z,
+         {0.5f, kHallCabinetHeight, 1.2f},
+         0,
+         kDarkWood,
+         true},
     Part{Room::Hall, "CoatStand", -1.5f, 1.5f, {0.4f, 1.8f, 0.4f}, 0, kDarkWood, true},
     // Kitchen: counter, fridge, locker, table.
     Part{Room::Kitchen,

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/house/Finishes.h"
 #include "levels/HingedDoor.h"
 #include "platform/Physics.h"
 
@@ -35,6 +36,7 @@ SceneObject& Shape(World& world, SceneObject& parent, const std::string& name, P
     auto& look = o.AddComponent<MeshRenderer>();
     look.primitive = primitive;
     look.color = color;
+    look.material = FinishOf(color);
     MakeSolid(o, solid);
     return o;
 }
@@ -99,7 +101,9 @@ SceneObject& FixtureDoor(World& world, SceneObject& parent, const std::string& n
     panel.SetPosition(centre + Vec3(0, kDoorHeight * 0.5f, 0));
     panel.SetLocalScale(alongX ? Vec3(kDoorWidth - 0.04f, kDoorHeight, 0.08f)
                                : Vec3(0.08f, kDoorHeight, kDoorWidth - 0.04f));
-    panel.AddComponent<MeshRenderer>().color = color;
+    auto& look = panel.AddComponent<MeshRenderer>();
+    look.color = color;
+    look.material = FinishOf(color);
     panel.AddComponent<BoxCollider>();
     auto& animator = panel.AddComponent<Animator>();
     animator.clips.push_back({"Open", 1.0f, "OpenDoor", "", {}});

@@ -140,9 +140,11 @@ inline constexpr platform::Vec3 kComputerAt{9.0f, kStoreyHeight, 5.6f};  // uppe
 inline constexpr platform::Vec3 kKitchenTableAt{7.0f, kGroundFloorTop, -2.4f};
 inline constexpr platform::Vec3 kDiningTableAt{7.0f, kGroundFloorTop, 3.4f};
 inline constexpr platform::Vec3 kKitchenCounterAt{8.0f, kGroundFloorTop, -5.55f};  // front wall
+inline constexpr platform::Vec3 kHallCabinetAt{-1.55f, kGroundFloorTop, -4.8f};  // by the main door
 inline constexpr float kCoffeeTableHeight = 0.45f;
 inline constexpr float kCounterHeight = 1.0f;  // to the top of its worktop
 inline constexpr float kTableHeight = 0.78f;   // the kitchen and dining tables
+inline constexpr float kHallCabinetHeight = 0.9f;
 
 // Places several levels share, named once: where their cut scenes stand and look, where the
 // neighbour runs to.

@@ -1,8 +1,10 @@
 #include "content/house/Markers.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "content/Looks.h"
 #include "platform/Physics.h"
 #include "player/CheckPoint.h"
 
@@ -13,11 +15,36 @@ using namespace platform;
 namespace {
 constexpr float kStride = 0.65f;  // metres between prints
 constexpr float kGait = 0.13f;    // metres either side of the walking line
-constexpr Color kPrint{0.12f, 0.09f, 0.07f, 1};
+constexpr Color kPrint = look::kHighlights.trailPrint;
+constexpr Color kMarker = look::kHighlights.savePointRing;
+constexpr Color kBeam = look::kHighlights.savePointBeam;
+constexpr Color kGem = look::kHighlights.savePointGem;
 
-constexpr Color kMarker{0.25f, 0.85f, 1.0f, 1};
-constexpr Color kBeam{0.55f, 0.95f, 1.0f, 0.45f};
-constexpr Color kGem{0.85f, 1.0f, 1.0f, 1};
+// The print of a shoe, flat on the floor, its toe along +z: a broad sole and a heel, narrower at
+// the arch, about 27 cm long. Built once and shared by every print.
+std::shared_ptr<const Mesh> ShoePrint() {
+    static const std::shared_ptr<const Mesh> print = [] {
+        auto m = std::make_shared<Mesh>();
+        constexpr int kRim = 24;
+        m->positions.push_back(Vec3(0));
+        for (int i = 0; i < kRim; ++i) {
+            float t = 6.2831853f * i / kRim;
+            float z = 0.135f * std::sin(t);
+            // Widest across the ball of the foot, slimmest at the arch, round at the heel.
+            float ball = std::exp(-std::pow((z - 0.06f) / 0.05f, 2.0f));
+            float heel = std::exp(-std::pow((z + 0.09f) / 0.045f, 2.0f));
+            float width = 0.03f + 0.028f * ball + 0.014f * heel;
+            m->positions.push_back(Vec3(width * std::cos(t), 0, z));
+        }
+        for (int i = 0; i < kRim; ++i) {
+            uint32_t a = 1 + i, b = 1 + (i + 1) % kRim;
+            m->indices.insert(m->indices.end(), {0, b, a});
+        }
+        m->normals.assign(m->positions.size(), Vec3(0, 1, 0));
+        return m;
+    }();
+    return print;
+}
 constexpr float kSavePointRadius = 0.6f;  // metres: half the trigger's width
 constexpr float kBeamHeight = 2.2f;       // metres
 
@@ -66,9 +93,16 @@ SceneObject& FootTrail(World& world, SceneObject& parent, const std::string& nam
         for (float s = 0; s < length; s += kStride, ++n) {
             Vec3 at = a + dir * s + side * (n % 2 ? kGait : -kGait);
             at.y = a.y + (b.y - a.y) * (s / length) + 0.012f;
-            SceneObject& print = Block(world, trail, "FootPrint", at, Vec3(0.12f, 0.01f, 0.27f),
-                                       kPrint, Solid::None, Euler(0, yaw, 0));
-            print.Require<MeshRenderer>().castShadows = false;
+            SceneObject& print = world.CreateObject("FootPrint", &trail);
+            print.SetPosition(at);
+            print.SetRotation(Euler(0, yaw, 0));
+            // Left and right feet are mirror images.
+            print.SetLocalScale(Vec3(n % 2 ? 1.0f : -1.0f, 1, 1));
+            auto& look = print.AddComponent<MeshRenderer>();
+            look.primitive = Primitive::Custom;
+            look.mesh = ShoePrint();
+            look.color = kPrint;
+            look.castShadows = false;
         }
     }
     trail.SetActive(false);
@@ -88,6 +122,19 @@ SceneObject& Aura(World& world, SceneObject& parent, const std::string& name, Ve
                               Vec3(radius * 1.4f, 0.02f, radius * 1.4f),
                               glm::mix(color, Color(1), 0.5f), Solid::None);
     core.Require<MeshRenderer>().emissive = true;
+    // A column of light that thins as it rises: three see-through shells, each fainter and
+    // taller than the one inside it.
+    const float heights[] = {0.35f, 0.8f, 1.4f}, alphas[] = {0.22f, 0.12f, 0.06f};
+    for (int i = 0; i < 3; ++i) {
+        float width = radius * (1.7f - 0.2f * i);
+        SceneObject& shell =
+            Shape(world, aura, "Glow" + std::to_string(i + 1), Primitive::Cylinder,
+                  at + Vec3(0, heights[i] / 2 + 0.03f, 0), Vec3(width, heights[i], width),
+                  Color(Vec3(color), alphas[i]), Solid::None);
+        auto* look = shell.GetComponent<MeshRenderer>();
+        look->emissive = true;
+        look->castShadows = false;
+    }
     auto& sparkles = aura.AddComponent<ParticleSystem>();
     sparkles.color = color;
     sparkles.rate = 30;

@@ -55,7 +55,7 @@ void BuildLevel21(LevelSet& set) {
     set.SavePoints("CheckPoints",
                    {house::kBackDoorStep, In(Room::DiningRoom, 0.3f, 0.5f), kFootOfTheStairs,
                     In(Room::UpperLeftRoom, 0.65f, 0.5f), lastSavePoint},
-                   &toTheTable);
+                   toTheTable);
     const Vec3 tableTop = On(kJunkRoomTable, kJunkRoomTableHeight);
     set.Item("CocaCola", "CocaCola", tableTop + Vec3(-0.3f, 0, -0.25f));
     set.Item("Apple", "Apple", tableTop + Vec3(0.3f, 0, -0.25f));

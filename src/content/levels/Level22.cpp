@@ -51,7 +51,7 @@ void BuildLevel22(LevelSet& set) {
                    {In(Room::Hall, 0.4f, 0.75f), house::kTopOfTheStairs,
                     In(Room::UpperRightRoom, 0.45f, 0.48f),
                     In(Room::UpperMostRightRoom, 0.4f, 0.2f), kByTheKitchenDoor},
-                   &toTheTable);
+                   toTheTable);
     set.Item("Apple", "Apple", kAppleAt);
     set.Item("CocaCola", "CocaCola", kColaAt);
 

@@ -73,7 +73,7 @@ void BuildLevel25(LevelSet& set) {
     set.SavePoints("CheckPoints",
                    {house::kBackDoorStep, kFootOfTheStairs, house::kTopOfTheStairs,
                     kInTheBedroomDoor, kByTheKitchenDoor},
-                   &toTheFridge);
+                   toTheFridge);
 
     s.Cutscene1 = set.CutScene("Cutscene1", kOpening);
     // Dozing in front of his television, he wakes only for someone close by.

@@ -121,10 +121,15 @@ SceneObject& LevelSet::Trail(const std::string& name, std::initializer_list<Vec3
     return house::FootTrail(world, root, name, points);
 }
 
+
+SceneObject& LevelSet::SavePoints(const std::string& name, std::initializer_list<Vec3> points) {
+    return house::SavePoints(world, &root, name, points);
+}
+
 SceneObject& LevelSet::SavePoints(const std::string& name, std::initializer_list<Vec3> points,
-                                  SceneObject* thenShow) {
-    SceneObject& chain = house::SavePoints(world, &root, name, points);
-    if (thenShow) chain.children().back()->Require<CheckPoint>().NextCheckPoint = *thenShow;
+                                  SceneObject& then) {
+    SceneObject& chain = SavePoints(name, points);
+    chain.GetComponentsInChildren<CheckPoint>(true).back()->NextCheckPoint = then;
     return chain;
 }
 

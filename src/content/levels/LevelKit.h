@@ -71,7 +71,7 @@ struct FollowerPlan {
     float runSpeed = 6;         // metres per second: nearly a walking player's
 };
 
-inline constexpr platform::Color kGoalColour{0.35f, 1.0f, 0.55f, 1};
+inline constexpr platform::Color kGoalColour = look::kHighlights.goalAura;
 // The gate at the end of the back yard, where most levels let the player in.
 inline constexpr platform::Vec3 kYardGate{-0.5f, 0, 11.5f};
 
@@ -146,11 +146,13 @@ class LevelSet {
     // A particle effect of a named look standing at `at`, for example the glow at a panel.
     platform::SceneObject& Effect(const std::string& name, platform::Vec3 at,
                                   const look::Particles& look);
-    // A chain of save points through the points, the first one lit (`CheckPoint1`, ...). The
-    // last one shows `thenShow` when it is reached (a trail on to what the run leads to).
+    // A chain of save points through the points, the first one lit (`CheckPoint1`, ...).
+    platform::SceneObject& SavePoints(const std::string& name,
+                                      std::initializer_list<platform::Vec3> points);
+    // ... whose last point, when reached, shows `then` (the way out, what to take next).
     platform::SceneObject& SavePoints(const std::string& name,
                                       std::initializer_list<platform::Vec3> points,
-                                      platform::SceneObject* thenShow = nullptr);
+                                      platform::SceneObject& then);
     // A trail of footprints through the points, switched off until the scenario shows it.
     platform::SceneObject& Trail(const std::string& name,
                                  std::initializer_list<platform::Vec3> points);

@@ -33,7 +33,7 @@ const LevelRow kLevels[levels::kLevelCount] = {
     {&BuildLevel14, {}},
     {&BuildLevel15, {.attackTrigger = "Attack1"}},
     {&BuildLevel16, {.endsWithAppleOrCola = true}},
-    {&BuildLevel17, {.attackTrigger = "Attack1"}},
+    {&BuildLevel17, {.attackTrigger = "Attack1", .closeHidesPromptFour = true}},
     {&BuildLevel18, {.attackTrigger = "Attack1", .closeHidesPromptFour = true}},
     {&BuildLevel19, {}},
     {&BuildLevel20, {.attackTrigger = "Attack1", .keepsPoseAtSimpleDoor = true, .bubbleCarriesOff = true, .fallsInBubble = true}},

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "content/menus/MainMenuParts.h"
 #include "flow/LanguageSettings.h"
@@ -13,18 +14,23 @@ using namespace platform;
 
 namespace {
 
-constexpr float kRowHeight = 84;
+constexpr float kRowHeight = 76;
+constexpr int kRowsPerColumn = 6;
 constexpr float kColumnWidth = 450;
 
 struct Row {
     const UserSetting* setting;
     const char* labelKey;
     int step;
+    std::vector<std::string> valueKeys = {};  // a row of choices: the text of each
 };
 
 SceneObject& RowFrame(World& world, SceneObject& parent, const std::string& name,
                       const std::string& labelKey, int index) {
-    int column = index / 6, line = index % 6;
+    // Two columns of six; the rows after them go on two by two below.
+    int full = 2 * kRowsPerColumn;
+    int column = index < full ? index / kRowsPerColumn : (index - full) % 2;
+    int line = index < full ? index % kRowsPerColumn : kRowsPerColumn + (index - full) / 2;
     float x = (column == 0 ? -1 : 1) * (kColumnWidth * 0.5f + 8);
     SceneObject& row = UiObject(world, name, parent, kTop, x, line * kRowHeight, kColumnWidth,
                                 kRowHeight - 12, kCardColor);
@@ -37,6 +43,8 @@ void BuildSwitchRow(World& world, SceneObject& parent, SceneObject& owner, const
                     const char* labelKey, const char* onOp, const char* offOp, ObjectRef& onButton,
                     ObjectRef& offButton, int index) {
     SceneObject& row = RowFrame(world, parent, std::string(name) + "Row", labelKey, index);
+    UiIcon(world, "Icon", row, index == 0 ? "sound" : "music", kLeft, 14, 0, 40);
+    row.FindChild("Label")->Require<RectLayout>().x = 60;
     SceneObject& on = UiButton(world, onOp, row, "settings.on", owner, "Settings", onOp, kTopRight,
                                -16, 10, 150, 52);
     SceneObject& off = QuietButton(world, offOp, row, "settings.off", owner, "Settings", offOp,
@@ -56,6 +64,7 @@ void BuildStepperRow(World& world, SceneObject& parent, const Row& r, int index)
     auto& stepper = row.AddComponent<SettingStepper>();
     stepper.key = r.setting->key;
     stepper.step = r.step;
+    stepper.valueKeys = r.valueKeys;
     bool onOff = r.setting->minimum == 0 && r.setting->maximum == 1;
     SceneObject& value =
         UiText(world, "Value", row, "", kTopRight, onOff ? -16 : -76, 10, onOff ? 150 : 90, 52, 24);
@@ -115,7 +124,7 @@ void BuildSettingsPanel(World& world, const MainMenuRefs& refs, AudioSource& mus
     MarkBack(QuietButton(world, "BackButton", panel, "common.back", panel, "Settings", "BackButton",
                          kTopLeft, 30, 34));
 
-    SceneObject& rows = UiObject(world, "Rows", panel, kTop, 0, 110, 2 * kColumnWidth + 16, 520);
+    SceneObject& rows = UiObject(world, "Rows", panel, kTop, 0, 110, 2 * kColumnWidth + 16, 540);
     BuildSwitchRow(world, rows, panel, "Sound", "settings.sound", "SoundOnButton", "SoundOffButton",
                    sound.soundOnButton, sound.soundOffButton, 0);
     BuildSwitchRow(world, rows, panel, "Music", "settings.music", "MusicOnButton", "MusicOffButton",
@@ -131,6 +140,10 @@ void BuildSettingsPanel(World& world, const MainMenuRefs& refs, AudioSource& mus
         {&setting::kPromptTextSize, "settings.text-size", 5},
         {&setting::kTouchButtonSize, "settings.touch-buttons", 5},
         {&setting::kTouchOpacity, "settings.touch-opacity", 10},
+        {&setting::kGraphicsQuality,
+         "settings.graphics",
+         1,
+         {"settings.graphics.low", "settings.graphics.medium", "settings.graphics.high"}},
     };
     int index = 2;
     for (const Row& r : settings) BuildStepperRow(world, rows, r, index++);

@@ -13,6 +13,9 @@ void BuildSplashScene(World& world) {
     SceneObject& canvas = MenuCanvas(world);
     SceneObject& splash = FullPanel(world, "Splash", canvas, kShadeColor, true);
     splash.AddComponent<SplashScene>();
+    SceneObject& picture = UiObject(world, "TitlePicture", splash, kCentre, 0, -250, 280, 170);
+    picture.AddComponent<Image>().sprite = "title";
+    picture.Require<RectLayout>().passesPointer = true;
     UiText(world, "GameTitle", splash, "game.title", kCentre, 0, -90, 900, 120, 96);
     UiText(world, "Tagline", splash, "splash.tagline", kCentre, 0, 10, 900, 50, 30);
     UiText(world, "LoadingText", splash, "common.loading", kCentre, 0, 150, 400, 40, 24);

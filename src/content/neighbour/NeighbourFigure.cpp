@@ -22,6 +22,37 @@ struct Part {
     Region region = Region::Body;
 };
 
+const Color kEyeWhite{0.96f, 0.96f, 0.94f, 1};
+const Color kLips{0.62f, 0.3f, 0.28f, 1};
+
+// The details that make a face read at a glance and hands look like hands, added after the
+// figure's first parts so those keep their numbers: eye whites, brows, a mouth, a belt, a
+// collar and thumbs.
+void AddDetails(std::vector<Part>& parts, NeighbourPose pose, const NeighbourLook& look) {
+    auto head = [&](Primitive shape, Vec3 at, Vec3 size, Vec3 tilt, Color c) {
+        parts.push_back({shape, at, size, tilt, c, Region::Head});
+    };
+    for (float side : {-1.0f, 1.0f}) {
+        head(Primitive::Sphere, {side * 0.065f, 1.8f, 0.122f}, Vec3(0.07f), {0, 0, 0}, kEyeWhite);
+        // Brows set in a frown: the neighbour is never pleased to see anyone.
+        head(Primitive::Cube, {side * 0.07f, 1.86f, 0.15f}, {0.08f, 0.018f, 0.02f},
+             {0, 0, side * -14}, look.hair);
+        Vec3 hand = pose == NeighbourPose::Standing ? Vec3(side * 0.41f, 0.86f, 0.02f)
+                                                    : Vec3(side * 0.27f, 1.5f, 0.66f);
+        parts.push_back({Primitive::Capsule,
+                         hand + Vec3(-side * 0.05f, 0.03f, 0.05f),
+                         {0.045f, 0.04f, 0.045f},
+                         {30, 0, 0},
+                         look.skin});
+    }
+    head(Primitive::Cube, {0, 1.665f, 0.135f}, {0.1f, 0.02f, 0.02f}, {0, 0, 0}, kLips);
+    if (!look.dress) {
+        parts.push_back(
+            {Primitive::Cylinder, {0, 0.95f, 0}, {0.4f, 0.05f, 0.3f}, {0, 0, 0}, look.shoes});
+    }
+    head(Primitive::Cube, {0, 1.56f, 0.06f}, {0.22f, 0.04f, 0.12f}, {-10, 0, 0}, look.shirt);
+}
+
 // Arms hang at the sides, or reach forwards to grab at head height.
 void AddArms(std::vector<Part>& parts, NeighbourPose pose, const NeighbourLook& look) {
     Color sleeve = look.bareArms ? look.skin : look.top;
@@ -132,6 +163,7 @@ std::vector<Part> FigureParts(NeighbourPose pose, const NeighbourLook& look) {
     AddLegsAndBody(parts, look);
     AddArms(parts, pose, look);
     AddFace(parts, look);
+    AddDetails(parts, pose, look);
     for (Part& p : parts) {
         p.position.y *= look.height;
         if (p.region == Region::Body) {
@@ -143,6 +175,15 @@ std::vector<Part> FigureParts(NeighbourPose pose, const NeighbourLook& look) {
         }
     }
     return parts;
+}
+
+// Skin, hair and clothes each look like what they are up close.
+Material MaterialOf(const Color& c, const NeighbourLook& look) {
+    if (c == look.skin) return {Surface::Skin, 0.3f, 0.55f};
+    if (c == look.hair) return {Surface::Carpet, 0.15f, 1.0f};
+    if (c == look.top || c == look.legs || c == look.shirt) return {Surface::Fabric, 0.12f, 1.0f};
+    if (c == look.shoes) return {Surface::Plain, 1, 0.35f};
+    return {Surface::Plain, 1, 0.4f};
 }
 
 }  // namespace
@@ -160,6 +201,7 @@ std::vector<ObjectRef> BuildNeighbourFigure(World& world, SceneObject& parent,
         MeshRenderer& mesh = o.AddComponent<MeshRenderer>();
         mesh.primitive = p.shape;
         mesh.color = p.color;
+        mesh.material = MaterialOf(p.color, look);
         built.push_back(o);
     }
     return built;

@@ -142,10 +142,61 @@ SceneObject& BuildItemLook(World& world, const std::string& tag, SceneObject* pa
     return look;
 }
 
+namespace {
+
+constexpr Color kPlayerSkin{0.93f, 0.76f, 0.6f, 1};
+constexpr Color kPlayerSleeve{0.25f, 0.62f, 0.35f, 1};  // the hoodie the player wears
+
+// Where the right hand holds an item of each pose, in the view's own space (metres: right,
+// up, ahead), and how the item is turned in it (degrees).
+struct Grip {
+    Vec3 at;
+    Vec3 turn;
+};
+
+Grip GripOf(const std::string& tag) {
+    if (tag == "BubbleGun" || tag == "LaserGun" || tag == "WaterGUn")
+        return {{0.17f, -0.17f, 0.42f}, {0, 0, 0}};  // held level, aimed at the middle
+    if (tag == "Torch" || tag == "Powder") return {{0.2f, -0.15f, 0.4f}, {0, -4, 0}};
+    if (tag == "FryPan") return {{0.26f, -0.1f, 0.42f}, {-20, 0, 10}};  // raised to strike
+    if (tag == "OilPump") return {{0.22f, -0.2f, 0.4f}, {0, 0, 0}};
+    return {{0.22f, -0.13f, 0.35f}, {0, 0, 0}};
+}
+
+// The player's own hand under the item and the forearm running back out of the view.
+void AddArm(World& world, SceneObject& model) {
+    auto piece = [&](const char* name, Primitive shape, Vec3 at, Vec3 size, Vec3 tilt, Color colour,
+                     Surface surface) {
+        SceneObject& o = world.CreateObject(model.name() + name, &model);
+        o.SetLocalPosition(at);
+        o.SetLocalRotation(Euler(tilt.x, tilt.y, tilt.z));
+        o.SetLocalScale(size);
+        auto& look = o.AddComponent<MeshRenderer>();
+        look.primitive = shape;
+        look.color = colour;
+        look.material = {surface, 0.1f, 0.7f};
+    };
+    piece("Palm", Primitive::Sphere, {0.01f, -0.01f, -0.01f}, {0.085f, 0.07f, 0.11f}, {0, 0, 0},
+          kPlayerSkin, Surface::Skin);
+    piece("Thumb", Primitive::Capsule, {-0.04f, 0.015f, 0.02f}, {0.028f, 0.03f, 0.028f},
+          {40, 0, 20}, kPlayerSkin, Surface::Skin);
+    piece("Wrist", Primitive::Capsule, {0.03f, -0.05f, -0.12f}, {0.065f, 0.08f, 0.065f},
+          {70, 0, -8}, kPlayerSkin, Surface::Skin);
+    piece("Sleeve", Primitive::Capsule, {0.07f, -0.1f, -0.3f}, {0.095f, 0.14f, 0.095f}, {70, 0, -8},
+          kPlayerSleeve, Surface::Fabric);
+}
+
+}  // namespace
+
 SceneObject& BuildHandModel(World& world, const ItemKind& kind, SceneObject& hands) {
     SceneObject& model = world.CreateObject(kind.handField, &hands);
-    model.SetLocalPosition(Vec3(0.22f, -0.12f, 0.35f));
+    Grip grip = GripOf(kind.tag);
+    model.SetLocalPosition(grip.at);
+    model.SetLocalRotation(Euler(grip.turn.x, grip.turn.y, grip.turn.z));
     AddLook(world, model, kind.tag);
+    AddArm(world, model);
+    // Held up to the eye, the hand would shadow the whole room from the torch beside it.
+    for (auto* look : model.GetComponentsInChildren<MeshRenderer>(true)) look->castShadows = false;
     model.SetActive(false);
     return model;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/World.h"
+#include "platform/look/Material.h"
 
 namespace platform {
 
@@ -16,7 +17,8 @@ struct Mesh {
     std::vector<uint32_t> indices;
 };
 
-// How an object looks: a primitive or a built mesh, in one colour, drawn while enabled.
+// How an object looks: a primitive or a built mesh, in one colour and a material, drawn while
+// enabled.
 // Primitives are unit sized (cube 1x1x1, sphere diameter 1, capsule 1x2x1), scaled by the
 // transform.
 class MeshRenderer : public Behaviour<MeshRenderer> {
@@ -29,6 +31,7 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
     Primitive primitive = Primitive::Cube;
     std::shared_ptr<const Mesh> mesh;  // for Custom
     Color color{0.8f, 0.8f, 0.8f, 1.0f};
+    Material material;
     bool emissive = false;  // glows: drawn unlit
     bool castShadows = true;
 };

@@ -22,6 +22,8 @@ class RectLayout : public Behaviour<RectLayout> {
     // Root objects of a higher layer draw over, and take presses before, those of a lower one,
     // whenever either was made: an advertisement stays above the scenes loaded after it.
     int layer = 0;
+    // A decoration, such as the picture on a button: presses go through it to what lies below.
+    bool passesPointer = false;
 };
 
 // Gives `o` its place on screen: anchor, offset and size in reference pixels, and its fill.

@@ -82,6 +82,7 @@ bool HasUiAncestor(const SceneObject& o) {
 
 bool TakesPointer(const UiNode& n) {
     const SceneObject& o = *n.object;
+    if (n.layout->passesPointer) return false;
     if (auto* b = o.GetComponent<Button>(); b && b->enabled()) return true;
     if (auto* t = o.GetComponent<TextInput>(); t && t->enabled()) return true;
     if (o.GetComponent<ScrollContent>()) return true;

@@ -72,6 +72,12 @@ struct GameWindow::Impl {
     AudioOutput speaker{mixer};
     SDL_GameController* pad = nullptr;
     bool textInputOn = false;
+    Quality driverDefault = Quality::Low;
+    // What the frame on screen showed; a frame that would show the same is not drawn again.
+    uint64_t shownSignature = 0;
+    bool shownValid = false;
+    bool drewThisFrame = false;
+    int glErrors = 0;
     bool pointerLockShown = false;
 
     ~Impl() {
@@ -92,6 +98,8 @@ struct GameWindow::Impl {
             return false;
         }
         SDL_GL_MakeCurrent(window, context);
+        const GLubyte* renderer = glGetString(GL_RENDERER);
+        driverDefault = DefaultQualityFor(renderer ? reinterpret_cast<const char*>(renderer) : "");
         vsyncActive = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
         if (!settings.vsync) SDL_GL_SetSwapInterval(0);
         return scene.Create(error) && ui.Create(error);
@@ -176,6 +184,7 @@ struct GameWindow::Impl {
         }
         scene.Abandon();
         ui.Abandon();
+        shownValid = false;
         if (context) SDL_GL_DeleteContext(context);
         context = nullptr;
         std::string error;
@@ -191,30 +200,57 @@ struct GameWindow::Impl {
         }
         for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
             if (e == GL_CONTEXT_LOST) return true;
+            ++glErrors;
         }
         return false;
     }
 
-    void Draw(World& world, float deltaTime) {
+    // Draws the frame, unless it would look exactly like the one on screen and `always` is
+    // false; returns whether it drew.
+    bool Draw(World& world, float deltaTime, bool always) {
         if (!context) {
             Recover(&world);
-            if (!context) return;
+            if (!context) return false;
         }
-        scene.Render(world, width, height, deltaTime);
+        // A new player starts at the preset this machine's driver suits; the settings screen
+        // then shows the one in force.
+        if (!world.prefs().HasKey(setting::kGraphicsQuality.key))
+            world.prefs().SetInt(setting::kGraphicsQuality.key, static_cast<int>(driverDefault));
+        FrameSignature signature;
+        scene.Prepare(world, width, height, deltaTime,
+                      ChooseQuality(world.prefs(), settings.quality, driverDefault), signature);
         ui.LoadFont(world.log(), world.texts());
         std::vector<UiNode> nodes = LayoutUi(world, width, height);
         MenuNavigation& menu = world.System<MenuNavigation>();
         menu.SetScreen(width, height);
         const Button* focused = menu.Focused(nodes);
+        UiPointerState pointer{controls.pressedButton(), controls.focusedInput(),
+                               menu.focusShown() ? focused : nullptr};
+        float textScale = ReadSettingScale(world.prefs(), setting::kPromptTextSize);
+        UiRenderer::Sign(nodes, pointer, world.time().unscaledTime, textScale, signature);
+        TouchOverlay overlay = controls.Overlay(world);
+        signature.Add(overlay.shown);
+        if (overlay.shown) {
+            signature.Add(overlay.knob);
+            signature.Add(overlay.stickCentre);
+            signature.Add(overlay.stickHeld);
+            signature.Add(overlay.opacity);
+        }
+        bool same = shownValid && signature.value() == shownSignature;
+        if (same && !always) {
+            scene.SkipPrepared();
+            controls.SetView(std::move(nodes), width, height);
+            return false;
+        }
+        scene.DrawPrepared(world);
         ui.Begin(width, height);
-        ui.DrawNodes(nodes,
-                     {controls.pressedButton(), controls.focusedInput(),
-                      menu.focusShown() ? focused : nullptr},
-                     world.time().unscaledTime,
-                     ReadSettingScale(world.prefs(), setting::kPromptTextSize));
+        ui.DrawNodes(nodes, pointer, world.time().unscaledTime, textScale);
         DrawTouchOverlay(world);
         ui.End();
         controls.SetView(std::move(nodes), width, height);
+        shownSignature = signature.value();
+        shownValid = true;
+        return true;
     }
 
     void DrawTouchOverlay(World& world) {
@@ -307,6 +343,8 @@ struct GameWindow::Impl {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+                // Whatever uncovered the window may have left nothing of the frame on screen.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) shownValid = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     controls.ReleaseAll();
                     world.device().ReleasePointerLock();
@@ -397,15 +435,17 @@ bool GameWindow::PumpEvents(World& world) {
 
 void GameWindow::Render(World& world) {
     impl_->lastWorld = &world;
-    impl_->Draw(world, world.time().deltaTime);
+    impl_->drewThisFrame = impl_->Draw(world, world.time().deltaTime, false);
     impl_->Listen(world);
     if (impl_->context && impl_->ContextLost()) impl_->Recover(&world);
 }
 
 float GameWindow::EndFrame() {
     Impl& m = *impl_;
-    if (m.window && m.context) SDL_GL_SwapWindow(m.window);
-    if (!m.vsyncActive && m.settings.capFrameRate) m.pacer.Wait(m.clock);
+    // An undrawn frame leaves the one on screen as it is; without a swap to wait on, the pacer
+    // holds the loop to the frame rate.
+    if (m.window && m.context && m.drewThisFrame) SDL_GL_SwapWindow(m.window);
+    if ((!m.vsyncActive || !m.drewThisFrame) && m.settings.capFrameRate) m.pacer.Wait(m.clock);
     Uint64 end = SDL_GetPerformanceCounter();
     float dt = static_cast<float>(end - m.lastFrameEnd) / SDL_GetPerformanceFrequency();
     m.lastFrameEnd = end;
@@ -416,7 +456,7 @@ std::vector<unsigned char> GameWindow::CaptureFrame() {
     Impl& m = *impl_;
     if (!m.context || !m.lastWorld || m.width <= 0 || m.height <= 0) return {};
     // The shown frame is gone after the swap; draw the same moment again, without advancing it.
-    m.Draw(*m.lastWorld, 0);
+    m.Draw(*m.lastWorld, 0, true);
     size_t stride = static_cast<size_t>(m.width) * 4;
     std::vector<unsigned char> bottomUp(stride * m.height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -454,7 +494,15 @@ bool GameWindow::SaveScreenshot(const std::filesystem::path& file, std::string& 
 
 RenderStats GameWindow::stats() const {
     const FrameCounters& c = impl_->scene.counters();
-    return {c.drawCalls, c.triangles, c.culled};
+    return {c.drawCalls, c.triangles, c.culled, impl_->glErrors};
+}
+
+Quality GameWindow::quality(World& world) const {
+    return ChooseQuality(world.prefs(), impl_->settings.quality, impl_->driverDefault);
+}
+
+Quality GameWindow::driverDefault() const {
+    return impl_->driverDefault;
 }
 
 int GameWindow::drawableWidth() const {

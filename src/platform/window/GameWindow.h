@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/World.h"
+#include "platform/window/RenderQuality.h"
 
 namespace platform::window {
 
@@ -20,12 +22,15 @@ struct WindowSettings {
     // does, so the devices do not overwrite what the script holds down.
     bool playerInput = true;
     std::string title = "Prank House";
+    // The graphics preset of this run alone, over the stored one.
+    std::optional<Quality> quality;
 };
 
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int culled = 0;
+    int glErrors = 0;  // errors the driver reported since the window opened
 };
 
 // The game on screen: a window with an OpenGL context, the renderer and user interface drawn
@@ -48,6 +53,9 @@ class GameWindow {
     std::vector<unsigned char> CaptureFrame();
 
     RenderStats stats() const;
+    // The preset the frames are drawn at, and the one the driver would start a new player at.
+    Quality quality(World& world) const;
+    Quality driverDefault() const;
     int drawableWidth() const;
     int drawableHeight() const;
     // Sets the window's size, as the player dragging its edge would.

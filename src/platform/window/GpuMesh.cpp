@@ -37,25 +37,34 @@ void GpuMesh::Release() {
 
 void MeshLibrary::Create() {
     if (created_) return;
-    for (int i = 0; i < 6; ++i) primitives_[i].Upload(BuildPrimitive(static_cast<Primitive>(i)));
+    const int segments[3] = {8, kRoundSegments, 32};
+    for (int d = 0; d < 3; ++d) {
+        for (int i = 0; i < 6; ++i)
+            primitives_[d][i].Upload(BuildPrimitive(static_cast<Primitive>(i), segments[d]));
+    }
     created_ = true;
 }
 
 void MeshLibrary::Release() {
-    for (auto& p : primitives_) p.Release();
+    for (auto& level : primitives_) {
+        for (auto& p : level) p.Release();
+    }
     for (auto& [key, entry] : custom_) entry.gpu.Release();
     custom_.clear();
     created_ = false;
 }
 
 void MeshLibrary::Abandon() {
-    for (auto& p : primitives_) p.Abandon();
+    for (auto& level : primitives_) {
+        for (auto& p : level) p.Abandon();
+    }
     custom_.clear();
     created_ = false;
 }
 
-const GpuMesh* MeshLibrary::For(const MeshRenderer& r) {
-    if (r.primitive != Primitive::Custom) return &primitives_[static_cast<int>(r.primitive)];
+const GpuMesh* MeshLibrary::For(const MeshRenderer& r, Detail detail) {
+    if (r.primitive != Primitive::Custom)
+        return &primitives_[static_cast<int>(detail)][static_cast<int>(r.primitive)];
     if (!r.mesh || r.mesh->indices.empty()) return nullptr;
     auto it = custom_.find(r.mesh.get());
     // The same address may now hold a different mesh if the old one was freed.

@@ -32,7 +32,10 @@ class MeshLibrary {
     void Release();
     // Drops handles without GL calls: used after the context that owned them was lost.
     void Abandon();
-    const GpuMesh* For(const MeshRenderer& renderer);
+    // How finely a round primitive is drawn: a shape a few pixels across needs a fraction of the
+    // triangles, one that fills the view more on a card that can afford them.
+    enum class Detail { Coarse, Normal, Fine };
+    const GpuMesh* For(const MeshRenderer& renderer, Detail detail = Detail::Normal);
     // Frees the uploads of meshes nobody holds any more.
     void Trim();
     size_t customCount() const { return custom_.size(); }
@@ -42,7 +45,7 @@ class MeshLibrary {
         std::weak_ptr<const Mesh> mesh;
         GpuMesh gpu;
     };
-    GpuMesh primitives_[6];
+    GpuMesh primitives_[3][6];  // by detail
     std::map<const Mesh*, CustomEntry> custom_;
     bool created_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/window/MeshData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::window {
@@ -7,8 +8,6 @@ namespace platform::window {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 16;  // around the round primitives: smooth enough at room scale
-constexpr int kRings = 8;
 
 class Builder {
   public:
@@ -56,7 +55,8 @@ MeshData Cube() {
 
 // A sphere of `radius` split at the equator and pulled apart by `halfGap` (a capsule when the
 // gap is not zero).
-MeshData RoundBody(float radius, float halfGap) {
+MeshData RoundBody(float radius, float halfGap, int kSegments) {
+    const int kRings = kSegments / 2;
     Builder b;
     for (int ring = 0; ring <= kRings; ++ring) {
         float phi = kPi * ring / kRings;  // 0 at the top
@@ -87,7 +87,7 @@ MeshData RoundBody(float radius, float halfGap) {
     return b.Finish();
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(int kSegments) {
     Builder b;
     for (int side = 0; side < 2; ++side) {
         float y = side == 0 ? 0.5f : -0.5f;
@@ -130,16 +130,17 @@ MeshData Flat(const Vec3& u, const Vec3& v) {
 
 }  // namespace
 
-MeshData BuildPrimitive(Primitive primitive) {
+MeshData BuildPrimitive(Primitive primitive, int segments) {
+    segments = std::max(segments, 4) & ~1;
     switch (primitive) {
         case Primitive::Cube:
             return Cube();
         case Primitive::Sphere:
-            return RoundBody(0.5f, 0);
+            return RoundBody(0.5f, 0, segments);
         case Primitive::Capsule:
-            return RoundBody(0.5f, 0.5f);
+            return RoundBody(0.5f, 0.5f, segments);
         case Primitive::Cylinder:
-            return Cylinder();
+            return Cylinder(segments);
         case Primitive::Plane:
             return Flat(Vec3(0, 0, 0.5f), Vec3(0.5f, 0, 0));
         case Primitive::Quad:

@@ -8,6 +8,8 @@
 
 namespace platform::window {
 
+inline constexpr int kRoundSegments = 16;
+
 // Triangles ready for the GPU: interleaved position and normal, and the sphere that bounds
 // them in the mesh's own space (for culling).
 struct MeshData {
@@ -22,8 +24,9 @@ struct MeshData {
 };
 
 // Unit primitives: cube 1x1x1, sphere of diameter 1, capsule 1x2x1, cylinder of diameter 1
-// and height 1, plane 1x1 facing up, quad 1x1 facing -z; all centred on the origin.
-MeshData BuildPrimitive(Primitive primitive);
+// and height 1, plane 1x1 facing up, quad 1x1 facing -z; all centred on the origin. The round
+// ones have `segments` steps around (an even number; 16 is smooth enough at room scale).
+MeshData BuildPrimitive(Primitive primitive, int segments = kRoundSegments);
 // A mesh built in code; missing normals are computed from the faces.
 MeshData FromMesh(const Mesh& mesh);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/UserSettings.h"
@@ -162,40 +163,40 @@ constexpr float kBackdropRadius = 25;  // metres
 
 }  // namespace
 
-bool SceneRenderer::BuildLit(LitProgram& lit, bool withSpots, std::string& error) {
-    std::string head =
-        std::string("#version 330 core\n") + (withSpots ? "#define WITH_SPOTS 1\n" : "");
+bool SceneRenderer::BuildLit(LitProgram& lit, Build build, std::string& error) {
+    static const char* const kDefines[kBuildCount] = {"", "#define WITH_SPOTS 1\n",
+                                                      "#define PER_PIXEL 1\n",
+                                                      "#define PER_PIXEL 1\n#define SHADOWS 1\n"};
+    static const char* const kNames[kBuildCount] = {"lit", "spot-lit", "pixel-lit",
+                                                    "pixel-lit-shadowed"};
+    std::string head = std::string("#version 330 core\n") + kDefines[build];
     std::string vertex = head + shaders::kLitVertexBody;
     std::string fragment = head + shaders::kLitFragmentBody;
-    if (!lit.program.Build(withSpots ? "spot-lit" : "lit", vertex.c_str(), fragment.c_str(), error))
-        return false;
+    if (!lit.program.Build(kNames[build], vertex.c_str(), fragment.c_str(), error)) return false;
     GLuint p = lit.program.id();
-    lit.u = {glGetUniformLocation(p, "uModel"),
-             glGetUniformLocation(p, "uViewProjection"),
-             glGetUniformLocation(p, "uNormalMatrix"),
-             glGetUniformLocation(p, "uInflate"),
-             glGetUniformLocation(p, "uTwoSided"),
-             glGetUniformLocation(p, "uColor"),
-             glGetUniformLocation(p, "uUnlit"),
-             glGetUniformLocation(p, "uAmbient"),
-             glGetUniformLocation(p, "uEye"),
-             glGetUniformLocation(p, "uDirectionalDir"),
-             glGetUniformLocation(p, "uDirectionalColor"),
-             glGetUniformLocation(p, "uPointCount"),
-             glGetUniformLocation(p, "uPointPosition"),
-             glGetUniformLocation(p, "uPointColor"),
-             glGetUniformLocation(p, "uSpotCount"),
-             glGetUniformLocation(p, "uSpotPosition"),
-             glGetUniformLocation(p, "uSpotDir"),
-             glGetUniformLocation(p, "uSpotColor"),
-             glGetUniformLocation(p, "uSpotCone"),
-             glGetUniformLocation(p, "uFogColor"),
-             glGetUniformLocation(p, "uFogRange")};
+    auto at = [p](const char* name) { return glGetUniformLocation(p, name); };
+    lit.u = {at("uModel"),          at("uViewProjection"),   at("uNormalMatrix"),
+             at("uInflate"),        at("uTwoSided"),         at("uColor"),
+             at("uUnlit"),          at("uAmbient"),          at("uEye"),
+             at("uDirectionalDir"), at("uDirectionalColor"), at("uPointCount"),
+             at("uPointPosition"),  at("uPointColor"),       at("uSpotCount"),
+             at("uSpotPosition"),   at("uSpotDir"),          at("uSpotColor"),
+             at("uSpotCone"),       at("uFogColor"),         at("uFogRange"),
+             at("uScale"),          at("uSurface"),          at("uRoughness"),
+             at("uExposure"),       at("uSunShadowOn"),      at("uSpotShadowOn"),
+             at("uSunMatrix"),      at("uSpotMatrix")};
+    glUseProgram(p);
+    glUniform1i(at("uSurfaces"), 0);
+    glUniform1i(at("uSunShadow"), 1);
+    glUniform1i(at("uSpotShadow"), 2);
+    glUseProgram(0);
     return true;
 }
 
 void SceneRenderer::UseProgram(bool withSpots) {
-    LitProgram* wanted = withSpots ? &spotlit_ : &plain_;
+    LitProgram* wanted = preset_.perPixel ? &lit_[preset_.shadows ? kPixelLitShadows : kPixelLit]
+                         : withSpots      ? &lit_[kVertexLitSpots]
+                                          : &lit_[kVertexLit];
     if (wanted == current_) return;
     current_ = wanted;
     glUseProgram(current_->program.id());
@@ -203,7 +204,12 @@ void SceneRenderer::UseProgram(bool withSpots) {
 
 bool SceneRenderer::Create(std::string& error) {
     if (created_) return true;
-    if (!BuildLit(plain_, false, error) || !BuildLit(spotlit_, true, error)) return false;
+    for (int b = 0; b < kBuildCount; ++b) {
+        if (!BuildLit(lit_[b], static_cast<Build>(b), error)) return false;
+    }
+    if (!shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error))
+        return false;
+    shadowLightModel_ = shadowProgram_.Uniform("uLightModel");
     if (!particleProgram_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment,
                                 error))
         return false;
@@ -221,9 +227,13 @@ bool SceneRenderer::Create(std::string& error) {
 
 void SceneRenderer::Release() {
     if (!created_) return;
-    plain_.program.Release();
-    spotlit_.program.Release();
+    for (LitProgram& lit : lit_) lit.program.Release();
+    shadowProgram_.Release();
     particleProgram_.Release();
+    surfaces_.Release();
+    sunShadow_.Release();
+    spotShadow_.Release();
+    multisample_.Release();
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteBuffers(1, &particleVbo_);
     particleVao_ = particleVbo_ = 0;
@@ -232,9 +242,13 @@ void SceneRenderer::Release() {
 }
 
 void SceneRenderer::Abandon() {
-    plain_.program.Abandon();
-    spotlit_.program.Abandon();
+    for (LitProgram& lit : lit_) lit.program.Abandon();
+    shadowProgram_.Abandon();
     particleProgram_.Abandon();
+    surfaces_.Abandon();
+    sunShadow_.Abandon();
+    spotShadow_.Abandon();
+    multisample_.Abandon();
     particleVao_ = particleVbo_ = 0;
     meshes_.Abandon();
     created_ = false;
@@ -371,9 +385,13 @@ bool SceneRenderer::ScreenWindow(const SceneObject& object, const Mat4& model, c
 void SceneRenderer::Collect(const World& world, const ViewSetup& view, const LightSet& lights) {
     opaque_.clear();
     transparent_.clear();
+    casters_.clear();
     PoseAnimatedParts(world);
     FindCells(world, view);
     Frustum frustum(view.viewProjection);
+    float pixelsPerRadian =
+        static_cast<float>(height_) /
+        (2 * std::tan(glm::radians(std::clamp(fieldOfView_, 1.0f, 179.0f)) / 2));
     for (auto& object : world.objects()) {
         if (!object->activeInHierarchy()) continue;
         for (auto& c : object->components()) {
@@ -385,6 +403,9 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             item.renderer = r;
             item.model = object->localToWorld();
             if (const Mat4* adjust = PoseOf(*object)) item.model = *adjust * item.model;
+            if (preset_.shadows && r->castShadows && !r->emissive && r->color.w >= 0.999f &&
+                !mesh->doubleSided)
+                casters_.push_back({mesh, item.model});
             WorldSphere s = BoundsInWorld(item.model, mesh->boundsCenter, mesh->boundsRadius);
             VisibilityCell::Box box = BoxInWorld(item.model, mesh->boxMin, mesh->boxMax);
             if (!frustum.Sees(s.centre, s.radius) ||
@@ -399,6 +420,17 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             // among the opaque, the depth test spares most of their pixels.
             if (s.radius > kBackdropRadius) item.nearness += view.farClip;
             item.lightMask = LightsReaching(lights, s.centre, s.radius);
+            item.mesh = mesh;
+            if (r->primitive == Primitive::Sphere || r->primitive == Primitive::Capsule ||
+                r->primitive == Primitive::Cylinder) {
+                // Pixels across the view that the shape's bounds cover.
+                float distance = std::max(glm::length(s.centre - view.eye), 0.05f);
+                float pixels = s.radius / distance * pixelsPerRadian;
+                auto detail = pixels < 24                        ? MeshLibrary::Detail::Coarse
+                              : pixels > 260 && preset_.perPixel ? MeshLibrary::Detail::Fine
+                                                                 : MeshLibrary::Detail::Normal;
+                item.mesh = meshes_.For(*r, detail);
+            }
             item.color = r->color;
             item.emissive = r->emissive;
             item.mirrored = glm::determinant(Mat3(item.model)) < 0;
@@ -419,13 +451,24 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
               [](auto& a, auto& b) { return a.nearness > b.nearness; });
 }
 
+namespace {
+
+// Colours are chosen as they look on screen; light adds up in linear light.
+Vec3 Linear(const Vec3& c) {
+    return glm::pow(glm::max(c, Vec3(0)), Vec3(2.2f));
+}
+
+}  // namespace
+
 void SceneRenderer::SetFrameUniforms(const ViewSetup& view, const LightSet& lights,
                                      const Color& fog) {
-    for (LitProgram* lit : {&plain_, &spotlit_}) {
-        const LitUniforms& u = lit->u;
-        glUseProgram(lit->program.id());
+    bool linear = preset_.perPixel;
+    auto shade = [linear](const Vec3& c) { return linear ? Linear(c) : c; };
+    for (LitProgram& lit : lit_) {
+        const LitUniforms& u = lit.u;
+        glUseProgram(lit.program.id());
         glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-        glUniform3fv(u.ambient, 1, glm::value_ptr(lights.ambient));
+        glUniform3fv(u.ambient, 1, glm::value_ptr(shade(lights.ambient)));
         glUniform3fv(u.eye, 1, glm::value_ptr(view.eye));
         for (size_t i = 0; i < kMaxDirectional; ++i) {
             DirectionalLight d = i < lights.directional.size()
@@ -433,14 +476,19 @@ void SceneRenderer::SetFrameUniforms(const ViewSetup& view, const LightSet& ligh
                                      : DirectionalLight{Vec3(0, -1, 0), Vec3(0)};
             GLint at = static_cast<GLint>(i);
             glUniform3fv(u.directionalDir + at, 1, glm::value_ptr(d.direction));
-            glUniform3fv(u.directionalColor + at, 1, glm::value_ptr(d.color));
+            glUniform3fv(u.directionalColor + at, 1, glm::value_ptr(shade(d.color)));
         }
-        lit->boundLights = ~0u;
-        glUniform3fv(u.fogColor, 1, glm::value_ptr(Vec3(fog)));
+        lit.boundLights = ~0u;
+        glUniform3fv(u.fogColor, 1, glm::value_ptr(shade(Vec3(fog))));
         glUniform2f(u.fogRange, view.farClip * 0.35f, view.farClip);
+        glUniform1f(u.exposure, 1.4f);
+        glUniform1i(u.sunShadowOn, sunShadowOn_ ? 1 : 0);
+        glUniform1i(u.spotShadowOn, spotShadowOn_ ? 1 : 0);
+        glUniformMatrix4fv(u.sunMatrix, 1, GL_FALSE, glm::value_ptr(sunMatrix_));
+        glUniformMatrix4fv(u.spotMatrix, 1, GL_FALSE, glm::value_ptr(spotMatrix_));
     }
-    current_ = &plain_;
-    glUseProgram(plain_.program.id());
+    current_ = &lit_[kVertexLit];
+    glUseProgram(current_->program.id());
 }
 
 // Uploads the lights of one mesh, skipped when the mesh before it had the same ones.
@@ -459,12 +507,12 @@ void SceneRenderer::UseLights(unsigned mask) {
         if (l.isSpot()) {
             spotPosition[spots] = Vec4(l.position, l.range);
             spotDir[spots] = l.direction;
-            spotColor[spots] = l.color;
+            spotColor[spots] = preset_.perPixel ? Linear(l.color) : l.color;
             spotCone[spots] = Vec2(l.cosOuter, l.cosInner);
             ++spots;
         } else {
             pointPosition[points] = Vec4(l.position, l.range);
-            pointColor[points] = l.color;
+            pointColor[points] = preset_.perPixel ? Linear(l.color) : l.color;
             ++points;
         }
     }
@@ -500,7 +548,7 @@ void SceneRenderer::UseWindow(const Vec4& window) {
 }
 
 void SceneRenderer::Draw(const window::DrawItem& item, bool outline) {
-    const GpuMesh* mesh = meshes_.For(*item.renderer);
+    const GpuMesh* mesh = item.mesh;
     if (!mesh) return;
     UseWindow(item.window);
     bool spots = !outline && !item.emissive && (item.lightMask & spotMask_) != 0;
@@ -509,6 +557,13 @@ void SceneRenderer::Draw(const window::DrawItem& item, bool outline) {
     Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(item.model)));
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    const Material& material = item.renderer->material;
+    Vec3 size(glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
+              glm::length(Vec3(item.model[2])));
+    glUniform3fv(u.scale, 1, glm::value_ptr(size));
+    glUniform2f(u.surface, outline ? 0.0f : static_cast<float>(material.surface),
+                std::max(material.repeat, 0.01f));
+    glUniform1f(u.roughness, std::clamp(material.roughness, 0.0f, 1.0f));
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     if (outline) {
         // The inflated shell's back faces peek out around the model as its outline.
@@ -579,24 +634,115 @@ void SceneRenderer::DrawParticles(const ViewSetup& view) {
     counters_.triangles += count / 3;
 }
 
-void SceneRenderer::Render(World& world, int width, int height, float deltaTime) {
+namespace {
+
+constexpr int kSunShadowSize = 2048;    // texels a side
+constexpr int kSpotShadowSize = 1024;   // texels a side
+constexpr float kSunShadowReach = 18;   // metres from the middle of the map to its edge
+constexpr float kSunShadowDepth = 120;  // metres of the box the map covers along the light
+
+// The sun's view of a box round what the eye sees near it, moved in whole texels so the edges
+// of shadows stand still as the player turns.
+Mat4 SunView(const Vec3& direction, const ViewSetup& view) {
+    Vec3 d = glm::normalize(direction);
+    Vec3 up = std::abs(d.y) > 0.95f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
+    Vec3 centre = view.eye + view.forward * (kSunShadowReach * 0.5f);
+    Mat4 look = glm::lookAt(Vec3(0), d, up);
+    Vec3 c(look * Vec4(centre, 1));
+    float texel = 2 * kSunShadowReach / kSunShadowSize;
+    c = glm::floor(c / texel) * texel;
+    Mat4 ortho = glm::ortho(c.x - kSunShadowReach, c.x + kSunShadowReach, c.y - kSunShadowReach,
+                            c.y + kSunShadowReach, -c.z - kSunShadowDepth * 0.5f,
+                            -c.z + kSunShadowDepth * 0.5f);
+    return ortho * look;
+}
+
+Mat4 SpotView(const LocalLight& spot) {
+    Vec3 d = glm::normalize(spot.direction);
+    Vec3 up = std::abs(d.y) > 0.95f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
+    float cone = 2 * std::acos(std::clamp(spot.cosOuter, -1.0f, 1.0f)) + glm::radians(6.0f);
+    Mat4 projection = glm::perspective(std::min(cone, glm::radians(170.0f)), 1.0f, 0.05f,
+                                       std::max(spot.range, 0.1f));
+    return projection * glm::lookAt(spot.position, spot.position + d, up);
+}
+
+}  // namespace
+
+void SceneRenderer::DrawShadowCasters(ShadowMap& map, const Mat4& lightViewProjection) {
+    map.Begin();
+    Frustum frustum(lightViewProjection);
+    for (const Caster& c : casters_) {
+        WorldSphere s = BoundsInWorld(c.model, c.mesh->boundsCenter, c.mesh->boundsRadius);
+        if (!frustum.Sees(s.centre, s.radius)) continue;
+        Mat4 m = lightViewProjection * c.model;
+        glUniformMatrix4fv(shadowLightModel_, 1, GL_FALSE, glm::value_ptr(m));
+        glBindVertexArray(c.mesh->vao);
+        glDrawElements(GL_TRIANGLES, c.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++counters_.drawCalls;
+    }
+}
+
+// The sun's and the torch's depth, drawn before the view. Room lights cast none: there are many
+// of them, and their rooms are lit from every side anyway.
+void SceneRenderer::DrawShadows(const ViewSetup& view) {
+    sunShadowOn_ = spotShadowOn_ = false;
+    if (!preset_.shadows) return;
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(shadowProgram_.id());
+    if (!lights_.directional.empty() && Luminance(lights_.directional[0].color) > 0.02f) {
+        sunShadow_.Make(kSunShadowSize);
+        sunMatrix_ = SunView(lights_.directional[0].direction, view);
+        DrawShadowCasters(sunShadow_, sunMatrix_);
+        sunShadowOn_ = true;
+    }
+    for (const LocalLight& l : lights_.local) {
+        if (!l.isSpot()) continue;
+        spotShadow_.Make(kSpotShadowSize);
+        spotMatrix_ = SpotView(l);
+        DrawShadowCasters(spotShadow_, spotMatrix_);
+        spotShadowOn_ = true;
+        break;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, sunShadow_.texture());
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, spotShadow_.texture());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::Render(World& world, int width, int height, float deltaTime, Quality quality) {
+    FrameSignature ignored;
+    Prepare(world, width, height, deltaTime, quality, ignored);
+    DrawPrepared(world);
+}
+
+void SceneRenderer::Prepare(World& world, int width, int height, float deltaTime, Quality quality,
+                            FrameSignature& signature) {
+    shown_ = counters_;
     counters_ = {};
-    Color sky = SkyColor(world);
-    glViewport(0, 0, width, height);
+    preset_ = PresetOf(quality);
+    sky_ = SkyColor(world);
     width_ = width;
     height_ = height;
-    glClearColor(sky.x, sky.y, sky.z, 1);
     particles_.Step(world, deltaTime);
     Camera* camera = Camera::Live(world);
-    if (!camera || width <= 0 || height <= 0) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
-    }
+    hasView_ = camera && width > 0 && height > 0;
+    signature.Add(quality);
+    signature.Add(width);
+    signature.Add(height);
+    signature.Add(sky_);
+    if (!hasView_) return;
     Vec3 shake = ViewShake(world, camera->GetComponent<CameraShake>(), deltaTime);
-    ViewSetup view =
-        MakeView(camera->object(), camera->fieldOfView, camera->nearClip, camera->farClip,
-                 static_cast<float>(width) / static_cast<float>(height), shake);
-    lights_ = GatherLights(world, view.eye);
+    fieldOfView_ = camera->fieldOfView;
+    view_ = MakeView(camera->object(), camera->fieldOfView, camera->nearClip, camera->farClip,
+                     static_cast<float>(width) / static_cast<float>(height), shake);
+    lights_ = GatherLights(world, view_.eye);
     // The brightness setting lifts the light that fills every corner, which is what a dark
     // level lacks; lamps and the torch stay as they are.
     lights_.ambient *= ReadSettingScale(world.prefs(), setting::kBrightness);
@@ -604,8 +750,42 @@ void SceneRenderer::Render(World& world, int width, int height, float deltaTime)
     for (size_t i = 0; i < lights_.local.size(); ++i) {
         if (lights_.local[i].isSpot()) spotMask_ |= 1u << i;
     }
-    Collect(world, view, lights_);
+    Collect(world, view_, lights_);
+    signature.Add(view_.viewProjection);
+    signature.Add(lights_.ambient);
+    for (const DirectionalLight& d : lights_.directional) signature.Add(d);
+    for (const LocalLight& l : lights_.local) signature.Add(l);
+    for (const auto* list : {&opaque_, &transparent_}) {
+        for (const DrawItem& item : *list) {
+            signature.Add(item.renderer);
+            signature.Add(item.model);
+            signature.Add(item.color);
+            signature.Add(item.outlined);
+            signature.Add(item.outlineColor);
+        }
+    }
+    for (auto& [key, e] : particles_.emitters()) {
+        for (const Particle& p : e.particles) signature.Add(p.position);
+    }
+}
 
+void SceneRenderer::DrawPrepared(World& world) {
+    int width = width_, height = height_;
+    const Color& sky = sky_;
+    if (!hasView_) {
+        glViewport(0, 0, width, height);
+        glClearColor(sky.x, sky.y, sky.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    const ViewSetup& view = view_;
+    if (preset_.patternSize > 0) surfaces_.Make(preset_.patternSize);
+    DrawShadows(view);
+
+    bool multisampled = preset_.samples > 0 && multisample_.Make(width, height, preset_.samples);
+    if (multisampled) multisample_.Bind();
+    glViewport(0, 0, width, height);
+    glClearColor(sky.x, sky.y, sky.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     boundWindow_ = Vec4(-1);
@@ -613,6 +793,8 @@ void SceneRenderer::Render(World& world, int width, int height, float deltaTime)
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.texture());
     SetFrameUniforms(view, lights_, sky);
     for (auto& item : opaque_) Draw(item, false);
     for (auto& item : opaque_) {
@@ -632,6 +814,7 @@ void SceneRenderer::Render(World& world, int width, int height, float deltaTime)
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
+    if (multisampled) multisample_.Resolve();
     if (world.time().frameCount % 600 == 0) meshes_.Trim();
 }
 

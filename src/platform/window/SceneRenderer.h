@@ -5,8 +5,11 @@
 
 #include "platform/World.h"
 #include "platform/look/VisibilityCell.h"
+#include "platform/window/FrameSignature.h"
 #include "platform/window/GpuMesh.h"
 #include "platform/window/ParticleField.h"
+#include "platform/window/RenderQuality.h"
+#include "platform/window/SceneTargets.h"
 #include "platform/window/SceneView.h"
 #include "platform/window/ShaderProgram.h"
 
@@ -21,7 +24,15 @@ class SceneRenderer {
     // The context went away with everything in it; nothing may be deleted through it.
     void Abandon();
     // `deltaTime` is the frame's scaled time for the effects the renderer animates itself.
-    void Render(World& world, int width, int height, float deltaTime);
+    void Render(World& world, int width, int height, float deltaTime,
+                Quality quality = Quality::Low);
+    // Render in two steps: what the frame will show, with its signature added to `signature`,
+    // and then the drawing of it (which may be left out when nothing changed).
+    void Prepare(World& world, int width, int height, float deltaTime, Quality quality,
+                 FrameSignature& signature);
+    void DrawPrepared(World& world);
+    // The prepared frame is not drawn: the counters stay those of the frame on screen.
+    void SkipPrepared() { counters_ = shown_; }
     const FrameCounters& counters() const { return counters_; }
 
   private:
@@ -31,7 +42,10 @@ class SceneRenderer {
         GLint pointCount, pointPosition, pointColor, spotCount, spotPosition, spotDir, spotColor,
             spotCone;
         GLint fogColor, fogRange;
+        GLint scale, surface, roughness, exposure, sunShadowOn, spotShadowOn, sunMatrix, spotMatrix;
     };
+    // The builds of the lit program (see SceneShaders.h).
+    enum Build { kVertexLit, kVertexLitSpots, kPixelLit, kPixelLitShadows, kBuildCount };
     void Collect(const World& world, const ViewSetup& view, const LightSet& lights);
     void FindCells(const World& world, const ViewSetup& view);
     bool ScreenWindow(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
@@ -41,6 +55,8 @@ class SceneRenderer {
     void PoseAnimatedParts(const World& world);
     const Mat4* PoseOf(const SceneObject& object) const;
     void SetFrameUniforms(const ViewSetup& view, const LightSet& lights, const Color& fog);
+    void DrawShadows(const ViewSetup& view);
+    void DrawShadowCasters(ShadowMap& map, const Mat4& lightViewProjection);
     void Draw(const window::DrawItem& item, bool outline);
     void DrawParticles(const ViewSetup& view);
 
@@ -49,10 +65,24 @@ class SceneRenderer {
         LitUniforms u{};
         unsigned boundLights = ~0u;  // the light set its uniforms hold
     };
-    bool BuildLit(LitProgram& lit, bool withSpots, std::string& error);
+    bool BuildLit(LitProgram& lit, Build build, std::string& error);
     void UseProgram(bool withSpots);
-    LitProgram plain_, spotlit_;
-    LitProgram* current_ = &plain_;
+    LitProgram lit_[kBuildCount];
+    LitProgram* current_ = &lit_[kVertexLit];
+    QualityPreset preset_ = PresetOf(Quality::Low);
+    SurfaceArray surfaces_;
+    ShadowMap sunShadow_, spotShadow_;
+    MultisampleTarget multisample_;
+    ShaderProgram shadowProgram_;
+    GLint shadowLightModel_ = -1;
+    bool sunShadowOn_ = false, spotShadowOn_ = false;
+    Mat4 sunMatrix_{1}, spotMatrix_{1};
+    // What casts a shadow this frame, seen or not: the mesh and where it stands.
+    struct Caster {
+        const GpuMesh* mesh;
+        Mat4 model;
+    };
+    std::vector<Caster> casters_;
     ShaderProgram particleProgram_;
     GLint particleViewProjection_ = -1;
     GLuint particleVao_ = 0, particleVbo_ = 0;
@@ -71,10 +101,15 @@ class SceneRenderer {
     };
     std::vector<CellView> cells_;
     int width_ = 0, height_ = 0;
-    Vec4 boundWindow_{0};  // the scissor box set last, in pixels (x, y, width, height)
+    float fieldOfView_ = 60;  // degrees, vertical, of this frame's camera
+    Vec4 boundWindow_{0};     // the scissor box set last, in pixels (x, y, width, height)
     std::vector<float> particleVertices_;
     FrameCounters counters_;
+    FrameCounters shown_;  // of the last frame drawn
     LightSet lights_;
+    ViewSetup view_;
+    Color sky_{0};
+    bool hasView_ = false;
     unsigned spotMask_ = 0;  // which of the frame's local lights are spots
     std::vector<std::pair<const SceneObject*, Mat4>> posed_;  // part, world-space adjustment
     bool created_ = false;

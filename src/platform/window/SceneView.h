@@ -51,8 +51,11 @@ struct LightSet {
 // The whole screen as a rectangle in normalised device coordinates (x0, y0, x1, y1).
 inline constexpr Vec4 kWholeScreen{-1, -1, 1, 1};
 
+struct GpuMesh;
+
 struct DrawItem {
     const MeshRenderer* renderer = nullptr;
+    const GpuMesh* mesh = nullptr;  // the shape at the detail chosen for its size on screen
     Mat4 model{1};
     Color color{1};
     bool emissive = false;

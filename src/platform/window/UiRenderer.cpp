@@ -77,8 +77,6 @@ bool UiRenderer::Create(std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     PackedFloatAttributes({2, 2, 4});  // position, place in the texture, colour: kFloats
     glBindVertexArray(0);
-    const unsigned char white = 255;
-    white_ = MakeTexture(1, 1, &white);
     std::vector<unsigned char> disc(static_cast<size_t>(kDiscSize) * kDiscSize);
     for (int y = 0; y < kDiscSize; ++y) {
         for (int x = 0; x < kDiscSize; ++x) {
@@ -89,6 +87,7 @@ bool UiRenderer::Create(std::string& error) {
         }
     }
     disc_ = MakeTexture(kDiscSize, kDiscSize, disc.data());
+
     created_ = true;
     return true;
 }
@@ -98,7 +97,6 @@ void UiRenderer::Release() {
     program_.Release();
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
-    glDeleteTextures(1, &white_);
     glDeleteTextures(1, &disc_);
     for (auto& [size, t] : atlasTextures_) glDeleteTextures(1, &t);
     for (GLuint t : staleTextures_) glDeleteTextures(1, &t);
@@ -107,7 +105,7 @@ void UiRenderer::Release() {
 
 void UiRenderer::Abandon() {
     program_.Abandon();
-    vao_ = vbo_ = white_ = disc_ = 0;
+    vao_ = vbo_ = disc_ = 0;
     atlasTextures_.clear();
     staleTextures_.clear();
     layouts_.clear();
@@ -179,7 +177,9 @@ void UiRenderer::Quad(GLuint texture, const PixelRect& clip, float x0, float y0,
 
 void UiRenderer::Rect(const PixelRect& r, const Color& c, const PixelRect& clip) {
     if (c.w <= 0) return;
-    Quad(white_, clip, r.x, r.y, r.x + r.width, r.y + r.height, 0, 0, 1, 1, c);
+    // The middle of the disc is solid: rectangles and round shapes then share one picture and
+    // go to the driver in one batch.
+    Quad(disc_, clip, r.x, r.y, r.x + r.width, r.y + r.height, 0.5f, 0.5f, 0.5f, 0.5f, c);
 }
 
 void UiRenderer::Disc(const Vec2& centre, float radius, const Color& c) {
@@ -191,6 +191,47 @@ void UiRenderer::Disc(const Vec2& centre, float radius, const Color& c, const Pi
     if (c.w <= 0) return;
     Quad(disc_, clip, centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius, 0,
          0, 1, 1, c);
+}
+
+void UiRenderer::RoundedRect(const PixelRect& r, float radius, const Color& c,
+                             const PixelRect& clip, bool hollow) {
+    if (c.w <= 0) return;
+    radius = std::min({radius, r.width * 0.5f, r.height * 0.5f});
+    if (radius < 1) {
+        Rect(r, c, clip);
+        return;
+    }
+    GLuint t = disc_;
+    float x0 = r.x, x1 = r.x + radius, x2 = r.x + r.width - radius, x3 = r.x + r.width;
+    float y0 = r.y, y1 = r.y + radius, y2 = r.y + r.height - radius, y3 = r.y + r.height;
+    // Nine pieces: the corners are quarters of the disc, the edges its middle stretched.
+    const float xs[4] = {x0, x1, x2, x3}, ys[4] = {y0, y1, y2, y3}, uv[4] = {0, 0.5f, 0.5f, 1};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            // Hollow: only the bottom row, all that shows of a shadow just below its panel.
+            if (hollow && j != 2) continue;
+            Quad(t, clip, xs[i], ys[j], xs[i + 1], ys[j + 1], uv[i], uv[j], uv[i + 1], uv[j + 1],
+                 c);
+        }
+    }
+}
+
+// A panel or a button: round corners over a soft shadow below it, unless it fills the screen.
+void UiRenderer::Panel(const PixelRect& r, const Color& c, const PixelRect& clip, float scale) {
+    bool screen = r.width >= width_ * 0.95f && r.height >= height_ * 0.95f;
+    if (screen || c.w <= 0) {
+        Rect(r, c, clip);
+        return;
+    }
+    float radius = std::min(14 * scale, std::min(r.width, r.height) * 0.3f);
+    if (c.w >= 0.6f) {
+        // A dark copy just below, its middle left out under the panel: a shadow for the cost of
+        // a thin rim, drawn with the panel's own picture so the two go in one batch.
+        PixelRect shadow{r.x, r.y + 4 * scale, r.width, r.height};
+        RoundedRect(shadow, radius, Color(0, 0, 0, 0.3f * c.w), clip, c.w > 0.85f);
+    }
+    RoundedRect(r, radius, c, clip);
 }
 
 bool UiRenderer::Sprite(const std::string& name, const PixelRect& r, const Color& c,
@@ -210,6 +251,69 @@ bool UiRenderer::Sprite(const std::string& name, const PixelRect& r, const Color
         Disc(Vec2(mid.x, bodyTop + bodyH * 0.4f), side * 0.07f, hole, clip);
         Rect({mid.x - side * 0.025f, bodyTop + bodyH * 0.4f, side * 0.05f, bodyH * 0.35f}, hole,
              clip);
+        return true;
+    }
+    if (name == "pause") {
+        float bar = side * 0.2f, h = side * 0.62f;
+        Rect({mid.x - side * 0.28f, mid.y - h * 0.5f, bar, h}, c, clip);
+        Rect({mid.x + side * 0.08f, mid.y - h * 0.5f, bar, h}, c, clip);
+        return true;
+    }
+    if (name == "hint") {
+        // A light bulb: the glass, its neck and the screw cap, and two rays.
+        Disc(Vec2(mid.x, mid.y - side * 0.1f), side * 0.3f, c, clip);
+        Rect({mid.x - side * 0.14f, mid.y + side * 0.12f, side * 0.28f, side * 0.12f}, c, clip);
+        Color cap = Dim(c, 0.7f);
+        Rect({mid.x - side * 0.12f, mid.y + side * 0.26f, side * 0.24f, side * 0.08f}, cap, clip);
+        Rect({mid.x - side * 0.08f, mid.y + side * 0.36f, side * 0.16f, side * 0.06f}, cap, clip);
+        return true;
+    }
+    if (name == "mission") {
+        // A flag on a pole.
+        Rect({mid.x - side * 0.3f, mid.y - side * 0.4f, side * 0.08f, side * 0.8f}, c, clip);
+        Rect({mid.x - side * 0.22f, mid.y - side * 0.38f, side * 0.5f, side * 0.32f}, c, clip);
+        Rect({mid.x + side * 0.04f, mid.y - side * 0.3f, side * 0.24f, side * 0.16f}, Dim(c, 0.75f),
+             clip);
+        return true;
+    }
+    if (name == "sound" || name == "music") {
+        if (name == "music") {
+            // A quaver: a head, a stem and a flag.
+            Disc(Vec2(mid.x - side * 0.12f, mid.y + side * 0.24f), side * 0.16f, c, clip);
+            Rect({mid.x, mid.y - side * 0.38f, side * 0.08f, side * 0.62f}, c, clip);
+            Rect({mid.x, mid.y - side * 0.38f, side * 0.3f, side * 0.1f}, c, clip);
+            return true;
+        }
+        // A speaker: its box and cone stepped out, and a sound wave.
+        Rect({mid.x - side * 0.38f, mid.y - side * 0.12f, side * 0.16f, side * 0.24f}, c, clip);
+        for (int i = 0; i < 3; ++i) {
+            float h = side * (0.32f + 0.14f * i);
+            Rect({mid.x - side * 0.22f + side * 0.08f * i, mid.y - h * 0.5f, side * 0.08f, h}, c,
+                 clip);
+        }
+        Rect({mid.x + side * 0.16f, mid.y - side * 0.16f, side * 0.06f, side * 0.32f}, c, clip);
+        Rect({mid.x + side * 0.3f, mid.y - side * 0.26f, side * 0.06f, side * 0.52f}, c, clip);
+        return true;
+    }
+    if (name == "title") {
+        // The title picture: the neighbour's house at night with a lit window and a light in
+        // the door left ajar, drawn behind the game's name.
+        Color wall(0.93f, 0.74f, 0.52f, c.w), roof(0.72f, 0.18f, 0.14f, c.w);
+        Color lit(1.0f, 0.86f, 0.45f, c.w), dark(0.16f, 0.18f, 0.28f, c.w);
+        float w = r.width, h = r.height, x = r.x, y = r.y;
+        // The roof in steps, each narrower than the one below.
+        for (int i = 0; i < 6; ++i) {
+            float inset = w * 0.04f * i + w * 0.02f;
+            Rect({x + inset, y + h * (0.32f - 0.05f * i), w - 2 * inset, h * 0.055f}, roof, clip);
+        }
+        Rect({x + w * 0.08f, y + h * 0.37f, w * 0.84f, h * 0.6f}, wall, clip);
+        Rect({x + w * 0.7f, y + h * 0.02f, w * 0.07f, h * 0.2f}, Dim(roof, 0.7f), clip);
+        for (int i = 0; i < 3; ++i) {
+            Color pane = i == 1 ? lit : dark;
+            Rect({x + w * (0.15f + 0.27f * i), y + h * 0.45f, w * 0.16f, h * 0.18f}, pane, clip);
+        }
+        Rect({x + w * 0.44f, y + h * 0.7f, w * 0.12f, h * 0.27f}, dark, clip);
+        Rect({x + w * 0.44f, y + h * 0.7f, w * 0.03f, h * 0.27f}, lit, clip);
         return true;
     }
     if (name == "coin") {
@@ -263,7 +367,7 @@ void UiRenderer::DrawNode(const UiNode& n, const UiPointerState& pointer, double
     auto look = [&](Color c) {
         return Faded(disabled ? Greyed(c) : pressed ? Dim(c, 0.7f) : c, n.opacity);
     };
-    if (n.layout->enabled()) Rect(n.rect, look(n.layout->background), n.clip);
+    if (n.layout->enabled()) Panel(n.rect, look(n.layout->background), n.clip, scale);
     if (auto* image = o.GetComponent<Image>(); image && image->enabled()) {
         if (!Sprite(image->sprite, n.rect, look(image->color), n.clip))
             Rect(n.rect, look(image->color), n.clip);
@@ -298,6 +402,41 @@ void UiRenderer::FocusRing(const UiNode& n, float scale) {
 void UiRenderer::DrawNodes(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
                            double unscaledTime, float promptTextScale) {
     for (const UiNode& n : nodes) DrawNode(n, pointer, unscaledTime, promptTextScale);
+}
+
+void UiRenderer::Sign(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
+                      double unscaledTime, float promptTextScale, FrameSignature& signature) {
+    signature.Add(pointer.pressed);
+    signature.Add(pointer.focused);
+    signature.Add(pointer.focusedButton);
+    signature.Add(promptTextScale);
+    if (pointer.focused) signature.Add(std::fmod(unscaledTime, 1.0) < 0.5);
+    for (const UiNode& n : nodes) {
+        const SceneObject& o = *n.object;
+        signature.Add(n.rect);
+        signature.Add(n.clip);
+        signature.Add(n.opacity);
+        signature.Add(n.layout->enabled());
+        signature.Add(n.layout->background);
+        if (auto* image = o.GetComponent<Image>(); image && image->enabled()) {
+            signature.Add(std::string_view(image->sprite));
+            signature.Add(image->color);
+        }
+        if (auto* input = o.GetComponent<TextInput>(); input && input->enabled()) {
+            signature.Add(std::string_view(input->text));
+            signature.Add(std::string_view(input->placeholder));
+        }
+        if (auto* label = o.GetComponent<TextLabel>(); label && label->enabled()) {
+            signature.Add(std::string_view(label->text));
+            signature.Add(label->fontSize);
+            signature.Add(label->color);
+        }
+        if (auto* button = o.GetComponent<Button>()) {
+            signature.Add(button->enabled());
+            signature.Add(button->interactable);
+            signature.Add(std::string_view(button->label));
+        }
+    }
 }
 
 void UiRenderer::End() {

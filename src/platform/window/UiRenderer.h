@@ -7,6 +7,7 @@
 #include "platform/World.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/window/Font.h"
+#include "platform/window/FrameSignature.h"
 #include "platform/window/Gl.h"
 #include "platform/window/ShaderProgram.h"
 #include "platform/window/TextFit.h"
@@ -41,12 +42,20 @@ class UiRenderer {
     void Rect(const PixelRect& r, const Color& c, const PixelRect& clip);
     void Disc(const Vec2& centre, float radius, const Color& c);
     void Disc(const Vec2& centre, float radius, const Color& c, const PixelRect& clip);
+    // A rectangle with round corners of `radius` pixels; `hollow` draws only its bottom edge,
+    // the rest lying under a panel (a shadow).
+    void RoundedRect(const PixelRect& r, float radius, const Color& c, const PixelRect& clip,
+                     bool hollow = false);
     // The text fitted to its box (wrapped, shrunk, cut as a last resort).
     void Text(const TextBox& text, const Color& c, const PixelRect& clip);
     // `promptTextScale` sizes the labels that follow the player's text-size setting.
     void DrawNodes(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
                    double unscaledTime, float promptTextScale = 1);
     void End();
+    // Adds what the nodes will show to a frame's signature: places, colours, texts, pictures,
+    // the pressed and focused buttons and the caret's blink.
+    static void Sign(const std::vector<UiNode>& nodes, const UiPointerState& pointer,
+                     double unscaledTime, float promptTextScale, FrameSignature& signature);
     int drawCalls() const { return drawCalls_; }
 
   private:
@@ -66,7 +75,8 @@ class UiRenderer {
 
     ShaderProgram program_;
     GLint screenUniform_ = -1;
-    GLuint vao_ = 0, vbo_ = 0, white_ = 0, disc_ = 0;
+    GLuint vao_ = 0, vbo_ = 0, disc_ = 0;
+    void Panel(const PixelRect& r, const Color& c, const PixelRect& clip, float scale);
     std::map<int, GLuint> atlasTextures_;
     std::vector<GLuint> staleTextures_;  // of atlases replaced this frame, deleted at the next
     // Laid-out text by content, size and box: labels rarely change between frames.

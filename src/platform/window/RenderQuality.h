@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+class PreferenceStore;
+}
+
+namespace platform::window {
+
+// The graphics presets of the settings screen, stored as `graphicsQuality` 0, 1, 2.
+enum class Quality { Low, Medium, High };
+
+// What a preset draws. Low keeps the per-vertex light a software rasteriser can hold at its
+// frame rate, with plain surfaces; the others light every pixel in linear light with a tone
+// map and show each surface's pattern, and high adds shadows and anti-aliasing.
+struct QualityPreset {
+    int patternSize;  // texels a side of each surface pattern; 0 for none
+    bool perPixel;
+    bool shadows;
+    int samples;  // anti-aliasing samples a pixel; 0 for none
+};
+
+QualityPreset PresetOf(Quality quality);
+
+// Low on a software rasteriser, high on a graphics card: `renderer` is the driver's own name.
+Quality DefaultQualityFor(std::string_view renderer);
+bool IsSoftwareRenderer(std::string_view renderer);
+
+// The preset in force: the one asked for on the command line for this run, else the stored one,
+// else the driver's default.
+Quality ChooseQuality(const PreferenceStore& prefs, std::optional<Quality> forRun,
+                      Quality driverDefault);
+
+// "low", "medium", "high"; nullopt for anything else.
+std::optional<Quality> ParseQuality(std::string_view name);
+
+}  // namespace platform::window
