@@ -20,8 +20,8 @@ constexpr float kUpper = house::kStoreyHeight;
 constexpr Vec3 kInTheJunkRoom{9.6f, kUpper, -1.0f};
 constexpr Vec3 kGone{-0.5f, 0, 15.0f};                 // past the gate at the end of the yard
 const Vec3 kBall = In(Room::LowerRoom, 0.62f, 0.75f);  // on the floor, in sight of the door
-constexpr Vec3 kBoyWaits{-0.7f, kFloor, -1.5f};  // either side of the lower door, out of its way
-constexpr Vec3 kGirlWaits{-0.7f, kFloor, -3.6f};
+constexpr Vec3 kFirstWaits{-0.7f, kFloor, -1.5f};  // either side of the lower door, out of its way
+constexpr Vec3 kSecondWaits{-0.7f, kFloor, -3.6f};
 constexpr Vec3 kKidsDoor{-2.0f, 1.1f, -2.5f};  // what the camera looks at: the lower door
 
 // The kids wait at his living-room door; upstairs he potters about his junk room; in the kitchen
@@ -58,12 +58,12 @@ const level::CutScene kAlarm{
       {{0.0f, {3.5f, 0, 13.5f}},
        {4.7f, {3.5f, 0, 13.5f}},
        {5.8f, {-0.4f, kFloor, 5}},
-       {7.0f, kBoyWaits}}},
+       {7.0f, kFirstWaits}}},
      {Cast::Child,
       {{0.0f, {-3.5f, 0, 13.5f}},
        {4.9f, {-3.5f, 0, 13.5f}},
        {6.0f, {-0.6f, kFloor, 5.2f}},
-       {7.0f, kGirlWaits}}}},
+       {7.0f, kSecondWaits}}}},
 };
 
 // The front door stands open; the kids run out of the living room with their ball, down the path
@@ -98,7 +98,7 @@ const level::CutScene kHomeAgain{
 // The kids as they wait at the lower door, facing it.
 SceneObject& Kids(LevelSet& set) {
     SceneObject& kids = set.Marker("Kids", Door("LowerRoomDoorway"));
-    for (Vec3 at : {kBoyWaits, kGirlWaits}) {
+    for (Vec3 at : {kFirstWaits, kSecondWaits}) {
         SceneObject& kid = set.Actor(Cast::Child, kids);
         kid.SetPosition(at);
         kid.SetRotation(Euler(0, -90, 0));

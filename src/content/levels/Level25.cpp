@@ -31,30 +31,31 @@ constexpr float kKidsRun = 7;          // metres per second
 // The kids wait in the back yard; the camera looks in at him dozing in front of his television,
 // then up at his bedroom and across his kitchen to the fridge.
 const level::CutScene kOpening{
-    {{0.0f, {1.9f, 1.5f, 7.6f}, {-0.5f, 0.9f, 10.2f}},
-     {2.2f, {1.6f, 1.6f, 7.2f}, {-0.5f, 1.0f, 10.5f}},
+    {{0.0f, {3.4f, 1.5f, 8.4f}, {-0.5f, 0.9f, 10.2f}},
+     {2.2f, {3.0f, 1.6f, 8.0f}, {-0.5f, 1.0f, 10.5f}},
      {2.3f, {-3.0f, 1.8f, -0.6f}, kOnHisSofa + Vec3(0, 0.9f, 0)},
      {4.3f, {-3.3f, 1.7f, -1.0f}, kOnHisSofa + Vec3(0, 0.9f, 0)},
      {4.4f, {3.9f, 4.6f, -0.6f}, kBedroomGoal},
      {5.8f, {4.2f, 4.5f, -0.8f}, kBedroomGoal},
      {5.9f, {5.0f, 1.8f, -0.8f}, kFridgeGoal},
      {7.2f, {5.6f, 1.7f, -1.0f}, kFridgeGoal}},
-    {{Cast::Child, {{0.0f, kBoyWaits}}}, {Cast::Child, {{0.0f, kGirlWaits}}}},
+    {{Cast::Child, {{0.0f, kGirlWaits}}}, {Cast::Child, {{0.0f, kBoyWaits}}}},
 };
 
-// Both kids in a group the scenario shows when play starts, the boy first.
+// Both kids in a group the scenario shows when play starts. Children are cast in pairs, a girl
+// and then a boy, so the girl is made first.
 SceneObject& Kids(LevelSet& set, Level25& s) {
     SceneObject& kids = set.Marker("Kids", house::kBackDoorStep);
-    s.BoyKid = set.Follower("BoyKid", kids,
-                            {.start = kBoyWaits,
-                             .heading = 180,
-                             .followDistance = kFollowDistance,
-                             .runSpeed = kKidsRun});
     s.GirlKid = set.Follower("GirlKid", kids,
                              {.start = kGirlWaits,
                               .heading = 180,
                               .followDistance = kFollowDistance,
                               .runSpeed = kKidsRun});
+    s.BoyKid = set.Follower("BoyKid", kids,
+                            {.start = kBoyWaits,
+                             .heading = 180,
+                             .followDistance = kFollowDistance,
+                             .runSpeed = kKidsRun});
     kids.SetActive(false);
     return kids;
 }
