@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "QuietWorld.h"
+#include "Resident.h"
 #include "app/Console.h"
 #include "content/Scenes.h"
 #include "platform/Scene.h"
@@ -31,22 +32,6 @@ void StartLevel(World& world, int level) {
     content::CreateRunServices(world);
     world.prefs().SetInt("level", level);
     world.LoadSceneNow("GamePlay");
-}
-
-// The walkthroughs read the hint panel's steps, which are words of the English tables.
-WorldConfig PlayWorld() {
-    WorldConfig c = QuietWorld();
-    c.textFolder = PRANKHOUSE_SOURCE_DIR "/data/text";
-    c.language = "en";
-    return c;
-}
-
-// Resident set size in kilobytes, from the kernel's view of this process.
-long ResidentKilobytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * 4;
 }
 
 // A first load in a fresh world: the navigation mesh is built from the house's geometry.
@@ -130,7 +115,7 @@ void BM_CampaignLoop(benchmark::State& state) {
     std::vector<std::vector<double>> levelFrame(kRounds, std::vector<double>(scripts.size()));
     long afterFirst = 0, afterLast = 0;
     for (auto _ : state) {
-        World world(PlayWorld());
+        World world(QuietWorld());
         content::RegisterScenes(world);
         content::CreateRunServices(world);
         for (int round = 0; round < kRounds; ++round) {
