@@ -88,7 +88,7 @@ std::string ReadFile(const std::filesystem::path& path) {
     return s.str();
 }
 
-// Each level's walkthrough, in the order of the levels; a level without one is left out.
+// Each level's walkthrough, in the order of the levels; an empty one for a level that has none.
 std::vector<std::string> Walkthroughs() {
     std::vector<std::string> scripts;
     for (int level = 1; level <= content::kLevelCount; ++level) {
@@ -96,7 +96,7 @@ std::vector<std::string> Walkthroughs() {
         std::snprintf(name, sizeof name, "level%02d.txt", level);
         std::string script =
             ReadFile(std::filesystem::path(PRANKHOUSE_SOURCE_DIR) / "walkthroughs" / name);
-        if (!script.empty()) scripts.push_back(std::move(script));
+        scripts.push_back(std::move(script));
     }
     return scripts;
 }
@@ -105,13 +105,28 @@ double Mean(const std::vector<double>& v) {
     return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
 }
 
-// Twenty rounds of the whole game in one process. Per level and round, the mean cost of its
+// The middle frame: what a level's frames cost, untouched by the few another process on the
+// machine happened to hold up.
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    auto middle = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+    std::nth_element(v.begin(), middle, v.end());
+    return *middle;
+}
+
+// Twenty rounds of the whole game in one process. Per level and round, the median cost of its
 // frames (the frame that loads the scene is the load's figure, not play, and is left out); the
 // figures say how much the resident memory grew from the first round to the last, and how much
 // the frames of the level that slowed most cost more in the last round than in the first.
 void BM_CampaignLoop(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const std::vector<std::string> scripts = Walkthroughs();
+    for (size_t i = 0; i < scripts.size(); ++i) {
+        if (scripts[i].empty()) {
+            state.SkipWithError(("level " + std::to_string(i + 1) + " has no walkthrough").c_str());
+            return;
+        }
+    }
     std::vector<std::vector<double>> levelFrame(kRounds, std::vector<double>(scripts.size()));
     long afterFirst = 0, afterLast = 0;
     for (auto _ : state) {
@@ -138,7 +153,7 @@ void BM_CampaignLoop(benchmark::State& state) {
                     state.SkipWithError(err.str().c_str());
                     return;
                 }
-                levelFrame[round][i] = Mean(micros);
+                levelFrame[round][i] = Median(std::move(micros));
             }
             if (round == 0) afterFirst = ResidentKilobytes();
         }

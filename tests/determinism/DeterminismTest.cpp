@@ -100,7 +100,8 @@ TEST(Determinism, each_level_played_after_the_ones_before_it_ends_as_it_does_alo
         char name[32];
         std::snprintf(name, sizeof name, "level%02d.txt", level);
         std::string script = ReadFile(PRANKHOUSE_SOURCE_DIR "/walkthroughs/" + std::string(name));
-        if (!script.empty()) levels.emplace_back(name, script);  // a level still to be written
+        ASSERT_FALSE(script.empty()) << name;
+        levels.emplace_back(name, script);
     }
     // One world at a time: the game's components publish themselves for the world that is live.
     std::vector<uint64_t> alone;
