@@ -1,5 +1,7 @@
 #include "levels/LetterLock.h"
 
+#include "player/LockOpenningScript.h"
+
 namespace letter_lock {
 
 namespace {
@@ -26,6 +28,23 @@ void Dial(const std::string& typed, int* const (&flags)[kLetters], const Dials& 
         if (typed == std::string(kCode, static_cast<size_t>(stage))) Take(stage, flags, dials);
         return;
     }
+}
+
+void Open(const Opening& o) {
+    o.hand.SetBool("OpenLock", true);
+    o.lock.SetBool("OpenLock", true);
+    LockOpenningScript::instance->SetEnabled(false);
+    o.setUp.SetActive(false);
+    o.hands.SetActive(true);
+    o.neighbour.SetActive(true);
+    o.confirm.SetActive(false);
+}
+
+void PutAway() {
+    LockOpenningScript& lock = *LockOpenningScript::instance;
+    lock.HandLock->SetActive(false);
+    lock.DoorLock->SetActive(false);
+    lock.SetEnabled(false);
 }
 
 }  // namespace letter_lock

@@ -24,4 +24,21 @@ struct Dials {
 // at once matches nothing, and no letter is ever taken back.
 void Dial(const std::string& typed, int* const (&flags)[kLetters], const Dials& dials);
 
+// What the confirm button moves: the hand and the lock play their opening, the lock's set-up
+// goes and gives the player his hands back, the neighbour comes, and the button goes, since a
+// second press would open the lock again and tell the story twice.
+struct Opening {
+    platform::Animator& hand;
+    platform::Animator& lock;
+    platform::SceneObject& setUp;  // the lock trigger's set-up
+    platform::SceneObject& hands;  // the player's hands, as the lock trigger hid them
+    platform::SceneObject& neighbour;
+    platform::SceneObject& confirm;
+};
+void Open(const Opening& opening);
+
+// Once the door is open the lock is put away: the lock in the hands and on the door go, and the
+// lock trigger does nothing more.
+void PutAway();
+
 }  // namespace letter_lock

@@ -1,16 +1,9 @@
 #include "levels/Level24_CutScene1.h"
 
 #include "levels/LetterLock.h"
-#include "player/LockOpenningScript.h"
 
-using platform::Color;
 using platform::TextInput;
 using platform::TimedSequence;
-
-namespace {
-// With the sun gone the house is lit only by what the sky leaves.
-constexpr Color kNightAmbient{106 / 255.0f, 106 / 255.0f, 106 / 255.0f, 0};
-}  // namespace
 
 void Level24_CutScene1::Describe(platform::ClassBuilder<Level24_CutScene1>& c) {
     c.Op("OpenLock", &Level24_CutScene1::OpenLock);
@@ -49,14 +42,8 @@ void Level24_CutScene1::Update() {
 }
 
 void Level24_CutScene1::OpenLock() {
-    HandAnimator->SetBool("OpenLock", true);
-    LockAnimator->SetBool("OpenLock", true);
-    LockOpenningScript::instance->SetEnabled(false);
-    LockOpenningObject->SetActive(false);
-    PlayerThinhgs->SetActive(true);
-    Enemy->SetActive(true);
-    // Open is open: a second press would open it again and tell the story twice.
-    LevelUnlockInputFieldEnter->SetActive(false);
+    letter_lock::Open({*HandAnimator, *LockAnimator, *LockOpenningObject, *PlayerThinhgs, *Enemy,
+                       *LevelUnlockInputFieldEnter});
     StartSequence(offHandObjects());
 }
 
@@ -65,11 +52,8 @@ TimedSequence Level24_CutScene1::offHandObjects() {
     co_await Wait{kUntilTheDoorOpens};
     Swap(*KitchenClosedRoomDoor, *KitchenOpenRoomDoor2);
     ClosePanel(*LevelUnlockInputField);
-    LockOpenningScript& lock = *LockOpenningScript::instance;
-    Hide({lock.HandLock, lock.DoorLock});
-    lock.SetEnabled(false);
-    DirectionalLight->Require<platform::Light>().color = Color(0, 0, 0, 1);
-    world().ambientColor = kNightAmbient;
+    letter_lock::PutAway();
+    SunDown(*DirectionalLight);
     PasswordComplete->SetActive(false);
     Prompt(2);
     HintStep(2);
