@@ -4,6 +4,8 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "TextWorld.h"
 #include "flow/Captions.h"
@@ -33,7 +35,9 @@ class FitChecker {
   public:
     explicit FitChecker(Font& font) : font_(font) {}
 
-    std::string within;  // the name of the panel whose texts are checked; empty for every text
+    // Only the texts under this part of an object path (names joined by /) are checked; empty for
+    // every text.
+    std::string within;
 
     // `prepare` readies the world for a shape, for words that are made and sized in play.
     void Check(World& world, const std::string& where,
