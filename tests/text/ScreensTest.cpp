@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "TextWorld.h"
@@ -125,12 +126,9 @@ Font& TheFont() {
     return font;
 }
 
-}  // namespace
-
-// Side by side on the same panel, no button and no label's words run into each other, in any
-// language, window shape or text size.
-TEST(Screens, no_button_or_words_overlap_a_neighbour_on_any_screen_in_any_language) {
-    Font& font = TheFont();
+// Every screen as a player comes to it, in each language in turn, for `look` to see.
+void EachScreenInEachLanguage(
+    const std::function<void(World&, const Screen&, const Language&)>& look) {
     for (const Screen& screen : kScreens) {
         World world(TableWorld());
         content::RegisterScenes(world);
@@ -139,24 +137,35 @@ TEST(Screens, no_button_or_words_overlap_a_neighbour_on_any_screen_in_any_langua
         for (const Language& l : world.texts().languages()) {
             world.texts().SetLanguage(l.code);
             RefreshWords(world);
-            for (const Shape& shape : kShapes) {
-                float scale = UiScale(shape.height);
-                for (float textScale : {1.0f, setting::kPromptTextSize.maximum / 100.0f}) {
-                    auto nodes = LayoutUi(world, shape.width, shape.height);
-                    for (auto& [parent, items] : ItemsByParent(font, nodes, scale, textScale)) {
-                        for (size_t i = 0; i < items.size(); ++i) {
-                            for (size_t k = i + 1; k < items.size(); ++k) {
-                                EXPECT_FALSE(Overlap(items[i].rect, items[k].rect))
-                                    << screen.name << ", " << l.code << " " << shape.name << " at "
-                                    << textScale * 100 << "%: " << PathOf(*items[i].object)
-                                    << " and " << items[k].object->name();
-                            }
+            look(world, screen, l);
+        }
+    }
+}
+
+}  // namespace
+
+// Side by side on the same panel, no button and no label's words run into each other, in any
+// language, window shape or text size.
+TEST(Screens, no_button_or_words_overlap_a_neighbour_on_any_screen_in_any_language) {
+    Font& font = TheFont();
+    EachScreenInEachLanguage([&](World& world, const Screen& screen, const Language& l) {
+        for (const Shape& shape : kShapes) {
+            float scale = UiScale(shape.height);
+            for (float textScale : {1.0f, setting::kPromptTextSize.maximum / 100.0f}) {
+                auto nodes = LayoutUi(world, shape.width, shape.height);
+                for (auto& [parent, items] : ItemsByParent(font, nodes, scale, textScale)) {
+                    for (size_t i = 0; i < items.size(); ++i) {
+                        for (size_t k = i + 1; k < items.size(); ++k) {
+                            EXPECT_FALSE(Overlap(items[i].rect, items[k].rect))
+                                << screen.name << ", " << l.code << " " << shape.name << " at "
+                                << textScale * 100 << "%: " << PathOf(*items[i].object) << " and "
+                                << items[k].object->name();
                         }
                     }
                 }
             }
         }
-    }
+    });
 }
 
 // A picture on a button, such as the badge over the hint button's edge, leaves its words room,
@@ -164,36 +173,26 @@ TEST(Screens, no_button_or_words_overlap_a_neighbour_on_any_screen_in_any_langua
 TEST(Screens, a_button_s_words_stand_clear_of_the_picture_on_it) {
     Font& font = TheFont();
     int pictures = 0;
-    for (const Screen& screen : kScreens) {
-        World world(TableWorld());
-        content::RegisterScenes(world);
-        content::CreateRunServices(world);
-        RunLines(world, screen.lines);
-        for (const Language& l : world.texts().languages()) {
-            world.texts().SetLanguage(l.code);
-            RefreshWords(world);
-            for (const Shape& shape : kShapes) {
-                float scale = UiScale(shape.height);
-                auto nodes = LayoutUi(world, shape.width, shape.height);
-                for (const UiNode& picture : nodes) {
-                    const SceneObject* button = picture.object->parent();
-                    if (!picture.layout->passesPointer || !button ||
-                        !button->GetComponent<Button>())
-                        continue;
-                    auto on = std::find_if(nodes.begin(), nodes.end(),
-                                           [&](const UiNode& n) { return n.object == button; });
-                    if (on == nodes.end()) continue;
-                    ++pictures;
-                    for (const PixelRect& words : WordsOf(font, *on, scale, 1)) {
-                        EXPECT_FALSE(Overlap(words, picture.rect))
-                            << screen.name << ", " << l.code << " " << shape.name
-                            << ": the words of " << PathOf(*button) << " run into its "
-                            << picture.object->name();
-                    }
+    EachScreenInEachLanguage([&](World& world, const Screen& screen, const Language& l) {
+        for (const Shape& shape : kShapes) {
+            float scale = UiScale(shape.height);
+            auto nodes = LayoutUi(world, shape.width, shape.height);
+            for (const UiNode& picture : nodes) {
+                const SceneObject* button = picture.object->parent();
+                if (!picture.layout->passesPointer || !button || !button->GetComponent<Button>())
+                    continue;
+                auto on = std::find_if(nodes.begin(), nodes.end(),
+                                       [&](const UiNode& n) { return n.object == button; });
+                if (on == nodes.end()) continue;
+                ++pictures;
+                for (const PixelRect& words : WordsOf(font, *on, scale, 1)) {
+                    EXPECT_FALSE(Overlap(words, picture.rect))
+                        << screen.name << ", " << l.code << " " << shape.name << ": the words of "
+                        << PathOf(*button) << " run into its " << picture.object->name();
                 }
             }
         }
-    }
+    });
     EXPECT_GT(pictures, 0);
 }
 
