@@ -6,6 +6,7 @@
 //   soak_random_play --seconds 600 --ads on|off [--seed N] [--every 30] [--tolerance 5]
 //
 // Exit 0 when the curve stayed flat, 1 when it did not, 2 for bad arguments or a run that ended.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -222,7 +223,10 @@ int main(int argc, char** argv) {
         auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
         std::printf("ads %s, %.0f s, sampled every %.0f s\n", s.ads ? "on" : "off", s.seconds,
                     s.every);
-        std::printf("%8s %12s %8s %8s %10s\n", "seconds", "game s", "loads", "cards", "rss kB");
+        // Beside the resident memory, the heap in use: the two apart tell memory the game still
+        // holds from pages the allocator keeps after it was given back.
+        std::printf("%8s %12s %8s %8s %10s %10s\n", "seconds", "game s", "loads", "cards", "rss kB",
+                    "heap kB");
         long settled = 0, highest = 0, lowest = 0;
         double next = 0;
         while (elapsed() < s.seconds) {
@@ -233,8 +237,8 @@ int main(int argc, char** argv) {
             }
             if (elapsed() < next) continue;
             const long rss = ResidentKilobytes();
-            std::printf("%8.0f %12.0f %8d %8d %10ld\n", elapsed(), world.time().time,
-                        player.gameplayLoads(), player.cards(), rss);
+            std::printf("%8.0f %12.0f %8d %8d %10ld %10zu\n", elapsed(), world.time().time,
+                        player.gameplayLoads(), player.cards(), rss, mallinfo2().uordblks / 1024);
             std::fflush(stdout);
             if (next >= s.settle) {
                 if (!settled) settled = lowest = highest = rss;
