@@ -527,6 +527,9 @@ void World::LoadSceneNow(std::string_view name) {
         log_.Write("no scene named \"" + std::string(name) + "\" to load");
         return;
     }
+    // As a run's first scene, at the time scale a run starts with: its first frame must not
+    // stand still because the scene before it ended with the game stopped.
+    time_.timeScale = 1;
     ReplaceScene(std::string(name));
 }
 
@@ -543,6 +546,9 @@ void World::ReplaceScene(const std::string& name) {
     unloading_ = true;
     ApplyDestructions();
     unloading_ = false;
+    // A scene's physics steps fall on the same frames whatever ran before it.
+    fixedAccumulator_ = 0;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->SceneCleared();
     ++scenesLoaded_;
     sceneName_ = name;
     size_t firstNew = objects_.size();
