@@ -35,12 +35,13 @@ void Level23::CutScene2() {
 TimedSequence Level23::CutScene2off() {
     co_await PlayCutScene(Cutscene2, Cutscene2Offtime, {Enemy, Player, Playerthings},
                           {Enemy, EnemyTransFormPosition});
-    Show({Kids, Player, Playerthings});
+    Show({Kids, Player, Playerthings, lowerDoor_FootStep});
     Prompt(2);
     HintStep(2);
 }
 
 void Level23::LowerDoorOpened() {
+    lowerDoor_FootStep->SetActive(false);
     Show({OffMeshLink, MagicEura});
     HintStep(3);
 }

@@ -28,7 +28,8 @@ class Level23 : public Scenario<Level23> {
     FIELD(ObjectRef, Kids);
     FIELD(ObjectRef, MagicEura);    // the glow behind the lower door, with the level's goal in it
     FIELD(ObjectRef, OffMeshLink);  // the way through the lower door, open with the glow
-    FIELD(ObjectRef, alarm_FootStep);  // footprints to the fire alarm, until it rings
+    FIELD(ObjectRef, alarm_FootStep);      // footprints to the fire alarm, until it rings
+    FIELD(ObjectRef, lowerDoor_FootStep);  // from the alarm to the kids, until the door opens
 
     void Start() override;
     void CutScene2();

@@ -36,6 +36,7 @@ void Level25::CountTrigger() {
     } else if (num == 1) {
         SayGoodbye(*BoyKid);
         num = 2;
+        downstairs_FootStep->SetActive(true);
         HintStep(2);
     }
     ++counter;

@@ -17,7 +17,8 @@ class Level25 : public Scenario<Level25> {
     FIELD(ObjectRef, Kids);             // the group of both kids
     FIELD(ObjectRef, GirlKid);          // each with an animator and a NeighbourAi
     FIELD(ObjectRef, BoyKid);
-    FIELD(int, counter, 0);  // goal entries counted so far
+    FIELD(int, counter, 0);                 // goal entries counted so far
+    FIELD(ObjectRef, downstairs_FootStep);  // from the first goal down to the second's way
 
     void Start() override;
     void Update();

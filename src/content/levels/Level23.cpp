@@ -23,6 +23,7 @@ const Vec3 kBall = In(Room::LowerRoom, 0.62f, 0.75f);  // on the floor, in sight
 constexpr Vec3 kFirstWaits{-0.7f, kFloor, -1.5f};  // either side of the lower door, out of its way
 constexpr Vec3 kSecondWaits{-0.7f, kFloor, -3.6f};
 constexpr Vec3 kKidsDoor{-2.0f, 1.1f, -2.5f};  // what the camera looks at: the lower door
+constexpr Vec3 kBeforeTheLowerDoor{-1.0f, kFloor, -2.5f};  // in the hall, between the kids
 
 // The kids wait at his living-room door; upstairs he potters about his junk room; in the kitchen
 // the fire alarm hangs on the wall.
@@ -149,6 +150,11 @@ void BuildLevel23(LevelSet& set) {
                                                     {0.8f, kFloor, 0.5f},
                                                     Door("KitchenDoorway"),
                                                     house::kBeforeTheFireAlarm});
+    // Once the alarm has rung, from where the player stands back to the kids at the lower door.
+    s.lowerDoor_FootStep = set.Trail("lowerDoor_FootStep", {house::kBeforeTheFireAlarm,
+                                                            Door("KitchenDoorway"),
+                                                            {0.4f, kFloor, -2.5f},
+                                                            kBeforeTheLowerDoor});
     s.Kids = Kids(set);
     s.MagicEura = set.Goal("MagicEura", kBall + Vec3(0.6f, 0, 0), 0.8f);
     Ball(set, *s.MagicEura, Vec3(-0.6f, 0, 0));

@@ -71,6 +71,14 @@ void BuildLevel25(LevelSet& set) {
     SceneObject& toTheFridge =
         set.Trail("ToTheFridge",
                   {kByTheKitchenDoor, Door("KitchenDoorway"), {6.0f, kFloor, -1.2f}, kFridgeGoal});
+    // From the boy's goodbye round the stairwell and down the stairs to the last save point.
+    s.downstairs_FootStep = set.Trail("downstairs_FootStep", {kBedroomGoal,
+                                                              Door("UpperRightRoomDoorway"),
+                                                              {0.3f, kUpper, -2.0f},
+                                                              {0.3f, kUpper, 5.2f},
+                                                              house::kTopOfTheStairs,
+                                                              {2.0f, kFloor, -1.5f},
+                                                              kByTheKitchenDoor});
     set.SavePoints("CheckPoints",
                    {house::kBackDoorStep, kFootOfTheStairs, house::kTopOfTheStairs,
                     kInTheBedroomDoor, kByTheKitchenDoor},
