@@ -1,5 +1,9 @@
 #include "platform/World.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <limits>
 
@@ -549,6 +553,12 @@ void World::ReplaceScene(const std::string& name) {
     // A scene's physics steps fall on the same frames whatever ran before it.
     fixedAccumulator_ = 0;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->SceneCleared();
+#ifdef __GLIBC__
+    // What the last scene freed goes back to the system before the next is built. The C library
+    // keeps freed blocks once a large one (a physics world's pools) has been given back, so over
+    // thousands of loads the resident memory would stand megabytes above what is in use.
+    ::malloc_trim(0);
+#endif
     ++scenesLoaded_;
     sceneName_ = name;
     size_t firstNew = objects_.size();
