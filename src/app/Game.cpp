@@ -71,7 +71,9 @@ int RunScript(World& world, const Options& o, Backend* backend, std::ostream& ou
     Console console(world, o.frameTime, out, err);
     if (backend) {
         console.SetAfterFrame([&world, backend] {
-            backend->PumpEvents(world);
+            // A closed window, or the system asking the game to stop (a terminal's interrupt, a
+            // session ending), ends a script where it is, as it ends play.
+            if (!backend->PumpEvents(world)) world.device().Quit();
             backend->Render(world);
             backend->EndFrame();
         });

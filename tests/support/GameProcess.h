@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,6 +108,10 @@ class GameProcess {
             pid_ = -1;
         }
         return code_;
+    }
+    // Sends the running game a signal, as a terminal or the system would.
+    void Signal(int signal) {
+        if (pid_ > 0) ::kill(pid_, signal);
     }
     const std::string& output() const { return output_; }
     const std::string& errors() const { return errors_; }
