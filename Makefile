@@ -5,9 +5,10 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build play test test-asan test-tsan fuzz lint bench screenshots format clean
+.PHONY: all deps configure build play test install package test-asan test-tsan fuzz lint bench soak screenshots format clean
 
 all: build
 
@@ -27,6 +28,14 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The game, its data, its menu entry, icon and AppStream metadata under PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# A Debian package of the same, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 $(ASAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRANKHOUSE_SANITIZE=ON -DPRANKHOUSE_BENCH=OFF
@@ -54,7 +63,7 @@ $(FUZZ_BUILD)/build.ninja: | deps
 fuzz: deps $(FUZZ_BUILD)/build.ninja
 	@scripts/install-deps fuzz
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@for t in preferences console_line options; do \
+	@for t in preferences ads navcache console_line options; do \
 	  corpus=$(FUZZ_BUILD)/corpus/$$t; mkdir -p $$corpus $(FUZZ_BUILD)/findings; \
 	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 	  $(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
@@ -75,6 +84,17 @@ bench: build
 	    *render_frame|*guns_drawn) LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" $$b || exit 1 ;; \
 	    *) $$b $(BENCH_ARGS) || exit 1 ;; \
 	  esac; done
+
+# Random play in one process for SOAK_SECONDS (default ten minutes), with the advertisements on
+# and off side by side, each printing its resident memory as it goes; fails when either grew or
+# shrank by more than 5% after its first minute. Not part of `make test`.
+SOAK_SECONDS ?= 600
+soak: build
+	@rm -f $(BUILD)/soak-ads-*.txt
+	@$(BUILD)/bench/soak_random_play --seconds $(SOAK_SECONDS) --ads on > $(BUILD)/soak-ads-on.txt 2>&1 & on=$$!; \
+	  $(BUILD)/bench/soak_random_play --seconds $(SOAK_SECONDS) --ads off > $(BUILD)/soak-ads-off.txt 2>&1; off=$$?; \
+	  wait $$on; on=$$?; cat $(BUILD)/soak-ads-on.txt $(BUILD)/soak-ads-off.txt; \
+	  test $$on -eq 0 && test $$off -eq 0
 
 screenshots: build
 	scripts/screenshots $(BUILD)

@@ -2,6 +2,7 @@
 // mesh and all 25 level sets), one frame of level 1 in play and in its opening, and every
 // built level played by its walkthrough, frame by frame, to find its busiest moment.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -84,6 +85,42 @@ void BM_ReloadGamePlay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReloadGamePlay)->Unit(benchmark::kMillisecond);
+
+// What loads of the gameplay scene keep for good: the heap in use after a number of loads (the
+// second argument) less what it was before them, once the first loads have filled the caches.
+// With the advertisements on (first argument 1) and off (0). Memory that stays flat over hours
+// of play keeps as much after four times the loads as after one.
+void BM_HeapKeptByGamePlayLoads(benchmark::State& state) {
+    WorldConfig config = QuietWorld();
+    if (state.range(0)) {
+        config.network = NetworkMode::On;
+        config.ads = AdSettings();
+    }
+    World world(std::move(config));
+    content::RegisterScenes(world);
+    content::CreateRunServices(world);
+    int level = 0;
+    auto round = [&] {
+        world.prefs().SetInt("level", 1 + level++ % 25);
+        world.LoadScene("GamePlay");
+        for (int i = 0; i < 30; ++i) world.Step(kFrame);
+        world.LoadScene("MainMenu");
+        for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    };
+    for (int i = 0; i < 50; ++i) round();
+    const size_t before = mallinfo2().uordblks;
+    for (auto _ : state) {
+        for (long i = 0; i < state.range(1); ++i) round();
+    }
+    state.counters["heap_kept_kB"] = (double(mallinfo2().uordblks) - double(before)) / 1024;
+}
+BENCHMARK(BM_HeapKeptByGamePlayLoads)
+    ->Args({0, 500})
+    ->Args({0, 2000})
+    ->Args({1, 500})
+    ->Args({1, 2000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One frame of play: the player in the garden, the neighbour patrolling the ground floor.
 void BM_Level1PlayFrame(benchmark::State& state) {

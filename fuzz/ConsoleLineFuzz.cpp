@@ -6,13 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzChecks.h"
 #include "app/ConsoleLine.h"
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
 
 void CheckNumbers(const app::ConsoleLine& line) {
     for (double n : line.numbers) Require(std::isfinite(n));

@@ -7,15 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "app/Options.h"
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> args(1);
@@ -33,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(!error.empty());
         return 0;
     }
-    Require(std::isfinite(o->frameTime) && o->frameTime > 0 && o->frameTime <= 1);
+    Require(std::isfinite(o->frameTime) && o->frameTime >= app::kShortestFrameTime &&
+            o->frameTime <= 1);
     if (o->quitAfter) Require(std::isfinite(*o->quitAfter) && *o->quitAfter >= 0);
     if (o->level) Require(*o->level >= 1 && *o->level <= 25);
     if (o->autoplay) Require(*o->autoplay >= 1 && *o->autoplay <= 25);

@@ -6,22 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzChecks.h"
 #include "platform/PreferenceText.h"
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
-
-bool Printable(std::string_view text) {
-    for (unsigned char ch : text) {
-        if (ch < 0x20 || ch >= 0x7f) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view content(reinterpret_cast<const char*>(data), size);

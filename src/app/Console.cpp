@@ -35,14 +35,11 @@ Console::Console(World& world, float frameTime, std::ostream& out, std::ostream&
 
 namespace {
 
-enum class LineRead { Line, End, TooLong };
+enum class LineRead { Line, End, TooLong, Failed };
 
 // One line, its end (LF, CRLF or CR) removed, and never more than kLongestLine bytes of it in
 // memory: a script with no line ends (a device, a binary file) is refused, not swallowed.
-LineRead ReadLine(std::istream& in, std::string& line) {
-    line.clear();
-    std::istream::sentry ok(in, true);
-    if (!ok) return LineRead::End;
+LineRead ReadBoundedLine(std::istream& in, std::string& line) {
     std::streambuf* buf = in.rdbuf();
     for (;;) {
         int ch = buf->sbumpc();
@@ -60,14 +57,34 @@ LineRead ReadLine(std::istream& in, std::string& line) {
     }
 }
 
+// The same, with a read that fails (the stream buffer raises it) as an outcome of its own and
+// its reason in `why`: a script cut off by an error must not pass for one that ended.
+LineRead ReadLine(std::istream& in, std::string& line, std::string& why) {
+    line.clear();
+    std::istream::sentry ok(in, true);
+    if (!ok) return LineRead::End;
+    try {
+        return ReadBoundedLine(in, line);
+    } catch (const std::exception& e) {
+        in.setstate(std::ios::badbit);
+        why = e.what();
+        return LineRead::Failed;
+    }
+}
+
 }  // namespace
 
 int Console::Run(std::istream& script, const std::string& scriptName) {
-    logMark_ = world_.log().Lines().size();
-    std::string line;
+    logMark_ = world_.log().written();
+    std::string line, why;
     for (;;) {
-        LineRead read = ReadLine(script, line);
+        LineRead read = ReadLine(script, line, why);
         if (read == LineRead::End) break;
+        if (read == LineRead::Failed) {
+            err_ << "cannot read the script " << scriptName << " after line " << lineNumber_ << ": "
+                 << why << "\n";
+            return 2;
+        }
         ++lineNumber_;
         // A byte-order mark (some editors write one) is no part of the first command.
         if (lineNumber_ == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
@@ -80,6 +97,14 @@ int Console::Run(std::istream& script, const std::string& scriptName) {
         if (auto code = Execute(line)) {
             err_ << scriptName << ":" << lineNumber_ << ": " << line << "\n";
             return *code;
+        }
+        // The exit question's "Quit" (or anything else that quits) ends the run here, as it ends
+        // play; the lines after it are not run, and the script says so.
+        if (world_.device().quitRequested()) {
+            out_ << "the game was quit at " << scriptName << ":" << lineNumber_
+                 << "; the lines after it were not run\n";
+            out_.flush();
+            return 0;
         }
     }
     out_ << "script ok\n";
@@ -97,24 +122,15 @@ std::optional<int> Console::Execute(const std::string& raw) {
     if (!line) return std::nullopt;
     using Command = Result (Console::*)(const ConsoleLine&);
     static const std::pair<const char*, Command> kCommands[] = {
-        {"load", &Console::Load},
-        {"frames", &Console::Frames},
-        {"run", &Console::RunFor},
-        {"click", &Console::Click},
-        {"call", &Console::Call},
-        {"key", &Console::Key},
-        {"press", &Console::Press},
-        {"pad", &Console::Pad},
-        {"axis", &Console::Axis},
-        {"text", &Console::Text},
-        {"pref", &Console::Pref},
-        {"goto", &Console::Goto},
-        {"face", &Console::Face},
-        {"teleport", &Console::Teleport},
-        {"print", &Console::Print},
-        {"expect", &Console::Expect},
-        {"until", &Console::Until},
-        {"expect-log", &Console::ExpectLog},
+        {"load", &Console::Load},   {"frames", &Console::Frames},
+        {"run", &Console::RunFor},  {"click", &Console::Click},
+        {"call", &Console::Call},   {"key", &Console::Key},
+        {"press", &Console::Press}, {"pad", &Console::Pad},
+        {"axis", &Console::Axis},   {"text", &Console::Text},
+        {"pref", &Console::Pref},   {"goto", &Console::Goto},
+        {"face", &Console::Face},   {"teleport", &Console::Teleport},
+        {"print", &Console::Print}, {"expect", &Console::Expect},
+        {"until", &Console::Until}, {"expect-log", &Console::ExpectLog},
     };
     Result r;
     for (auto& [name, command] : kCommands) {
@@ -126,6 +142,8 @@ std::optional<int> Console::Execute(const std::string& raw) {
 }
 
 void Console::Frame() {
+    // Play runs no frame after the game was quit, and neither does a script.
+    if (world_.device().quitRequested()) return;
     world_.Step(frameTime_);
     if (afterFrame_) afterFrame_();
 }
@@ -146,7 +164,7 @@ Console::Result Console::Load(const ConsoleLine& l) {
 
 Console::Result Console::Frames(const ConsoleLine& l) {
     auto n = static_cast<long long>(l.numbers[0]);
-    for (long long i = 0; i < n; ++i) Frame();
+    for (long long i = 0; i < n && !world_.device().quitRequested(); ++i) Frame();
     return std::nullopt;
 }
 
@@ -157,7 +175,9 @@ Console::Result Console::RunFor(const ConsoleLine& l) {
         return Malformed("run " + l.args[0] + " would be more than " + std::to_string(kMostFrames) +
                          " frames at this frame time");
     }
-    for (long i = 0; i < static_cast<long>(frames); ++i) Frame();
+    for (long i = 0; i < static_cast<long>(frames) && !world_.device().quitRequested(); ++i) {
+        Frame();
+    }
     return std::nullopt;
 }
 
@@ -185,7 +205,13 @@ Console::Result Console::Call(const ConsoleLine& l) {
         return Malformed(cls + "." + opName +
                          (op->takesInt ? " takes a whole number" : " takes no argument"));
     }
-    op->invoke(*c, hasArg ? static_cast<int>(l.numbers[0]) : 0);
+    // Play stops at a reference that finds nothing; a script that calls an operation the scene
+    // cannot serve has only failed its command, and says what was missing.
+    try {
+        op->invoke(*c, hasArg ? static_cast<int>(l.numbers[0]) : 0);
+    } catch (const MissingReferenceError& missing) {
+        return Failed(cls + "." + opName + ": " + missing.what());
+    }
     return std::nullopt;
 }
 
@@ -231,40 +257,39 @@ Console::Result Console::Pref(const ConsoleLine& l) {
 }
 
 Console::Result Console::Print(const ConsoleLine& l) {
-    std::string error;
-    auto v = Evaluate(l.rest, error);
-    if (!v) return Malformed(error);
-    out_ << l.rest << " = " << *v << "\n";
+    std::string value;
+    if (Result r = EvaluateInto(l.rest, value)) return r;
+    // At once: a program driving the console through a pipe waits for the answer.
+    out_ << l.rest << " = " << value << "\n" << std::flush;
     return std::nullopt;
 }
 
-std::optional<Console::Comparison> Console::Compare(const ConsoleLine& l,
-                                                   std::string& error) const {
+Console::Result Console::Compare(const ConsoleLine& l, Comparison& c) const {
     const std::string& op = l.args[1];
-    auto actual = Evaluate(l.args[0], error);
-    if (!actual) return std::nullopt;
+    std::string actual;
+    if (Result r = EvaluateInto(l.args[0], actual)) return r;
     std::string expected = l.args[2];
     std::string ignored;
     if (auto v = Evaluate(l.args[2], ignored)) expected = *v;
     double x = 0, y = 0;
-    bool numeric = ParseReal(*actual, x) && ParseReal(expected, y);
-    int cmp = numeric ? (x < y ? -1 : x > y ? 1 : 0) : actual->compare(expected);
+    bool numeric = ParseReal(actual, x) && ParseReal(expected, y);
+    int cmp = numeric ? (x < y ? -1 : x > y ? 1 : 0) : actual.compare(expected);
     bool holds = op == "=="   ? cmp == 0
                  : op == "!=" ? cmp != 0
                  : op == "<"  ? cmp < 0
                  : op == "<=" ? cmp <= 0
                  : op == ">"  ? cmp > 0
                               : cmp >= 0;
-    return Comparison{holds, *actual, expected};
+    c = Comparison{holds, actual, expected};
+    return std::nullopt;
 }
 
 Console::Result Console::Expect(const ConsoleLine& l) {
-    std::string error;
-    auto c = Compare(l, error);
-    if (!c) return Malformed(error);
-    if (c->holds) return std::nullopt;
+    Comparison c;
+    if (Result r = Compare(l, c)) return r;
+    if (c.holds) return std::nullopt;
     return Failed("line " + std::to_string(lineNumber_) + ": expected " + l.args[0] + " " +
-                  l.args[1] + " " + c->expected + ", but " + l.args[0] + " is " + c->actual);
+                  l.args[1] + " " + c.expected + ", but " + l.args[0] + " is " + c.actual);
 }
 
 // Frames until the condition holds, none when it already does: a script waits for what it
@@ -276,15 +301,14 @@ Console::Result Console::Until(const ConsoleLine& l) {
         return Malformed("until " + Number(limit) + " s would be more than " +
                          std::to_string(kMostFrames) + " frames at this frame time");
     }
-    std::string error;
     for (long i = 0;; ++i) {
-        auto c = Compare(l, error);
-        if (!c) return Malformed(error);
-        if (c->holds) return std::nullopt;
+        Comparison c;
+        if (Result r = Compare(l, c)) return r;
+        if (c.holds || world_.device().quitRequested()) return std::nullopt;
         if (i >= static_cast<long>(frames)) {
             return Failed("line " + std::to_string(lineNumber_) + ": waited " + Number(limit) +
-                          " s for " + l.args[0] + " " + l.args[1] + " " + c->expected + ", but " +
-                          l.args[0] + " is " + c->actual);
+                          " s for " + l.args[0] + " " + l.args[1] + " " + c.expected + ", but " +
+                          l.args[0] + " is " + c.actual);
         }
         Frame();
     }
@@ -298,82 +322,97 @@ Console::Result Console::ExpectLog(const ConsoleLine& l) {
 // ---- expressions -----------------------------------------------------------------------------
 
 std::optional<std::string> Console::Evaluate(const std::string& e, std::string& error) const {
-    if (e == "scene") return world_.sceneName();
-    if (e == "timescale") return Number(world_.time().timeScale);
-    if (e == "time") return Number(world_.time().time);
-    if (e == "frame") return Number(static_cast<double>(world_.time().frameCount));
-    if (e == "focus") return FocusName();
-    if (StartsWith(e, "pref.")) return Number(world_.prefs().GetInt(e.substr(5), 0));
-    if (StartsWith(e, "active.")) {
-        SceneObject* o = world_.Find(e.substr(7));
-        return std::string(o && o->activeInHierarchy() ? "1" : "0");
+    std::string value;
+    if (Result r = EvaluateInto(e, value)) {
+        error = r->message;
+        return std::nullopt;
     }
-    if (StartsWith(e, "exists.")) return std::string(world_.Find(e.substr(7)) ? "1" : "0");
+    return value;
+}
+
+// A line that can never be read as an expression is malformed; one whose object or component is
+// not there now is a well-formed line that failed, since another moment of play may have it.
+Console::Result Console::EvaluateInto(const std::string& e, std::string& value) const {
+    if (e == "scene") {
+        value = world_.sceneName();
+    } else if (e == "timescale") {
+        value = Number(world_.time().timeScale);
+    } else if (e == "time") {
+        value = Number(world_.time().time);
+    } else if (e == "frame") {
+        value = Number(static_cast<double>(world_.time().frameCount));
+    } else if (e == "focus") {
+        value = FocusName();
+    } else if (StartsWith(e, "pref.")) {
+        value = Number(world_.prefs().GetInt(e.substr(5), 0));
+    } else if (StartsWith(e, "active.")) {
+        SceneObject* o = world_.Find(e.substr(7));
+        value = o && o->activeInHierarchy() ? "1" : "0";
+    } else if (StartsWith(e, "exists.")) {
+        value = world_.Find(e.substr(7)) ? "1" : "0";
+    } else {
+        return ObjectValue(e, value);
+    }
+    return std::nullopt;
+}
+
+Console::Result Console::ObjectValue(const std::string& e, std::string& value) const {
     if (StartsWith(e, "pos.")) {
         SceneObject* o = world_.Find(e.substr(4));
-        if (!o) {
-            error = "no object named \"" + e.substr(4) + "\"";
-            return std::nullopt;
-        }
+        if (!o) return Failed("no object named \"" + e.substr(4) + "\"");
         Vec3 p = o->position();
         char buf[96];
         std::snprintf(buf, sizeof buf, "%.2f,%.2f,%.2f", p.x, p.y, p.z);
-        return std::string(buf);
+        value = buf;
+        return std::nullopt;
     }
     if (StartsWith(e, "anim.")) {
         size_t dot = e.rfind('.');
+        if (dot <= 5) return Malformed("anim takes NAME.PARAM");
         std::string name = e.substr(5, dot - 5), param = e.substr(dot + 1);
-        SceneObject* o = dot > 5 ? world_.Find(name) : nullptr;
+        SceneObject* o = world_.Find(name);
         Animator* a = o ? o->GetComponentInChildren<Animator>(true) : nullptr;
-        if (!a) {
-            error = "no animator on \"" + name + "\"";
-            return std::nullopt;
-        }
-        return Number(a->ParameterValue(param));
+        if (!a) return Failed("no animator on \"" + name + "\"");
+        value = Number(a->ParameterValue(param));
+        return std::nullopt;
     }
     if (StartsWith(e, "enabled.")) {
         std::string query = e.substr(8);
         size_t colon = query.find(':');
-        SceneObject* o = colon == std::string::npos ? nullptr : world_.Find(query.substr(0, colon));
+        if (colon == std::string::npos) return Malformed("enabled takes NAME:CLASS");
+        SceneObject* o = world_.Find(query.substr(0, colon));
         Component* c = o ? o->FindComponentByClass(query.substr(colon + 1)) : nullptr;
-        if (!c) {
-            error = colon == std::string::npos ? "enabled takes NAME:CLASS"
-                                               : "no component for \"" + query + "\"";
-            return std::nullopt;
-        }
-        return std::string(c->enabled() ? "1" : "0");
+        if (!c) return Failed("no component for \"" + query + "\"");
+        value = c->enabled() ? "1" : "0";
+        return std::nullopt;
     }
-    if (StartsWith(e, "field.")) {
-        std::string query = e.substr(6);
-        Component* c = nullptr;
-        size_t colon = query.find(':');
-        std::string where = query;
-        if (colon != std::string::npos) {
-            SceneObject* o = world_.Find(query.substr(0, colon));
-            query = query.substr(colon + 1);
-            size_t dot = query.find('.');
-            if (o && dot != std::string::npos) c = o->FindComponentByClass(query.substr(0, dot));
-        } else {
-            size_t dot = query.find('.');
-            if (dot != std::string::npos) c = world_.FindComponentByClass(query.substr(0, dot));
-        }
+    if (StartsWith(e, "field.")) return FieldValue(e.substr(6), value);
+    return Malformed("\"" + e + "\" is not an expression");
+}
+
+Console::Result Console::FieldValue(std::string query, std::string& value) const {
+    Component* c = nullptr;
+    size_t colon = query.find(':');
+    std::string where = query;
+    if (colon != std::string::npos) {
+        SceneObject* o = world_.Find(query.substr(0, colon));
+        query = query.substr(colon + 1);
         size_t dot = query.find('.');
-        if (dot == std::string::npos) {
-            error = "field takes CLASS.FIELD or NAME:CLASS.FIELD";
-            return std::nullopt;
-        }
-        if (!c) {
-            error = "no component for \"" + where + "\"";
-            return std::nullopt;
-        }
-        const FieldInfo* f = c->Info().Field(query.substr(dot + 1));
-        if (!f) {
-            error = c->Info().name + " has no published field \"" + query.substr(dot + 1) + "\"";
-            return std::nullopt;
-        }
-        return FormatFieldValue(*f, f->get(*c));
+        if (o && dot != std::string::npos) c = o->FindComponentByClass(query.substr(0, dot));
+    } else {
+        size_t dot = query.find('.');
+        if (dot != std::string::npos) c = world_.FindComponentByClass(query.substr(0, dot));
     }
-    error = "\"" + e + "\" is not an expression";
+    size_t dot = query.find('.');
+    if (dot == std::string::npos) return Malformed("field takes CLASS.FIELD or NAME:CLASS.FIELD");
+    if (!c) return Failed("no component for \"" + where + "\"");
+    // A class never has a field it does not publish: that is a slip in the line, not in play.
+    const FieldInfo* f = c->Info().Field(query.substr(dot + 1));
+    if (!f) {
+        return Malformed(c->Info().name + " has no published field \"" + query.substr(dot + 1) +
+                         "\"");
+    }
+    value = FormatFieldValue(*f, f->get(*c));
     return std::nullopt;
 }
 

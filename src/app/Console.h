@@ -54,15 +54,22 @@ class Console {
     Result Print(const ConsoleLine& l);
     Result Expect(const ConsoleLine& l);
     Result Until(const ConsoleLine& l);
-    // Whether `expr OP value` holds now, with what it compared; nullopt with the reason in
-    // `error` when the expression cannot be read.
+    // Whether `expr OP value` holds now, with what it compared.
     struct Comparison {
-        bool holds;
+        bool holds = false;
         std::string actual;
         std::string expected;
     };
-    std::optional<Comparison> Compare(const ConsoleLine& l, std::string& error) const;
+    // The line's expression against its value in `c`, or why it cannot be compared: a line
+    // that can never be read (2), or one whose object or component is not there now (1).
+    Result Compare(const ConsoleLine& l, Comparison& c) const;
     Result ExpectLog(const ConsoleLine& l);
+
+    // The value of an expression in `value`, or why there is none: malformed (2) or failed (1).
+    Result EvaluateInto(const std::string& expr, std::string& value) const;
+    // pos., anim., enabled. and field.: the expressions that name an object or a component.
+    Result ObjectValue(const std::string& expr, std::string& value) const;
+    Result FieldValue(std::string query, std::string& value) const;
 
     struct MotionFrame;
     // Why a motion command cannot go on after a frame, when what it works on is gone.

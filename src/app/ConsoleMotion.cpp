@@ -155,6 +155,10 @@ Console::Result Console::Goto(const ConsoleLine& l) {
     };
     std::optional<float> leftBeforeFrame;
     while (elapsed < limit) {
+        if (world_.device().quitRequested()) {
+            stop();
+            return std::nullopt;  // the run ends here, where the script says it did
+        }
         if (leftBeforeFrame) {
             f.player = f.eye = Player();  // the active player: one that is caught stops the walk
             if (auto gone = LostOnTheWay("goto", name, scene, f)) {
@@ -240,6 +244,7 @@ Console::Result Console::Face(const ConsoleLine& l) {
     int pitchStuck = 0;  // frames the view would not tilt further: it is at its limit
     float lastPitch = Pitch(f.eye->forward());
     for (int frame = 0; frame < 240; ++frame) {
+        if (world_.device().quitRequested()) break;
         if (auto gone = LostOnTheWay("face", name, scene, f)) {
             stop();
             return Failed(*gone);
@@ -261,6 +266,7 @@ Console::Result Console::Face(const ConsoleLine& l) {
         Frame();
     }
     stop();
+    if (world_.device().quitRequested()) return std::nullopt;
     return Failed("face " + name + ": the view did not come round to it in 4 s");
 }
 

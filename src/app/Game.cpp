@@ -12,6 +12,7 @@
 #include "app/Console.h"
 #include "app/GameFiles.h"
 #include "app/ScratchFolder.h"
+#include "app/ScriptSource.h"
 #include "content/Scenes.h"
 #include "platform/Scene.h"
 
@@ -21,13 +22,23 @@ using namespace platform;
 
 namespace {
 
-std::filesystem::path WalkthroughFile(int level) {
+std::filesystem::path WalkthroughFile(int level, const std::filesystem::path& gameFiles) {
     char name[32];
     std::snprintf(name, sizeof name, "level%02d.txt", level);
     if (const char* dir = std::getenv("PRANKHOUSE_WALKTHROUGHS"); dir && *dir) {
         return std::filesystem::path(dir) / name;
     }
+    // An installed game keeps them with its other files; a built one reads the source tree's.
+    std::error_code ec;
+    std::filesystem::path installed = gameFiles / "walkthroughs";
+    if (!gameFiles.empty() && std::filesystem::is_directory(installed, ec)) return installed / name;
     return std::filesystem::path(PRANKHOUSE_WALKTHROUGH_DIR) / name;
+}
+
+// The game's own files: the folder --game-files names, else the one beside the program or in
+// the source tree.
+std::filesystem::path GameFilesFor(const Options& o) {
+    return o.gameFiles ? *o.gameFiles : FindGameFiles(ProgramFile(), SourceGameFiles());
 }
 
 // A run starts in the splash; a level asked for on the command line starts in play.
@@ -63,24 +74,16 @@ int RunScript(World& world, const Options& o, Backend* backend, std::ostream& ou
             backend->EndFrame();
         });
     }
-    int code = 0;
-    if (*o.script == "-") {
-        code = console.Run(std::cin, "standard input");
-    } else {
-        // A folder opens as a stream that reads nothing, which would pass for an empty script.
-        std::error_code ec;
-        if (std::filesystem::is_directory(*o.script, ec)) {
-            err << "prankhouse: the script " << *o.script << " is a folder, not a file\n";
-            return 2;
-        }
-        std::ifstream file(*o.script, std::ios::binary);
-        if (!file) {
-            err << "prankhouse: cannot read the script " << *o.script << " ("
-                << std::strerror(errno) << ")\n";
-            return 2;
-        }
-        code = console.Run(file, *o.script);
+    std::string error = *o.script == "-" && o.standardInputClosed ? "it is closed" : "";
+    std::unique_ptr<ScriptSource> source =
+        error.empty() ? ScriptSource::Open(*o.script, error) : nullptr;
+    const std::string name = *o.script == "-" ? "standard input" : *o.script;
+    if (!source) {
+        err << "prankhouse: cannot read the script " << name << ": " << error << "\n";
+        return 2;
     }
+    std::istream in(source.get());
+    int code = console.Run(in, name);
     world.prefs().Flush();
     if (!SaveScreenshot(o, backend, err) && code == 0) code = 1;
     return code;
@@ -88,7 +91,7 @@ int RunScript(World& world, const Options& o, Backend* backend, std::ostream& ou
 
 // Plays a level by its walkthrough and says in one line how it ended.
 int RunAutoplay(World& world, const Options& o, std::ostream& out, std::ostream& err) {
-    std::filesystem::path file = WalkthroughFile(*o.autoplay);
+    std::filesystem::path file = WalkthroughFile(*o.autoplay, GameFilesFor(o));
     std::ifstream in(file);
     if (!in) {
         err << "prankhouse: level " << *o.autoplay << " has no walkthrough (" << file.string()
@@ -154,8 +157,7 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     config.cacheDir = o.cacheDir;
     config.seed = o.seed ? *o.seed : std::random_device{}();
     config.network = o.network;
-    std::filesystem::path files =
-        o.gameFiles ? *o.gameFiles : FindGameFiles(ProgramFile(), SourceGameFiles());
+    std::filesystem::path files = GameFilesFor(o);
     if (files.empty()) {
         err << "prankhouse: the game's own files were found neither beside the program nor in "
             << SourceGameFiles().string() << "; keys are shown instead of words\n";

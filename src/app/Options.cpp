@@ -23,7 +23,8 @@ const char* UsageText() {
            "  --cache-dir DIR        where what speeds up the next start is kept (default "
            "$XDG_CACHE_HOME/prankhouse)\n"
            "  --seed N               fix every random draw\n"
-           "  --frame-time S         fixed frame time of headless runs in seconds (default 1/60)\n"
+           "  --frame-time S         fixed frame time of headless runs, 0.0001 to 1 seconds\n"
+           "                         (default 1/60)\n"
            "  --scene NAME           start in that scene\n"
            "  --quit-after SECONDS   end the run after that much frame time\n"
            "  --network auto|on|off  what the device reports as its network connection\n"
@@ -134,12 +135,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             float f = 0;
             if (!value(v)) return std::nullopt;
             // NaN fails every comparison and so passed a check of what it is not; these say
-            // what a value is, and an endless run is what leaving the flag out means.
+            // what a value is, and an endless run is what leaving the flag out means. A frame
+            // time has a floor, not only a sign: a denormal is above zero, yet no run at it
+            // would ever reach its end.
             bool ok = ParseReal(v, f) && std::isfinite(f) &&
-                      (a == "--frame-time" ? f > 0 && f <= 1 : f >= 0 && f <= kMostQuitAfter);
+                      (a == "--frame-time" ? f >= kShortestFrameTime && f <= 1
+                                           : f >= 0 && f <= kMostQuitAfter);
             if (!ok) {
                 error = a == "--frame-time"
-                            ? "--frame-time takes seconds above 0 and at most 1, not \"" + v + "\""
+                            ? "--frame-time takes seconds from 0.0001 to 1, not \"" + v + "\""
                             : "--quit-after takes seconds from 0 to " +
                                   std::to_string(int(kMostQuitAfter)) + ", not \"" + v + "\"";
                 return std::nullopt;

@@ -11,6 +11,9 @@
 
 namespace app {
 
+// The shortest frame time a headless run may step by, in seconds: ten thousand frames a second.
+inline constexpr float kShortestFrameTime = 1e-4f;
+
 // The command line, parsed. Every flag of the game is here.
 struct Options {
     bool help = false;
@@ -23,7 +26,7 @@ struct Options {
     bool dataDirGiven = false;
     std::filesystem::path cacheDir;
     std::optional<uint64_t> seed;
-    float frameTime = 1.0f / 60;  // seconds, headless runs
+    float frameTime = 1.0f / 60;  // seconds, headless runs [kShortestFrameTime .. 1]
     std::optional<std::string> scene;
     std::optional<float> quitAfter;  // seconds of frame time
     platform::NetworkMode network = platform::NetworkMode::Auto;
@@ -33,6 +36,7 @@ struct Options {
     // The graphics preset of this run: 0 low, 1 medium, 2 high; the stored one when absent.
     std::optional<int> quality;
     bool timeKeys = false;  // testers: keys 7, 8, 9, 0 set the time scale to 0, 0.05, 0.3, 1
+    bool standardInputClosed = false;  // found so at start, not a flag: no script can come from it
     std::optional<std::string> language;       // a language code, for this run alone
     std::optional<std::filesystem::path> gameFiles;  // where the text tables are; else found
 };

@@ -33,6 +33,10 @@ platform::SceneObject& BuildPlayer(platform::World& world, platform::SceneObject
 platform::SceneObject& BuildNeighbour(platform::World& world, const std::string& name = "Enemy",
                                       platform::SceneObject* parent = nullptr);
 
+// The captions of the sounds that carry meaning, in a band at the bottom of the view under
+// `canvas`; it shows while the player's "Captions" setting is on and such a sound plays.
+void BuildSoundCaptions(platform::World& world, platform::SceneObject& canvas);
+
 // One level's content under its root `LevelN` (switched off; the level manager switches the
 // current one on).
 void BuildLevel(platform::World& world, int level, platform::SceneObject& root,

@@ -1,5 +1,6 @@
 #include "ads/MainGameManager.h"
 #include "content/GamePlayParts.h"
+#include "content/HighlightPalette.h"
 #include "content/Scenes.h"
 #include "content/help/LevelHelp.h"
 #include "flow/DialogueText.h"
@@ -168,12 +169,17 @@ void BuildGamePlayScene(World& world) {
 
     GamePlayRefs refs;
     Hud hud = BuildHud(world, gm);
+    BuildSoundCaptions(world, *hud.canvas);
     refs.canvas = hud.canvas;
     refs.playerControls = hud.playerControls;
     manager.pnGamePlay = hud.pnGamePlay;
     manager.playerControls = hud.playerControls;
     score.textScore = world.Find("textScore")->GetComponent<TextLabel>();
 
+    // The canvas draws in the order it is built, and the topmost panel takes the keys: the
+    // prompts come first, so that the hints or the briefing the player opens over a prompt, and
+    // the pause and end panels, cover it.
+    BuildPrompts(world, *hud.canvas, refs);
     BuildLevelHelp(world, *hud.canvas, *hud.pnGamePlay, LevelToBuild(levels), refs);
 
     refs.house = &BuildHouse(world);
@@ -191,12 +197,12 @@ void BuildGamePlayScene(World& world) {
         levels.playerSpawns.push_back(spawn);
     }
     BuildPanels(world, manager, gm, *hud.canvas);
-    BuildPrompts(world, *hud.canvas, refs);
     for (int n = 1; n <= kLevelCount; ++n) {
         refs.spawn = levels.playerSpawns[n - 1].get();
         BuildLevel(world, n, *levels.Levels[n - 1], refs);
     }
     BindPromptOneClose(*levels.Levels[LevelToBuild(levels) - 1], refs);
+    ColourOutlines(world);
     // The house's mesh is made with the load in every level. Levels without a neighbour would
     // otherwise leave the navigation to be made on its first use, a neighbour coming in later
     // or a path asked for, and building the mesh then stalls that frame of play.

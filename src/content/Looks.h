@@ -29,22 +29,8 @@ inline constexpr Particles kWaterJet{{0.65f, 0.85f, 1.0f, 0.75f}, 480, 9, 0.5f, 
 // Oil running from the pump's spout in a thin falling stream.
 inline constexpr Particles kOilStream{{0.62f, 0.45f, 0.08f, 1}, 70, 1.5f, 1.4f, 0.04f, 0.008f, 1};
 
-// The colours that lead the player, in one place so that another palette (for players who tell
-// some colours apart poorly) is one change here: the glow of a goal, the footprints of a trail,
-// and the ring, column and stone of a save point. The outline round an object that matters is
-// the platform's own default (OutlineHighlight::color).
-struct Highlights {
-    platform::Color goalAura;
-    platform::Color trailPrint;
-    platform::Color savePointRing;
-    platform::Color savePointBeam;
-    platform::Color savePointGem;
-};
-inline constexpr Highlights kHighlights{{0.35f, 1.0f, 0.55f, 1},
-                                        {0.12f, 0.09f, 0.07f, 1},
-                                        {0.25f, 0.85f, 1.0f, 1},
-                                        {0.55f, 0.95f, 1.0f, 0.45f},
-                                        {0.85f, 1.0f, 1.0f, 1}};
+// The colours that lead the player (outlines, auras, footprints, save points) are named in one
+// place of their own, content/HighlightPalette.h, in the game's palette and the colour-safe one.
 
 // Adds `look` to `object` and returns the effect.
 platform::ParticleSystem& Emit(platform::SceneObject& object, const Particles& look);

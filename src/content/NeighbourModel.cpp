@@ -1,6 +1,7 @@
 #include "content/GamePlayParts.h"
 #include "content/neighbour/NeighbourFigure.h"
 #include "neighbour/NeighbourAi.h"
+#include "neighbour/NeighbourSounds.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
 #include "platform/physics/SphereCollider.h"
@@ -52,6 +53,27 @@ SceneObject& BuildCaughtAnim(World& world, SceneObject& enemy) {
 
 }  // namespace
 
+namespace {
+
+// His steps at his feet, his voice and the chase at his head, each a source of its own so that
+// they play together.
+void AddNeighbourSounds(World& world, SceneObject& enemy) {
+    auto source = [&](const char* name, float height, const char* clip, bool loop) {
+        SceneObject& o = world.CreateObject(name, &enemy);
+        o.SetLocalPosition(Vec3(0, height, 0));
+        auto& s = o.AddComponent<AudioSource>();
+        s.clip = clip;
+        s.loop = loop;
+        return Ref<AudioSource>(&s);
+    };
+    auto& sounds = enemy.AddComponent<NeighbourSounds>();
+    sounds.steps = source("Steps", 0.1f, "steps", true);
+    sounds.voice = source("Voice", 1.7f, "shout", false);
+    sounds.chase = source("ChaseSound", 1.7f, "chase", true);
+}
+
+}  // namespace
+
 SceneObject& BuildNeighbour(World& world, const std::string& name, SceneObject* parent) {
     SceneObject& enemy = world.CreateObject(name, parent);
     enemy.SetTag("Enemy");
@@ -98,6 +120,7 @@ SceneObject& BuildNeighbour(World& world, const std::string& name, SceneObject* 
     ai.AttackCamera = attackCamera;
     ai.EnemyNewDestination = flight;
     ai.OffmeshLinks = links;
+    AddNeighbourSounds(world, enemy);
     return enemy;
 }
 

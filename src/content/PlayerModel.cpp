@@ -39,13 +39,11 @@ std::vector<AnimationClip> HandClips() {
 }
 
 // What a touch button turns into while the keyboard or a controller is in use: a prompt
-// naming the key, stacked up the right edge (`row` 0 at the bottom).
-void PromptFor(SceneObject& button, const std::string& action, const std::string& keyboard,
-               const std::string& controller, int row) {
+// naming the key the player has bound to it, stacked up the right edge (`row` 0 at the bottom).
+void PromptFor(SceneObject& button, const std::string& action, PlayAction bound, int row) {
     auto& prompt = button.AddComponent<InputPrompt>();
     prompt.action = action;
-    prompt.keyboard = keyboard;
-    prompt.controller = controller;
+    prompt.bound = bound;
     prompt.promptX = -40;
     prompt.promptY = -130 - 76.0f * row;
 }
@@ -122,14 +120,13 @@ void BuildButtons(World& world, SceneObject& player, SceneObject& controls,
         KeyButton(world, "ThrowButton", controls, "controls.throw", "T", -280, -130);
     hands.FireButton =
         KeyButton(world, "FireButton", controls, "controls.fire", "Fire1", -110, -100);
-    // The names of the keys and controller buttons the window maps to F, T and Fire1.
-    PromptFor(*hands.PickUpButton, "controls.pick-up", "key.f", "pad.x", 2);
-    PromptFor(*hands.ThrowButton, "controls.throw", "key.t", "pad.y", 1);
-    PromptFor(*hands.FireButton, "controls.fire", "key.mouse-left", "pad.rt", 0);
+    PromptFor(*hands.PickUpButton, "controls.pick-up", PlayAction::PickUp, 2);
+    PromptFor(*hands.ThrowButton, "controls.throw", PlayAction::Throw, 1);
+    PromptFor(*hands.FireButton, "controls.fire", PlayAction::Fire, 0);
     SceneObject& drawer =
         UiButton(world, "DrawlBtnFunc", controls, "controls.drawer", player, "PlayerInteractions",
                  "DrawlBtnFunc", kBottomRight, -280, -300, 150, 110);
-    PromptFor(drawer, "controls.drawer", "key.e", "pad.b", 3);
+    PromptFor(drawer, "controls.drawer", PlayAction::Drawer, 3);
     drawer.SetActive(false);
     hands.DrawlBtn = drawer;
 }

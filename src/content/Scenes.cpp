@@ -6,6 +6,7 @@
 #include "flow/KeyPressPaused.h"
 #include "flow/LoadingScene.h"
 #include "flow/Preferences.h"
+#include "flow/StoredValues.h"
 #include "platform/Scene.h"
 #include "platform/UserSettings.h"
 
@@ -28,6 +29,8 @@ void BuildLoadingScene(World& world) {
 
 void CreateRunServices(World& world, const RunServices& services) {
     ClampStoredSettings(world.prefs(), world.log());
+    BringStoredValuesIntoRange(world.prefs(), world.log());
+    world.System<InputBindings>().CheckStored();
 
     SceneObject& prefs = world.CreateObject("Preferences");
     world.MarkSurvivor(prefs);

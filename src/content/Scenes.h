@@ -15,7 +15,8 @@ struct RunServices {
 
 // The objects that live for the whole run (preferences, the advertising layer); created once at
 // launch, before the first scene, and kept through every load. Stored settings outside their
-// ranges are brought back into them here, with a warning.
+// ranges are brought back into them here, and stored key bindings that name no key are put
+// back to their defaults, each with a warning.
 void CreateRunServices(platform::World& world, const RunServices& services = {});
 
 // The scene every run starts in.

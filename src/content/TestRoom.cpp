@@ -1,4 +1,5 @@
 #include "content/GamePlayParts.h"
+#include "content/HighlightPalette.h"
 #include "content/Scenes.h"
 #include "content/TestRoomParts.h"
 #include "content/help/LevelHelp.h"
@@ -115,6 +116,7 @@ void BuildTestRoom(World& world) {
     SceneObject& controls = UiObject(world, "playerControls", canvas, Vec2(0, 0), 0, 0, 1280, 720);
     controls.AddComponent<TouchLayout>();
 
+    BuildSoundCaptions(world, canvas);
     BuildHints(world, canvas);
     SceneObject& player = BuildPlayer(world, controls);
     player.SetPosition(Vec3(0, 0, 0));
@@ -131,6 +133,7 @@ void BuildTestRoom(World& world) {
     BuildFixtures(world);
     BuildLocksAndFollowers(world, player, canvas);
     BuildTestRoomTargets(world);
+    ColourOutlines(world);
 }
 
 }  // namespace content

@@ -79,7 +79,7 @@ void MainMenuUI::Start() {
     world().audioPaused = false;
     world().SetTimeScale(1);
     Preferences& prefs = *Preferences::Instance;
-    prefs.SetRateUs(prefs.RateUs() + 1);
+    prefs.SetRateUs(AddSaturating(prefs.RateUs(), 1));
     myscore = world().prefs().GetInt("score", 0);
     ShowScore();
     MainGameManager::instance->MainMenuStart();

@@ -1,7 +1,6 @@
 #include "platform/PreferenceStore.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,7 +9,9 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ErrorLog.h"
+#include "platform/GuardedFile.h"
 #include "platform/PreferenceText.h"
+#include "platform/TextLines.h"
 
 namespace platform {
 
@@ -18,61 +19,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// More skipped lines than this are counted, not quoted: a file of binary junk would else fill
-// the log with thousands of lines.
-constexpr size_t kQuotedSkippedLines = 20;
+// A save holds a few dozen short lines; a file far past that is not one, and is not read whole.
+constexpr size_t kLargestFile = size_t(1) << 20;
 
-// Reads the whole of a regular file without ever blocking: a pipe or a device put in the
-// file's place is refused before a byte is read. Returns false with the reason in `why`.
-bool ReadRegularFile(const fs::path& file, std::string& content, std::string& why, bool& absent) {
-    absent = false;
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        absent = errno == ENOENT;
-        why = std::string("it cannot be read (") + std::strerror(errno) + ")";
-        return false;
-    }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (!ok) {
-        why = std::string("it cannot be read (") + std::strerror(errno) + ")";
-    } else if (S_ISDIR(st.st_mode)) {
-        why = "it is a folder, not a file";
-        ok = false;
-    } else if (!S_ISREG(st.st_mode)) {
-        why = "it is not a regular file (a pipe, a socket or a device)";
-        ok = false;
-    }
-    char buf[4096];
-    while (ok) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = std::string("it cannot be read (") + std::strerror(errno) + ")";
-            ok = false;
+// An earlier copy of `original` under `prefix` in `folder`: a link to the same file, or a file
+// with the same bytes.
+fs::path FindKeptCopy(const fs::path& folder, const std::string& prefix, const fs::path& original) {
+    std::error_code ec;
+    GuardedRead content;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::error_code same;
+        if (fs::equivalent(entry.path(), original, same)) return entry.path();
+        if (content.outcome != GuardedRead::Outcome::Read) {
+            content = ReadGuardedFile(original, kLargestFile);
+            if (content.outcome != GuardedRead::Outcome::Read) return {};
         }
-        if (n <= 0) break;
-        content.append(buf, static_cast<size_t>(n));
+        GuardedRead copy = ReadGuardedFile(entry.path(), kLargestFile);
+        if (copy.outcome == GuardedRead::Outcome::Read && copy.content == content.content) {
+            return entry.path();
+        }
     }
-    ::close(fd);
-    return ok;
+    return {};
 }
 
 bool CopyFileExclusive(const fs::path& from, const fs::path& to) {
-    std::string content, why;
-    bool absent = false;
-    if (!ReadRegularFile(from, content, why, absent)) return false;
+    GuardedRead original = ReadGuardedFile(from, kLargestFile);
+    if (original.outcome != GuardedRead::Outcome::Read) {
+        errno = original.outcome == GuardedRead::Outcome::Missing ? ENOENT : EIO;
+        return false;
+    }
+    const std::string& content = original.content;
     int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    ok = ::fsync(fd) == 0 && ok;
+    bool ok = WriteAll(fd, content.data(), content.size());
+    ok = ok && ::fsync(fd) == 0;
     int savedErrno = errno;
     ::close(fd);
     if (!ok) ::unlink(to.c_str());
@@ -88,6 +69,17 @@ PreferenceStore::PreferenceStore(fs::path folder, ErrorLog& log)
     file_ = folder_ / "prefs";
     std::error_code ec;
     fs::create_directories(folder_, ec);  // a failure here shows up, clearly, at the first save
+    lock_ = FolderLock(folder_);
+    if (lock_.outcome() == FolderLock::Outcome::HeldByAnother) {
+        // Each copy would write its whole memory over the other's progress; the first one to
+        // start keeps the save, this one plays on what it read.
+        inUseElsewhere_ = true;
+        log_.Write("preferences: another copy of the game is using the save in " +
+                   folder_.string() +
+                   "; this run plays on with its values in memory and saves nothing");
+        Load();
+        return;
+    }
     RemoveStaleTemporaries(file_);
     fs::path target = ResolveLinks(file_);
     if (target != file_) RemoveStaleTemporaries(target);
@@ -103,22 +95,19 @@ std::optional<int32_t> PreferenceStore::ParseValue(std::string_view text) {
 }
 
 void PreferenceStore::Load() {
-    std::string content, why;
-    bool absent = false;
-    if (!ReadRegularFile(file_, content, why, absent)) {
-        if (!absent) LeaveAlone(why);
-        return;
-    }
-    PreferenceText text = ParsePreferenceText(content);
+    GuardedRead file = ReadGuardedFile(file_, kLargestFile);
+    if (file.outcome == GuardedRead::Outcome::Refused) LeaveAlone(file.why);
+    if (file.outcome != GuardedRead::Outcome::Read) return;
+    PreferenceText text = ParsePreferenceText(file.content);
     values_ = std::move(text.values);
-    for (size_t i = 0; i < text.skipped.size() && i < kQuotedSkippedLines; ++i) {
+    for (size_t i = 0; i < text.skipped.size() && i < kQuotedBadLines; ++i) {
         log_.Write(
             "preferences: " + file_.string() + " line " + std::to_string(text.skipped[i].line) +
             " is not a key=32-bit-integer line and was skipped: \"" + text.skipped[i].text + "\"");
     }
-    if (text.skipped.size() > kQuotedSkippedLines) {
+    if (text.skipped.size() > kQuotedBadLines) {
         log_.Write("preferences: " + file_.string() + ": " +
-                   std::to_string(text.skipped.size() - kQuotedSkippedLines) +
+                   std::to_string(text.skipped.size() - kQuotedBadLines) +
                    " more lines were skipped");
     }
     keepOriginal_ = !text.skipped.empty();
@@ -173,7 +162,7 @@ void PreferenceStore::DeleteAll() {
 void PreferenceStore::Flush() {
     if (!dirty_) return;
     dirty_ = false;
-    if (file_.empty() || leftAlone_) return;  // a store that lives in memory only
+    if (file_.empty() || leftAlone_ || inUseElsewhere_) return;  // a store in memory only
     // A failed write is reported once; the values stay in memory and the next change tries again.
     std::string error;
     bool ok = WriteFile(error);
@@ -187,9 +176,17 @@ void PreferenceStore::Flush() {
 // The damaged file, skipped lines and all, under a name no earlier copy has: a link where the
 // file system has them (instant, and the original stays in place until the rename), else a copy.
 bool PreferenceStore::KeepOriginal(const fs::path& target, std::string& error) {
-    std::string base =
-        target.filename().string() + ".corrupt-" + std::to_string(std::time(nullptr));
+    const std::string prefix = target.filename().string() + ".corrupt-";
     fs::path folder = target.parent_path();
+    // A run whose save failed kept it already: every later run would else add one more copy.
+    if (fs::path kept = FindKeptCopy(folder, prefix, target); !kept.empty()) {
+        log_.Write(
+            "preferences: the file as it was, with the lines that were skipped, is kept "
+            "already as " +
+            kept.string());
+        return true;
+    }
+    std::string base = prefix + std::to_string(std::time(nullptr));
     for (int n = 0; n < 1000; ++n) {
         fs::path aside = folder / (n == 0 ? base : base + "." + std::to_string(n));
         bool kept = ::link(target.c_str(), aside.c_str()) == 0;

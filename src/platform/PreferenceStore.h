@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FolderLock.h"
+
 namespace platform {
 
 class ErrorLog;
@@ -16,7 +18,8 @@ class ErrorLog;
 // replacing the file atomically, so a crash leaves the old file or the new one, never a torn one.
 // A damaged file loses only its damaged lines, and is kept beside the new one when it is first
 // replaced; a file that cannot be read, or is no file at all, is left alone and the run goes on
-// in memory. A symbolic link is saved through to the file it leads to.
+// in memory. A symbolic link is saved through to the file it leads to. One copy of the game at
+// a time owns the folder: a second one reads it and saves nothing.
 class PreferenceStore {
   public:
     // An empty folder keeps everything in memory (nothing is read or written).
@@ -55,8 +58,10 @@ class PreferenceStore {
     bool dirty_ = false;
     uint64_t version_ = 0;
     bool lastWriteFailed_ = false;
-    bool keepOriginal_ = false;  // lines were skipped: the file is kept before it is replaced
-    bool leftAlone_ = false;     // the file could not be read: nothing is ever written over it
+    bool keepOriginal_ = false;    // lines were skipped: the file is kept before it is replaced
+    bool leftAlone_ = false;       // the file could not be read: nothing is ever written over it
+    bool inUseElsewhere_ = false;  // another copy of the game holds the folder: nothing is written
+    FolderLock lock_;
 };
 
 }  // namespace platform

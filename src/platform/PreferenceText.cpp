@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/PrintableExcerpt.h"
+#include "platform/TextLines.h"
 
 namespace platform {
 
@@ -39,22 +40,10 @@ std::optional<int32_t> ParsePreferenceValue(std::string_view text) {
 
 PreferenceText ParsePreferenceText(std::string_view content) {
     PreferenceText result;
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        content.remove_prefix(kByteOrderMark.size());
-    }
-    int number = 0;
-    while (!content.empty()) {
-        size_t end = content.find_first_of("\r\n");
-        std::string_view raw = content.substr(0, end);
-        if (end == std::string_view::npos) {
-            content = {};
-        } else {
-            bool crlf =
-                content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
-            content.remove_prefix(end + (crlf ? 2 : 1));
-        }
-        ++number;
+    TextLines lines(content);
+    std::string_view raw;
+    while (lines.Next(raw)) {
+        const int number = lines.number();
         std::string_view line = Trim(raw);
         if (line.empty()) continue;
         size_t eq = line.find('=');

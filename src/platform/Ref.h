@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace platform {
@@ -18,15 +17,23 @@ struct ObjectCell {
     std::string missing;
 };
 
-// Stops the game where a required reference finds nothing, saying what it was.
+// What following a required reference that finds nothing raises, saying what it was. Play never
+// catches it, so the game stops right there (the process's last words name the reference); only
+// the automation console catches it, around an operation a script calls by name, so that calling
+// one in a scene that lacks what it needs is a failed command rather than a lost run.
+class MissingReferenceError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
 [[noreturn]] inline void MissingReference(const ObjectCell* cell, const char* what) {
+    std::string message = std::string("a required ") + what + " reference is missing";
     if (cell && !cell->missing.empty()) {
-        std::fprintf(stderr, "fatal: a required %s reference is missing: %s\n", what,
-                     cell->missing.c_str());
+        message += ": " + cell->missing;
     } else {
-        std::fprintf(stderr, "fatal: a required %s reference is missing or was destroyed\n", what);
+        message += " or was destroyed";
     }
-    std::abort();
+    throw MissingReferenceError(message);
 }
 
 // A reference to a scene object that knows when the object is gone.
@@ -92,11 +99,9 @@ class Ref {
 };
 
 [[noreturn]] inline void MissingInstance(const char* className) {
-    std::fprintf(stderr,
-                 "fatal: %s was reached through its published instance while none is live in the "
-                 "scene\n",
-                 className);
-    std::abort();
+    throw MissingReferenceError(std::string(className) +
+                                " was reached through its published instance while none is live "
+                                "in the scene");
 }
 
 // The published instance of a component class that exists once. Following it while no such

@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything a game component may use of the engine layer.
+#include "platform/InputBindings.h"
 #include "platform/World.h"
 #include "platform/look/Animator.h"
 #include "platform/look/AudioSource.h"

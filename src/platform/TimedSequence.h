@@ -74,7 +74,8 @@ class TimedSequence {
         };
         Finish final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        // A required reference that finds nothing goes on to whoever resumed the sequence.
+        void unhandled_exception() { throw; }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -11,10 +11,11 @@ namespace platform {
 
 namespace {
 constexpr std::array kAll{
-    setting::kLookSensitivity, setting::kInvertLook,      setting::kMasterVolume,
-    setting::kMusicVolume,     setting::kEffectsVolume,   setting::kBrightness,
-    setting::kReduceMotion,    setting::kPromptTextSize,  setting::kTouchButtonSize,
-    setting::kTouchOpacity,    setting::kGraphicsQuality,
+    setting::kLookSensitivity,      setting::kInvertLook,      setting::kMasterVolume,
+    setting::kMusicVolume,          setting::kEffectsVolume,   setting::kBrightness,
+    setting::kReduceMotion,         setting::kPromptTextSize,  setting::kTouchButtonSize,
+    setting::kTouchOpacity,         setting::kGraphicsQuality, setting::kCaptions,
+    setting::kColourSafeHighlights,
 };
 }  // namespace
 
@@ -40,18 +41,22 @@ float ReadSettingScale(const PreferenceStore& store, const UserSetting& setting)
 
 int ClampStoredSettings(PreferenceStore& store, ErrorLog& log) {
     int fixed = 0;
-    for (const UserSetting& s : kAll) {
-        if (!store.HasKey(s.key)) continue;
-        int stored = store.GetInt(s.key, s.fallback);
-        int allowed = std::clamp(stored, s.minimum, s.maximum);
-        if (allowed == stored) continue;
-        log.Write(std::string("preferences: ") + s.key + " " + std::to_string(stored) +
-                  " is outside " + std::to_string(s.minimum) + ".." + std::to_string(s.maximum) +
-                  "; using " + std::to_string(allowed));
-        store.SetInt(s.key, allowed);
-        ++fixed;
-    }
+    for (const UserSetting& s : kAll)
+        fixed += BringStoredValueIntoRange(store, log, s.key, s.minimum, s.maximum);
     return fixed;
+}
+
+bool BringStoredValueIntoRange(PreferenceStore& store, ErrorLog& log, const char* key, int minimum,
+                               int maximum, std::optional<int> replacement) {
+    if (!store.HasKey(key)) return false;
+    int stored = store.GetInt(key, minimum);
+    if (stored >= minimum && stored <= maximum) return false;
+    int allowed = replacement ? *replacement : std::clamp(stored, minimum, maximum);
+    log.Write(std::string("preferences: ") + key + " " + std::to_string(stored) + " is outside " +
+              std::to_string(minimum) + ".." + std::to_string(maximum) + "; using " +
+              std::to_string(allowed));
+    store.SetInt(key, allowed);
+    return true;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -30,6 +31,9 @@ inline constexpr UserSetting kTouchButtonSize{"touchButtonSize", 75, 150, 100}; 
 inline constexpr UserSetting kTouchOpacity{"touchOpacity", 20, 100, 100};        // percent
 // 0 low, 1 medium, 2 high; an absent key leaves the choice to the graphics driver.
 inline constexpr UserSetting kGraphicsQuality{"graphicsQuality", 0, 2, 0};
+inline constexpr UserSetting kCaptions{"captions", 0, 1, 0};  // 1: the sounds that matter as text
+// 1: outlines, auras, trails and save points in colours that differ in brightness as well as hue
+inline constexpr UserSetting kColourSafeHighlights{"colourSafeHighlights", 0, 1, 0};
 }  // namespace setting
 
 // Every setting, in the order the settings screen lists them.
@@ -44,5 +48,11 @@ float ReadSettingScale(const PreferenceStore& store, const UserSetting& setting)
 // Puts every stored setting that lies outside its range back inside it, writing the nearest
 // allowed value and saying so in the log. Returns how many were brought back.
 int ClampStoredSettings(PreferenceStore& store, ErrorLog& log);
+
+// Puts one stored value that lies outside minimum..maximum back inside, writing `replacement`
+// (or, without one, the nearest allowed value) and saying so in the log, naming the key. An
+// absent key is left absent. True when the value was brought back.
+bool BringStoredValueIntoRange(PreferenceStore& store, ErrorLog& log, const char* key, int minimum,
+                               int maximum, std::optional<int> replacement = std::nullopt);
 
 }  // namespace platform

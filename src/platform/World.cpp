@@ -224,7 +224,12 @@ void World::ScheduleSequence(Component& owner, TimedSequence sequence) {
     if (!h) return;
     h.promise().clock = &clock_;
     // A sequence runs at once up to its first wait, as part of the step that started it.
-    h.resume();
+    try {
+        h.resume();
+    } catch (...) {
+        h.destroy();  // it ended there, at a reference that found nothing
+        throw;
+    }
     if (h.done()) {
         std::erase(clock_.finished, h.address());
         h.destroy();

@@ -82,6 +82,44 @@ TEST(Console, commands_that_cannot_be_carried_out_exit_1) {
     }
 }
 
+TEST(Console, an_expression_whose_object_or_component_is_not_there_is_a_line_that_failed) {
+    struct Case {
+        const char* line;
+        int code;
+        const char* message;
+    } cases[] = {
+        {"print pos.Nowhere", 1, "failed: no object named \"Nowhere\""},
+        {"expect pos.Nowhere == 1,2,3", 1, "failed: no object named \"Nowhere\""},
+        {"print field.Nobody.count", 1, "failed: no component for \"Nobody.count\""},
+        {"print field.Nowhere:GameManager.isOver", 1, "failed: no component for"},
+        {"print enabled.Nowhere:GameManager", 1, "failed: no component for"},
+        {"print enabled.GameManager:Nobody", 1, "failed: no component for"},
+        {"print anim.Nowhere.Walk", 1, "failed: no animator on \"Nowhere\""},
+        // what no moment of play can make true is a slip in the line itself
+        {"print field.GameManager.noSuchField", 2, "has no published field"},
+        {"print field.GameManager", 2, "field takes CLASS.FIELD"},
+        {"print enabled.GameManager", 2, "enabled takes NAME:CLASS"},
+        {"print anim.Walk", 2, "anim takes NAME.PARAM"},
+    };
+    for (const Case& c : cases) {
+        ScriptRun r = RunScript(std::string("load GamePlay\n") + c.line + "\n");
+        EXPECT_EQ(r.code, c.code) << c.line << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.line << ": " << r.err;
+        EXPECT_NE(r.err.find("test:2: "), std::string::npos) << c.line << ": " << r.err;
+    }
+}
+
+TEST(Console, the_exit_questions_quit_ends_the_script_where_it_was_pressed) {
+    for (const char* quit : {"click GameExit", "press Right\npress Return"}) {
+        ScriptRun r = RunScript(std::string("load MainMenu\nclick EXITPannel\n") + quit +
+                                "\nframes 10\nexpect scene == Nowhere\n");
+        EXPECT_EQ(r.code, 0) << quit << ": " << r.err;
+        EXPECT_NE(r.out.find("the game was quit at test:"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("the lines after it were not run"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("script ok"), std::string::npos) << r.out;
+    }
+}
+
 TEST(Console, until_runs_frames_only_as_long_as_the_condition_does_not_hold) {
     ScriptRun r = RunScript(
         "load GamePlay\nclick btnCloseBriefing\nuntil frame >= 1\nexpect frame == 1\nuntil frame "
@@ -200,8 +238,11 @@ TEST(Options, bad_flags_are_refused_with_what_was_wrong) {
         {{"--level", "26"}, "--level takes a level number from 1 to 25"},
         {{"--level"}, "--level needs a value"},
         {{"--seed", "-1"}, "--seed takes a non-negative whole number"},
-        {{"--frame-time", "0"}, "--frame-time takes seconds above 0"},
-        {{"--frame-time", "nan"}, "--frame-time takes seconds above 0"},
+        {{"--frame-time", "0"}, "--frame-time takes seconds from 0.0001 to 1"},
+        {{"--frame-time", "nan"}, "--frame-time takes seconds from 0.0001 to 1"},
+        // a denormal is above zero, yet a run stepping by it would never end
+        {{"--frame-time", "1e-45"}, "--frame-time takes seconds from 0.0001 to 1"},
+        {{"--frame-time", "0.00005"}, "--frame-time takes seconds from 0.0001 to 1"},
         {{"--quit-after", "inf"}, "--quit-after takes seconds from 0 to"},
         {{"--quit-after", "nan"}, "--quit-after takes seconds from 0 to"},
         {{"--quit-after", "1e30"}, "--quit-after takes seconds from 0 to"},

@@ -189,7 +189,7 @@ TEST_F(Hints, a_hint_with_nothing_to_point_at_still_shows_its_picture) {
     // The key already taken: gone from the house.
     world.Destroy(Key());
     Frames(1);
-    size_t mark = world.log().Lines().size();
+    size_t mark = world.log().written();
     Watch(2);
     EXPECT_TRUE(world.Find("KeyHintImage")->activeSelf());
     EXPECT_EQ(world.log().Lines().size(), mark + 1);  // only the dispatcher's line

@@ -17,6 +17,15 @@ TEST_F(Menus, every_visit_counts_and_shows_the_stored_balance) {
     EXPECT_EQ(Text("scores"), "150");
 }
 
+TEST_F(Menus, the_visit_counter_stops_at_its_largest_value_instead_of_wrapping) {
+    SetPref("rateUs", 2147483646);
+    Open("MainMenu");
+    EXPECT_EQ(Pref("rateUs"), 2147483647);
+    world.LoadSceneNow("MainMenu");
+    Frames(1);
+    EXPECT_EQ(Pref("rateUs"), 2147483647);
+}
+
 TEST_F(Menus, the_coin_bonus_is_asked_for_by_video_and_granted_when_the_video_ends) {
     SetPref("score", 150);
     Open("MainMenu");

@@ -79,12 +79,12 @@ TEST_F(Menus, stored_settings_out_of_range_are_brought_back_with_a_warning_at_la
     EXPECT_EQ(Pref("touchOpacity"), 20);
     EXPECT_EQ(Pref("brightness"), 120);
     EXPECT_FALSE(world.prefs().HasKey("musicVolume"));
-    EXPECT_TRUE(world.log().HasLineSince(
-        0, "preferences: masterVolume 900 is outside 0..100; using 100"));
+    EXPECT_TRUE(
+        world.log().HasLineSince(0, "preferences: masterVolume 900 is outside 0..100; using 100"));
     EXPECT_TRUE(world.log().HasLineSince(
         0, "preferences: lookSensitivity -5 is outside 10..400; using 10"));
-    EXPECT_TRUE(world.log().HasLineSince(
-        0, "preferences: touchOpacity 0 is outside 20..100; using 20"));
+    EXPECT_TRUE(
+        world.log().HasLineSince(0, "preferences: touchOpacity 0 is outside 20..100; using 20"));
 }
 
 TEST(UserSettings, a_value_read_is_always_inside_its_range) {
@@ -96,4 +96,34 @@ TEST(UserSettings, a_value_read_is_always_inside_its_range) {
     store.SetInt("promptTextSize", 1000);
     EXPECT_FLOAT_EQ(platform::ReadSettingScale(store, platform::setting::kPromptTextSize), 1.5f);
     EXPECT_EQ(platform::FindUserSetting("nothing"), nullptr);
+}
+
+TEST_F(Menus, stored_game_values_outside_their_meaning_are_brought_back_once_with_a_warning) {
+    struct Case {
+        const char* key;
+        int stored;
+        int kept;  // what the run plays with
+    } cases[] = {
+        {"levelUnlock", 0, 1}, {"levelUnlock", -7, 1}, {"levelUnlock", 99, 25},
+        {"score", -40, 0},     {"Sound", 5, 0},        {"Sound", -1, 0},
+        {"Music", 3, 0},       {"levelUnlock", 1, 1},  {"score", 2147483647, 2147483647},
+        {"Sound", 2, 2},       {"Music", 1, 1},
+    };
+    for (const Case& c : cases) {
+        Restart(Config());
+        SetPref(c.key, c.stored);
+        Open("LevelSelection");
+        EXPECT_EQ(Pref(c.key), c.kept) << c.key << " " << c.stored;
+        const std::string warning =
+            std::string("preferences: ") + c.key + " " + std::to_string(c.stored) + " is outside";
+        int warnings = 0;
+        for (const std::string& line : world.log().Lines()) warnings += line.rfind(warning, 0) == 0;
+        EXPECT_EQ(warnings, c.stored == c.kept ? 0 : 1) << c.key << " " << c.stored;
+    }
+    // With none open, nothing could be played; brought back, the first level can be started.
+    Restart(Config());
+    SetPref("levelUnlock", 0);
+    Open("LevelSelection");
+    EXPECT_TRUE(ButtonOf("btnSelectLevel(1)").interactable);
+    EXPECT_FALSE(ButtonOf("btnSelectLevel(2)").interactable);
 }

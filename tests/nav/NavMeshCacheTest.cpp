@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "HouseFixture.h"
@@ -107,7 +108,29 @@ TEST_F(nav_cache, a_mesh_built_once_is_read_back_at_the_next_start_and_walks_the
 TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
     // Offsets in the file: a 48-byte header of ours, then the library's mesh header.
     constexpr size_t kHeader = 48, kFormat = 8, kKey = 24, kPayloadHash = 40;
-    constexpr size_t kVertCount = kHeader + 7 * 4;
+    // Then the tiling (32 bytes) and the first tile's size; the first tile begins with the
+    // library's mesh header.
+    constexpr size_t kMesh = kHeader + 32 + 4;
+    constexpr size_t kVertCount = kMesh + 7 * 4;
+    // The mesh header's floats follow its fifteen counts; the vertices follow the header.
+    constexpr size_t kWalkerRadius = kMesh + 64, kBoxMin = kMesh + 72;
+    constexpr size_t kFirstVertex = kMesh + 100;
+    auto PutFloat = [](std::string& b, size_t at, float value) {
+        std::memcpy(&b[at], &value, sizeof value);
+    };
+    // The mesh header's counts, and where the detail records begin: after the corners (12 bytes
+    // each), the polygons (32) and the links (12).
+    auto Count = [](const std::string& b, int index) {
+        int32_t n = 0;
+        std::memcpy(&n, &b[kMesh + 4 * index], sizeof n);
+        return static_cast<size_t>(n);
+    };
+    auto PolygonAt = [&](const std::string& b, size_t p) {
+        return kFirstVertex + 12 * Count(b, 7) + 32 * p;
+    };
+    auto DetailsAt = [&](const std::string& b) {
+        return kFirstVertex + 12 * Count(b, 7) + 32 * Count(b, 6) + 12 * Count(b, 8);
+    };
     // Damage that passes the checksum, as a file made by hand would: the digest is made again.
     auto rehash = [](std::string& b) {
         uint64_t h = nav::HashBytes(b.data() + kHeader, b.size() - kHeader);
@@ -124,19 +147,122 @@ TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
         {"not ours", [](std::string& b) { b.replace(0, 8, "GIF89a!!"); }, "not a navigation"},
         {"another version", [](std::string& b) { b[kFormat] = 9; }, "another version"},
         {"another key", [](std::string& b) { b[kKey] ^= 1; }, "other geometry"},
+        // The tiles: where each lies, and how they make a grid.
+        {"a tile that says it lies elsewhere",
+         [&](std::string& b) {
+             b[kMesh + 8] = 3;  // its column in the grid
+             rehash(b);
+         },
+         "a tile does not lie where its place in the grid says"},
+        {"a grid of tiles of no width",
+         [&](std::string& b) {
+             PutFloat(b, kHeader + 12, 0);
+             rehash(b);
+         },
+         "not a grid of a few tiles inside the house"},
+        {"more after the last tile",
+         [&](std::string& b) {
+             b += "trailing";
+             uint64_t size = b.size() - kHeader;
+             std::memcpy(&b[32], &size, sizeof size);
+             rehash(b);
+         },
+         "more after its last tile"},
         {"counts that do not fit",
          [&](std::string& b) {
              b[kVertCount + 2] = 0x7f;
              rehash(b);
          },
          "no usable mesh"},
+        // Numbers with a right checksum that no build makes: the crowd's arithmetic took them.
+        {"a corner that is not a number",
+         [&](std::string& b) {
+             PutFloat(b, kFirstVertex, std::numeric_limits<float>::quiet_NaN());
+             rehash(b);
+         },
+         "corner 0 is not a number inside the mesh's box"},
+        {"a corner a kilometre away",
+         [&](std::string& b) {
+             PutFloat(b, kFirstVertex + 4, 1000);
+             rehash(b);
+         },
+         "corner 0 is not a number inside the mesh's box"},
+        {"a box that is not in the house",
+         [&](std::string& b) {
+             PutFloat(b, kBoxMin, -std::numeric_limits<float>::infinity());
+             rehash(b);
+         },
+         "the mesh's box is not a box inside the house"},
+        {"a walker of no size",
+         [&](std::string& b) {
+             PutFloat(b, kWalkerRadius, std::numeric_limits<float>::quiet_NaN());
+             rehash(b);
+         },
+         "walker or grid is not the one it was built for"},
+        {"a polygon without detail triangles",
+         [&](std::string& b) {
+             b[DetailsAt(b) + 9] = 0;  // the first record: two offsets, two counts
+             rehash(b);
+         },
+         "no usable mesh"},
+        // A walk across the mesh goes round in circles where these do not hold.
+        {"neighbours that disagree on their edge",
+         [&](std::string& b) {
+             for (size_t p = 0; p < Count(b, 14); ++p) {
+                 const size_t neis = PolygonAt(b, p) + 16;
+                 for (size_t k = 0; k < 6; ++k) {
+                     uint16_t nei = 0;
+                     std::memcpy(&nei, &b[neis + 2 * k], sizeof nei);
+                     if (nei == 0 || nei & 0x8000) continue;
+                     nei = static_cast<uint16_t>(nei % Count(b, 14) + 1);  // another polygon
+                     std::memcpy(&b[neis + 2 * k], &nei, sizeof nei);
+                     rehash(b);
+                     return;
+                 }
+             }
+         },
+         "and a neighbour disagree on their edge"},
+        {"a polygon with a dent",
+         [&](std::string& b) {
+             for (size_t p = 0; p < Count(b, 14); ++p) {
+                 const size_t poly = PolygonAt(b, p);
+                 const size_t corners = static_cast<unsigned char>(b[poly + 30]);
+                 if (corners < 4) continue;
+                 // Its second corner pulled in to the middle of the other three.
+                 uint16_t v[4];
+                 std::memcpy(v, &b[poly + 4], sizeof v);
+                 float middle[3] = {0, 0, 0};
+                 for (int c : {0, 2, 3}) {
+                     for (int k = 0; k < 3; ++k) {
+                         float x = 0;
+                         std::memcpy(&x, &b[kFirstVertex + 12 * v[c] + 4 * k], sizeof x);
+                         middle[k] += x / 3;
+                     }
+                 }
+                 std::memcpy(&b[kFirstVertex + 12 * v[1]], middle, sizeof middle);
+                 rehash(b);
+                 return;
+             }
+         },
+         "is not convex"},
+        {"a bounding tree that would step backwards",
+         [&](std::string& b) {
+             // After the detail records (12 bytes), corners (12) and triangles (4), the tree's
+             // first node: two corners of three 16-bit numbers, then its index or skip.
+             const size_t nodes =
+                 DetailsAt(b) + 12 * Count(b, 9) + 12 * Count(b, 10) + 4 * Count(b, 11);
+             const int32_t backwards = std::numeric_limits<int32_t>::min();
+             std::memcpy(&b[nodes + 12], &backwards, sizeof backwards);
+             rehash(b);
+         },
+         "the bounding tree points outside the mesh"},
         {"a polygon corner past the vertices",
          [&](std::string& b) {
              int32_t verts = 0;
              std::memcpy(&verts, &b[kVertCount], sizeof verts);
              // The first polygon follows the 100-byte mesh header and the vertices; its corner
              // indexes come after its first link.
-             const size_t corner = kHeader + 100 + static_cast<size_t>(verts) * 12 + 4;
+             const size_t corner = kMesh + 100 + static_cast<size_t>(verts) * 12 + 4;
              b[corner] = b[corner + 1] = char(0xff);
              rehash(b);
          },
@@ -196,7 +322,7 @@ TEST_F(nav_cache, games_starting_together_never_read_a_half_written_file) {
     };
     auto reader = [&] {
         for (int i = 0; i < 200; ++i) {
-            auto found = cache.Load(7, {});
+            auto found = cache.Load(7, {}, Floor().bounds());
             if (found.outcome == NavMeshCache::Outcome::Damaged) ++damaged;
             if (found.outcome == NavMeshCache::Outcome::Loaded) ++loaded;
         }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/AtomicFile.h"
 #include "platform/ErrorLog.h"
 #include "platform/PreferenceStore.h"
 
@@ -150,6 +151,39 @@ TEST_F(Folder, a_damaged_file_is_kept_beside_the_new_one_and_no_copy_overwrites_
     for (auto& e : fs::directory_iterator(dir))
         copies += e.path().filename().string().rfind("prefs.corrupt-", 0) == 0;
     EXPECT_EQ(copies, 2);
+}
+
+TEST_F(Folder, a_damaged_file_whose_saves_keep_failing_is_kept_once_not_once_a_run) {
+    const std::string damaged = "level=3\n\x01junk\n";
+    Write(damaged);
+    // Every save of these runs fails, as on a full disk: the temporary file cannot be made.
+    for (int run = 0; run < 3; ++run) {
+        PreferenceStore s(dir, log);
+        fs::create_directories(TemporaryFileFor(dir / "prefs"));
+        s.SetInt("score", run);
+        s.Flush();
+        fs::remove(TemporaryFileFor(dir / "prefs"));
+    }
+    int copies = 0;
+    for (auto& e : fs::directory_iterator(dir))
+        copies += e.path().filename().string().rfind("prefs.corrupt-", 0) == 0;
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(Read(), damaged);
+    // A copy made by a copy rather than a link is known by its bytes.
+    for (auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename().string().rfind("prefs.corrupt-", 0) != 0) continue;
+        fs::path kept = e.path();
+        fs::remove(kept);
+        std::ofstream(kept, std::ios::binary) << damaged;
+    }
+    PreferenceStore last(dir, log);
+    last.SetInt("score", 9);
+    last.Flush();
+    copies = 0;
+    for (auto& e : fs::directory_iterator(dir))
+        copies += e.path().filename().string().rfind("prefs.corrupt-", 0) == 0;
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(Read(), "level=3\nscore=9\n");
 }
 
 TEST_F(Folder, a_skipped_line_is_reported_with_control_bytes_escaped_and_long_lines_cut) {

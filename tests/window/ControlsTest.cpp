@@ -81,31 +81,31 @@ struct ControlsFixture : SceneFixture {
 
 TEST_F(ControlsFixture, movement_keys_drive_the_axes_and_opposite_keys_cancel) {
     struct Case {
-        std::vector<ControlKey> held;
+        std::vector<KeyCode> held;
         float vertical, horizontal;
     };
-    const Case cases[] = {{{ControlKey::W}, 1, 0},
-                          {{ControlKey::S}, -1, 0},
-                          {{ControlKey::A}, 0, -1},
-                          {{ControlKey::D, ControlKey::W}, 1, 1},
-                          {{ControlKey::W, ControlKey::S}, 0, 0},
+    const Case cases[] = {{{KeyCode::W}, 1, 0},
+                          {{KeyCode::S}, -1, 0},
+                          {{KeyCode::A}, 0, -1},
+                          {{KeyCode::D, KeyCode::W}, 1, 1},
+                          {{KeyCode::W, KeyCode::S}, 0, 0},
                           {{}, 0, 0}};
     for (const Case& c : cases) {
-        for (ControlKey k : c.held) controls.KeyDown(world, k);
+        for (KeyCode k : c.held) controls.KeyDown(world, k);
         Frame();
         EXPECT_EQ(world.input().GetAxis(Axis::Vertical), c.vertical);
         EXPECT_EQ(world.input().GetAxis(Axis::Horizontal), c.horizontal);
-        for (ControlKey k : c.held) controls.KeyUp(world, k);
+        for (KeyCode k : c.held) controls.KeyUp(world, k);
     }
 }
 
 TEST_F(ControlsFixture, held_keys_reach_the_touch_layer_and_number_keys_map_to_alpha_keys) {
-    controls.KeyDown(world, ControlKey::LeftShift);
-    controls.KeyDown(world, ControlKey::Alpha7);
+    controls.KeyDown(world, KeyCode::LeftShift);
+    controls.KeyDown(world, KeyCode::Digit7);
     Frame();
     EXPECT_TRUE(world.input().GetKey(Key::LeftShift));
     EXPECT_TRUE(world.input().GetKey(Key::Alpha7));
-    controls.KeyUp(world, ControlKey::LeftShift);
+    controls.KeyUp(world, KeyCode::LeftShift);
     Frame();
     EXPECT_FALSE(world.input().GetKey(Key::LeftShift));
 }
@@ -136,23 +136,127 @@ TEST_F(ControlsFixture,
 
 TEST_F(ControlsFixture, escape_taps_escape_lets_the_pointer_go_and_presses_pause) {
     world.device().LockPointer();
-    controls.KeyDown(world, ControlKey::Escape);
+    controls.KeyDown(world, KeyCode::Escape);
     Frame();
     EXPECT_TRUE(world.input().GetKeyDown(Key::Escape));
     EXPECT_FALSE(world.device().pointerLocked());
     EXPECT_EQ(pause->hits, 1);
-    controls.KeyUp(world, ControlKey::Escape);
+    controls.KeyUp(world, KeyCode::Escape);
     Frame();
     EXPECT_FALSE(world.input().GetKey(Key::Escape));
 }
 
 TEST_F(ControlsFixture, e_presses_the_drawer_button_only_while_it_is_active) {
-    controls.KeyDown(world, ControlKey::E);
+    controls.KeyDown(world, KeyCode::E);
     EXPECT_EQ(drawer->hits, 1);
-    controls.KeyUp(world, ControlKey::E);
+    controls.KeyUp(world, KeyCode::E);
     world.Find("DrawlBtnFunc")->SetActive(false);
-    controls.KeyDown(world, ControlKey::E);
+    controls.KeyDown(world, KeyCode::E);
     EXPECT_EQ(drawer->hits, 1);
+}
+
+TEST_F(ControlsFixture, a_rebound_key_does_its_action_and_the_old_key_no_longer_does) {
+    auto& bindings = world.System<InputBindings>();
+    bindings.AssignKey(PlayAction::Jump, KeyCode::G);
+    bindings.AssignKey(PlayAction::MoveForward, KeyCode::I);  // the thumb-down gets W
+    bindings.AssignKey(PlayAction::Fire, KeyCode::MouseRight);
+    bindings.AssignKey(PlayAction::Drawer, KeyCode::Digit4);
+    controls.KeyDown(world, KeyCode::Space);
+    controls.KeyDown(world, KeyCode::W);
+    Frame();
+    EXPECT_FALSE(world.input().GetKey(Key::Space));
+    EXPECT_EQ(world.input().GetAxis(Axis::Vertical), 0);
+    EXPECT_TRUE(world.input().GetKey(Key::I));
+    controls.KeyDown(world, KeyCode::G);
+    controls.KeyDown(world, KeyCode::I);
+    Frame();
+    EXPECT_TRUE(world.input().GetKey(Key::Space));
+    EXPECT_EQ(world.input().GetAxis(Axis::Vertical), 1);
+    // The arrows walk whatever the bindings say.
+    controls.KeyUp(world, KeyCode::I);
+    controls.KeyDown(world, KeyCode::Up);
+    Frame();
+    EXPECT_EQ(world.input().GetAxis(Axis::Vertical), 1);
+    world.device().LockPointer();
+    controls.MouseButton(world, KeyCode::MouseLeft, true);
+    Frame();
+    EXPECT_FALSE(world.input().GetKey(Key::Fire1));
+    controls.MouseButton(world, KeyCode::MouseRight, true);
+    Frame();
+    EXPECT_TRUE(world.input().GetKey(Key::Fire1));
+    controls.KeyDown(world, KeyCode::E);
+    EXPECT_EQ(drawer->hits, 0);
+    controls.KeyDown(world, KeyCode::Digit4);
+    EXPECT_EQ(drawer->hits, 1);
+}
+
+TEST_F(ControlsFixture, escape_and_start_pause_whatever_the_pause_is_bound_to) {
+    auto& bindings = world.System<InputBindings>();
+    bindings.AssignKey(PlayAction::Pause, KeyCode::P);
+    bindings.AssignPad(PlayAction::Pause, PadButton::RightShoulder);
+    controls.KeyDown(world, KeyCode::P);
+    EXPECT_EQ(pause->hits, 1);
+    controls.KeyDown(world, KeyCode::Escape);
+    EXPECT_EQ(pause->hits, 2);
+    PadState pad;
+    pad.connected = true;
+    for (bool PadState::*button : {&PadState::rightShoulder, &PadState::start}) {
+        pad.*button = true;
+        controls.SetPad(pad);
+        Frame();
+        pad.*button = false;
+        controls.SetPad(pad);
+        Frame();
+    }
+    EXPECT_EQ(pause->hits, 4);
+}
+
+TEST_F(ControlsFixture, b_bound_to_a_held_action_does_only_that_in_play_and_goes_back_in_menus) {
+    world.System<InputBindings>().AssignPad(PlayAction::Jump, PadButton::B);  // A opens drawers
+    PadState pad;
+    pad.connected = true;
+    pad.b = true;
+    controls.SetPad(pad);
+    Frame();
+    EXPECT_TRUE(world.input().GetKey(Key::Space));
+    EXPECT_EQ(pause->hits, 0);
+    EXPECT_EQ(drawer->hits, 0);
+    controls.SetPad(PadState{.connected = true});
+    Frame();
+    touchLayer->GetComponent<TouchLayout>()->SetEnabled(false);  // out of play: a menu
+    controls.SetPad(pad);
+    Frame();
+    EXPECT_EQ(pause->hits, 1);
+}
+
+TEST_F(ControlsFixture, while_the_controls_page_waits_the_next_key_or_button_goes_to_it_alone) {
+    auto& bindings = world.System<InputBindings>();
+    world.device().LockPointer();
+    bindings.BeginCapture(PlayAction::Jump, BindingDevice::Keyboard);
+    controls.KeyDown(world, KeyCode::E);
+    Frame();
+    EXPECT_EQ(drawer->hits, 0);
+    EXPECT_FALSE(world.input().GetKey(Key::E));
+    auto pressed = bindings.TakePressed();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(pressed->key, KeyCode::E);
+    // A free pointer's click on a button is still a click; anywhere else it is the key.
+    world.device().ReleasePointerLock();
+    bindings.BeginCapture(PlayAction::Jump, BindingDevice::Keyboard);
+    Click(Vec2(640, 360));
+    EXPECT_EQ(middle->hits, 1);
+    EXPECT_TRUE(bindings.capturing());
+    Click(Vec2(100, 400));
+    EXPECT_EQ(bindings.TakePressed()->key, KeyCode::MouseLeft);
+    // The controller's wait: Start gives up, whatever else was pressed with it after.
+    bindings.BeginCapture(PlayAction::Jump, BindingDevice::Controller);
+    PadState pad;
+    pad.connected = true;
+    pad.start = true;
+    controls.SetPad(pad);
+    Frame();
+    EXPECT_TRUE(bindings.TakePressed()->cancelled);
+    EXPECT_EQ(pause->hits, 0);
 }
 
 TEST_F(ControlsFixture, a_click_presses_the_button_it_went_down_and_came_up_on) {
@@ -172,15 +276,15 @@ TEST_F(ControlsFixture,
     Click(Vec2(640, 40));
     EXPECT_TRUE(field->focused);
     controls.TextTyped(world, "12");
-    controls.KeyDown(world, ControlKey::W);
+    controls.KeyDown(world, KeyCode::W);
     controls.TextTyped(world, "w");
     controls.TextTyped(world, "345");
     Frame();
     EXPECT_EQ(field->text, "12w3");
     EXPECT_EQ(world.input().GetAxis(Axis::Vertical), 0);
-    controls.KeyDown(world, ControlKey::Backspace);
+    controls.KeyDown(world, KeyCode::Backspace);
     EXPECT_EQ(field->text, "12w");
-    controls.KeyDown(world, ControlKey::Return);
+    controls.KeyDown(world, KeyCode::Return);
     EXPECT_FALSE(field->focused);
     controls.TextTyped(world, "9");
     EXPECT_EQ(field->text, "12w");
@@ -193,11 +297,11 @@ TEST_F(ControlsFixture, return_in_a_field_presses_its_confirm_button_while_that_
     controls.Paste(world, "KAV");
     EXPECT_EQ(field->text, "KAV");
     ok.SetActive(false);  // a confirm button that shows only once the code is whole
-    controls.KeyDown(world, ControlKey::Return);
+    controls.KeyDown(world, KeyCode::Return);
     EXPECT_EQ(middle->hits, 0);
     EXPECT_TRUE(field->focused);
     ok.SetActive(true);
-    controls.KeyDown(world, ControlKey::Return);
+    controls.KeyDown(world, KeyCode::Return);
     EXPECT_EQ(middle->hits, 1);
 }
 
@@ -210,11 +314,11 @@ TEST_F(ControlsFixture, a_field_that_asks_takes_the_keyboard_when_shown_and_lets
     code.SetActive(true);
     controls.SetView(LayoutUi(world, 1280, 720), 1280, 720);
     EXPECT_TRUE(field->focused);
-    controls.KeyDown(world, ControlKey::W);
+    controls.KeyDown(world, KeyCode::W);
     Frame();
     EXPECT_EQ(world.input().GetAxis(Axis::Vertical), 0);  // typing, not walking
     // Let go by Escape, it stays let go while it stays in view.
-    controls.KeyDown(world, ControlKey::Escape);
+    controls.KeyDown(world, KeyCode::Escape);
     controls.SetView(LayoutUi(world, 1280, 720), 1280, 720);
     EXPECT_FALSE(field->focused);
     Click(Vec2(640, 40));
@@ -285,7 +389,7 @@ TEST_F(ControlsFixture,
     };
     const Case cases[] = {
         {[&] { controls.PointerDown(world, 5, Vec2(1000, 500)); }, true},
-        {[&] { controls.KeyDown(world, ControlKey::W); }, false},
+        {[&] { controls.KeyDown(world, KeyCode::W); }, false},
         {[&] { controls.PointerDown(world, 6, Vec2(1000, 500)); }, true},
         {[&] { controls.PointerDown(world, 0, Vec2(1000, 500)); }, false},  // the mouse
         {[&] { controls.PointerDown(world, 7, Vec2(1000, 500)); }, true},

@@ -3,6 +3,14 @@
 #include "WindowFixture.h"
 #include "platform/window/AudioSync.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/Scenes.h"
+#include "player/Door.h"
+#include "support/GamePlayWorld.h"
+
 using namespace platform;
 using namespace platform::window;
 
@@ -46,14 +54,49 @@ struct SoundFixture : SceneFixture {
 TEST(SoundBankTest, every_clip_the_scenes_name_is_there_and_not_silent) {
     SoundBank bank;
     for (const char* name :
-         {"footstep", "door_open", "door_close", "pickup", "alarm", "tv", "earthquake", "throw",
-          "splash", "caught", "click", "music", "checkpoint"}) {
+         {"footstep",   "door_open", "door_close", "pickup", "alarm", "tv",         "earthquake",
+          "throw",      "splash",    "caught",     "click",  "music", "checkpoint", "steps",
+          "fire_alarm", "sneeze",    "shout",      "chase",  "spray", "bubble"}) {
         const SoundClip* c = bank.Find(name);
         ASSERT_NE(c, nullptr) << name;
         float peak = 0;
         for (float s : c->samples) peak = std::max(peak, std::abs(s));
         EXPECT_GT(peak, 0.01f) << name;
         EXPECT_LE(peak, 1.0f) << name;
+    }
+}
+
+// Every clip a scene names, on a source or as a door's sounds, is one the mixer can play: a
+// missing one would play nothing, with only a line in the log to say so.
+TEST(SoundBankTest, every_clip_a_scene_names_is_in_the_bank) {
+    SoundBank bank;
+    std::vector<std::pair<std::string, int>> scenes = {{"MainMenu", 1}, {"TestRoom", 1}};
+    for (int level = 1; level <= content::kLevelCount; ++level)
+        scenes.push_back({"GamePlay", level});
+    for (const auto& [scene, level] : scenes) {
+        World world(testsupport::QuietWorld());
+        content::RegisterScenes(world);
+        world.prefs().SetInt("level", level);
+        content::CreateRunServices(world);
+        world.LoadSceneNow(scene);
+        std::set<std::string> named;
+        for (AudioSource* s : world.FindComponents<AudioSource>(true)) named.insert(s->clip);
+        for (Door* d : world.FindComponents<Door>(true))
+            named.insert({d->OpenSound, d->CloseSound});
+        named.erase("");
+        for (const std::string& clip : named)
+            EXPECT_NE(bank.Find(clip), nullptr) << scene << " " << level << " names " << clip;
+    }
+}
+
+// A headless run knows how long a sound plays from the clip table alone; the window must play
+// each clip for exactly that long.
+TEST(SoundBankTest, every_clip_lasts_as_long_as_the_clip_table_says) {
+    SoundBank bank;
+    for (const auto& [name, clip] : bank.clips()) {
+        float seconds = ClipSeconds(name);
+        EXPECT_GT(seconds, 0) << name << " is not in the clip table";
+        EXPECT_EQ(clip.samples.size(), static_cast<size_t>(seconds * kSampleRate)) << name;
     }
 }
 

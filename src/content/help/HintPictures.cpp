@@ -1,8 +1,9 @@
+#include "content/HighlightPalette.h"
 #include "content/help/HelpParts.h"
 #include "flow/HintsManager.h"
 
 // The pictures the paid hints show: the item drawn in flat shapes inside a frame of the outline's
-// yellow, so the picture and the outlined item in the house read as one, with a caption.
+// colour, so the picture and the outlined item in the house read as one, with a caption.
 namespace content::help {
 
 using namespace platform;
@@ -10,7 +11,6 @@ using namespace platform;
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Color kFrame{1.0f, 0.85f, 0.1f, 1};  // the outline's colour
 constexpr Color kBackdrop{0.16f, 0.18f, 0.24f, 1};
 constexpr float kBorder = 4;     // reference pixels
 constexpr float kCaptionY = 70;  // from the picture's centre
@@ -27,7 +27,6 @@ constexpr Color kRed{0.85f, 0.12f, 0.1f, 1};
 constexpr Color kLeaf{0.3f, 0.75f, 0.25f, 1};
 constexpr Color kAmber{0.85f, 0.6f, 0.1f, 1};
 constexpr Color kBlue{0.2f, 0.4f, 0.85f, 1};
-constexpr Color kAura{0.35f, 1.0f, 0.55f, 1};
 
 // A rectangle of the picture: centre offset and size, reference pixels, +y down.
 struct Shape {
@@ -43,7 +42,8 @@ struct Picture {
     std::vector<Shape> shapes;
 };
 
-std::vector<Picture> Pictures() {
+std::vector<Picture> Pictures(const HighlightPalette& palette) {
+    const Color kAura = palette.goal;
     Color faint = kAura;
     faint.w = 0.3f;
     Color print{0.85f, 0.85f, 0.9f, 0.8f};
@@ -187,6 +187,7 @@ float SlotX(int level, int code) {
 }
 
 SceneObject& BuildPicture(World& world, SceneObject& panel, const Picture& p, float x) {
+    const Color kFrame = Highlights(world.prefs()).outline;
     SceneObject& frame = UiObject(world, p.name, panel, kCentre, x, kPictureY, kPictureWidth,
                                   kPictureHeight, kFrame);
     SceneObject& scene = UiObject(world, "Scene", frame, kCentre, 0, 0, kPictureWidth - 2 * kBorder,
@@ -209,7 +210,7 @@ SceneObject& BuildPicture(World& world, SceneObject& panel, const Picture& p, fl
 }  // namespace
 
 void BuildHintPictures(World& world, SceneObject& panel, int level, HintsManager& hints) {
-    for (const Picture& p : Pictures()) {
+    for (const Picture& p : Pictures(Highlights(world.prefs()))) {
         hints.*p.field = BuildPicture(world, panel, p, SlotX(level, p.code));
     }
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/Looks.h"
+#include "content/HighlightPalette.h"
 #include "platform/Physics.h"
 #include "player/CheckPoint.h"
 
@@ -15,10 +15,6 @@ using namespace platform;
 namespace {
 constexpr float kStride = 0.65f;  // metres between prints
 constexpr float kGait = 0.13f;    // metres either side of the walking line
-constexpr Color kPrint = look::kHighlights.trailPrint;
-constexpr Color kMarker = look::kHighlights.savePointRing;
-constexpr Color kBeam = look::kHighlights.savePointBeam;
-constexpr Color kGem = look::kHighlights.savePointGem;
 
 // The print of a shoe, flat on the floor, its toe along +z: a broad sole and a heel, narrower at
 // the arch, about 27 cm long. Built once and shared by every print.
@@ -49,21 +45,22 @@ constexpr float kSavePointRadius = 0.6f;  // metres: half the trigger's width
 constexpr float kBeamHeight = 2.2f;       // metres
 
 SceneObject& SavePoint(World& world, SceneObject& chain, int number, Vec3 at) {
+    const HighlightPalette& palette = Highlights(world.prefs());
     SceneObject& point = world.CreateObject("CheckPoint" + std::to_string(number), &chain);
     point.SetPosition(at);
     float width = kSavePointRadius * 2;
     Shape(world, point, "Ring", Primitive::Cylinder, at + Vec3(0, 0.02f, 0),
-          Vec3(width, 0.02f, width), kMarker, Solid::None);
+          Vec3(width, 0.02f, width), palette.savePoint, Solid::None);
     Shape(world, point, "Beam", Primitive::Cylinder, at + Vec3(0, kBeamHeight / 2, 0),
-          Vec3(width * 0.7f, kBeamHeight, width * 0.7f), kBeam, Solid::None);
+          Vec3(width * 0.7f, kBeamHeight, width * 0.7f), palette.savePointBeam, Solid::None);
     Shape(world, point, "Gem", Primitive::Sphere, at + Vec3(0, 1.4f, 0), Vec3(0.22f, 0.3f, 0.22f),
-          kGem, Solid::None);
+          palette.savePointGem, Solid::None);
     for (auto* look : point.GetComponentsInChildren<MeshRenderer>(true)) {
         look->emissive = true;
         look->castShadows = false;
     }
     auto& lamp = point.AddComponent<Light>();
-    lamp.color = kMarker;
+    lamp.color = palette.savePoint;
     lamp.intensity = 0.7f;
     lamp.range = 3;
     auto& volume = point.AddComponent<BoxCollider>();
@@ -80,6 +77,7 @@ SceneObject& SavePoint(World& world, SceneObject& chain, int number, Vec3 at) {
 SceneObject& FootTrail(World& world, SceneObject& parent, const std::string& name,
                        std::initializer_list<Vec3> points) {
     SceneObject& trail = world.CreateObject(name, &parent);
+    Color ink = Highlights(world.prefs()).footprint;
     std::vector<Vec3> p(points);
     int n = 0;
     for (size_t i = 0; i + 1 < p.size(); ++i) {
@@ -101,7 +99,7 @@ SceneObject& FootTrail(World& world, SceneObject& parent, const std::string& nam
             auto& look = print.AddComponent<MeshRenderer>();
             look.primitive = Primitive::Custom;
             look.mesh = ShoePrint();
-            look.color = kPrint;
+            look.color = ink;
             look.castShadows = false;
         }
     }

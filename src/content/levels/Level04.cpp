@@ -78,7 +78,7 @@ void BuildLevel04(LevelSet& set) {
     s.map_FootStep = set.Trail("map_FootStep", {Door("BackDoorway"), In(Room::Hall, 0.5f, 0.4f),
                                                 Door("KitchenDoorway"), kBesideTable});
     s.LightMagicEura =
-        set.Zone<PlayNextScene>("LightMagicEura", kMarkedSpot, 0.8f, Color(1.0f, 0.85f, 0.3f, 1));
+        set.Zone<PlayNextScene>("LightMagicEura", kMarkedSpot, 0.8f, Highlight::Mark);
     s.footStep = set.Trail("footStep", {kBesideTable, Door("DiningRoomDoorway"), kMarkedSpot});
     s.EnemyTransFormPosition = set.Marker("EnemyTransFormPosition", kCameras);
     s.CameraLights = YardLights(set);

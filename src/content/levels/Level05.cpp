@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kFloor = house::kGroundFloorTop;
 constexpr float kUpper = house::kStoreyHeight;
-constexpr Vec3 kHallCabinet{-1.55f, kFloor, -4.8f};
+constexpr Vec3 kHallCabinet = house::kHallCabinetAt;
 constexpr Vec3 kBesideCabinet{-0.8f, kFloor, -4.4f};
 constexpr Vec3 kStudyDesk{8.5f, kUpper + 0.76f, 5.3f};
 constexpr Vec3 kInStudy{8.5f, kUpper, 4.3f};
@@ -26,7 +26,7 @@ constexpr Vec3 kGoal{-0.5f, 0, 9};
 const level::CutScene kOpening{
     {{0.0f, {-0.5f, 3.5f, 15}, house::kBackWallLook},
      {2.0f, {-0.5f, 1.8f, 7.5f}, {-0.5f, 1.2f, 0}},
-     {4.0f, {-0.4f, 1.7f, 1}, kHallCabinet + Vec3(0, 0.9f, 0)},
+     {4.0f, {-0.4f, 1.7f, 1}, On(kHallCabinet, house::kHallCabinetHeight)},
      {5.0f, {0.2f, 1.7f, 0}, {3, 1.1f, -3}}},
     {{Cast::Neighbour,
       {{0.0f, {0, kFloor, 2}},
@@ -53,7 +53,7 @@ void BuildLevel05(LevelSet& set) {
     s.ClosedUpperRoomWithStairs = set.House("Doors/ClosedUpperRoomWithStairs");
     set.root.AddComponent<LightsOut>().lamps = HouseLamps(set);
 
-    SceneObject& torch = set.Item("Torch", "Torch", On(kHallCabinet, 0.9f));
+    SceneObject& torch = set.Item("Torch", "Torch", On(kHallCabinet, house::kHallCabinetHeight));
     torch.SetRotation(Euler(0, 90, 0));
     s.Cell1 = set.Item("Cell1", "Battery", On(house::kCoffeeTableAt, house::kCoffeeTableHeight));
     s.Cell2 = set.Item("Cell2", "Battery", kStudyDesk);

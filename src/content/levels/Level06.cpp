@@ -95,7 +95,7 @@ void BuildLevel06(LevelSet& set) {
                                         Door("KitchenDoorway"),
                                         kBesideCounter});
     s.OilSteps->SetActive(true);
-    s.MagicEuraForOil = set.Aura("MagicEuraForOil", kOilSpot, 0.7f, Color(1.0f, 0.75f, 0.2f, 1));
+    s.MagicEuraForOil = set.Aura("MagicEuraForOil", kOilSpot, 0.7f, Highlight::Mark);
     s.PlayerHideMagicEura = set.Zone<Level6_Cutscene2On>("PlayerHideMagicEura", kHideSpot, 0.7f);
     s.Apple = set.Item("Apple", "Apple", kApple);
     s.Apple->SetActive(false);

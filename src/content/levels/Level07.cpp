@@ -84,8 +84,7 @@ void BuildLevel07(LevelSet& set) {
     auto& s = set.Scenario<Level14_CutScene1>();
 
     s.MedicineWithCup = MedicineWithCup(set);
-    s.MagicEuraLight = set.Zone<CheckPlayerInMagicEura>("MagicEuraLight", kBedside, 0.8f,
-                                                        Color(0.5f, 0.8f, 1.0f, 1));
+    s.MagicEuraLight = set.Zone<CheckPlayerInMagicEura>("MagicEuraLight", kBedside, 0.8f);
     SceneObject& dose =
         house::Shape(set.world, *s.MagicEuraLight, "BedsideMedicine", Primitive::Cylinder,
                      kBed + Vec3(1.2f, 0.6f, 1.2f), Vec3(0.08f, 0.1f, 0.08f),

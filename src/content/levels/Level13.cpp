@@ -13,8 +13,8 @@ using namespace level;
 namespace {
 
 constexpr float kFloor = house::kGroundFloorTop;
-constexpr Vec3 kHallCabinet{-1.55f, kFloor, -4.8f};
-const Vec3 kGunAt = On(kHallCabinet, 0.9f);
+constexpr Vec3 kHallCabinet = house::kHallCabinetAt;
+const Vec3 kGunAt = On(kHallCabinet, house::kHallCabinetHeight);
 constexpr Vec3 kBesideCabinet{-0.8f, kFloor, -4.4f};
 const Vec3 kOnTheSofaSide = In(Room::LowerRoom, 0.25f, 0.5f);
 

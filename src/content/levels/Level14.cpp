@@ -23,7 +23,7 @@ const Vec3 kDeskTop = On(Vec3(8.6f, kUpper, 5.5f), 0.76f);  // the study's desk,
 constexpr Vec3 kPeekSpot{10, kUpper, 3.6f};           // in the study, before the junk-room door
 constexpr Vec3 kByTheFrontDoor{0.6f, kFloor, -4.4f};  // where he stands guard
 constexpr Vec3 kOutOfTheBack{-0.5f, 0, 12};           // where he runs to, frightened
-constexpr Vec3 kHallCabinet{-1.55f, kFloor, -4.8f};
+constexpr Vec3 kHallCabinet = house::kHallCabinetAt;
 
 // From the yard the camera climbs to the study window and finds him in the junk room beyond,
 // rummaging through his boxes with the door wide open.
@@ -97,7 +97,7 @@ void BuildLevel14(LevelSet& set) {
     // the footprints that lead to it go with it.
     SceneObject& peek = set.TriggerVolume("PeekHere", kPeekSpot, Vec3(1.4f, 2, 1.4f));
     peek.AddComponent<PlayNextScene>();
-    SceneObject& glow = set.Aura("Glow", kPeekSpot, 0.7f, Color(1.0f, 0.85f, 0.3f, 1));
+    SceneObject& glow = set.Aura("Glow", kPeekSpot, 0.7f, Highlight::Mark);
     glow.SetParent(&peek);
     glow.SetActive(true);
     set.Trail("footStep", {Door("BackDoorway"),

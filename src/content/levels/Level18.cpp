@@ -62,7 +62,7 @@ void BuildLevel18(LevelSet& set) {
 
     SceneObject& pump = set.Item("OilPump", "OilPump", kPumpAt);
     pump.SetRotation(Euler(0, 90, 0));
-    s.MagicEuraForOil = set.Aura("MagicEuraForOil", kOilSpot, 0.7f, Color(1.0f, 0.75f, 0.2f, 1));
+    s.MagicEuraForOil = set.Aura("MagicEuraForOil", kOilSpot, 0.7f, Highlight::Mark);
     s.PlayerHideMagicEura = set.Zone<Level18_Cutscene2On>("PlayerHideMagicEura", kHideSpot, 0.7f);
     SceneObject& wayOut = set.Goal("LevelCompleteMagicEura", kWayOut, 1.2f);
     s.CheckPoints = set.SavePoints(

@@ -46,8 +46,7 @@ const level::CutScene kOpening{
 // The aura at his sofa is itself the powder's trigger, so that its glow goes with the trigger once
 // the powder is down: the volume of its "Trigger" moves up onto it.
 SceneObject& PowderPlace(LevelSet& set) {
-    SceneObject& aura =
-        set.Aura("MagicEuraForPowder", kAtTheSofa, 0.7f, Color(0.85f, 0.8f, 1.0f, 1));
+    SceneObject& aura = set.Aura("MagicEuraForPowder", kAtTheSofa, 0.7f, Highlight::Mark);
     SceneObject& inner = *aura.FindChild("Trigger");
     auto& innerVolume = inner.Require<BoxCollider>();
     auto& volume = aura.AddComponent<BoxCollider>();

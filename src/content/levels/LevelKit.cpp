@@ -118,8 +118,8 @@ SceneObject& LevelSet::SavePoints(const std::string& name, std::initializer_list
     return chain;
 }
 
-SceneObject& LevelSet::Aura(const std::string& name, Vec3 at, float radius, Color colour) {
-    return house::Aura(world, root, name, at, radius, colour);
+SceneObject& LevelSet::Aura(const std::string& name, Vec3 at, float radius, Highlight kind) {
+    return house::Aura(world, root, name, at, radius, AuraColour(Highlights(world.prefs()), kind));
 }
 
 SceneObject& LevelSet::Goal(const std::string& name, Vec3 at, float radius) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/GamePlayParts.h"
+#include "content/HighlightPalette.h"
 #include "content/Looks.h"
 #include "content/house/HousePlan.h"
 #include "events/LevelTraits.h"
@@ -61,7 +62,6 @@ struct NeighbourPlan {
     std::optional<platform::Vec3> fleesTo = std::nullopt;  // where he flees; none: the house's own
 };
 
-inline constexpr platform::Color kGoalColour = look::kHighlights.goalAura;
 // The gate at the end of the back yard, where most levels let the player in.
 inline constexpr platform::Vec3 kYardGate{-0.5f, 0, 11.5f};
 
@@ -123,14 +123,15 @@ class LevelSet {
     // A trail of footprints through the points, switched off until the scenario shows it.
     platform::SceneObject& Trail(const std::string& name,
                                  std::initializer_list<platform::Vec3> points);
-    // A glowing ring on the floor with a trigger volume in it ("Trigger"), switched off.
+    // A glowing ring on the floor with a trigger volume in it ("Trigger"), switched off, in the
+    // colour of its kind in the player's highlight palette.
     platform::SceneObject& Aura(const std::string& name, platform::Vec3 at, float radius = 1,
-                                platform::Color colour = kGoalColour);
+                                Highlight kind = Highlight::Goal);
     // An aura whose trigger reacts, by `Reaction`, when someone walks in.
     template <class Reaction>
     platform::SceneObject& Zone(const std::string& name, platform::Vec3 at, float radius = 1,
-                                platform::Color colour = kGoalColour) {
-        platform::SceneObject& aura = Aura(name, at, radius, colour);
+                                Highlight kind = Highlight::Goal) {
+        platform::SceneObject& aura = Aura(name, at, radius, kind);
         aura.FindChild("Trigger")->AddComponent<Reaction>();
         return aura;
     }

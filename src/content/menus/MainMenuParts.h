@@ -21,5 +21,7 @@ void BuildShopPanel(platform::World& world, const MainMenuRefs& refs);
 // Sound and music, and the player's own settings.
 void BuildSettingsPanel(platform::World& world, const MainMenuRefs& refs,
                         platform::AudioSource& music);
+// The settings' Controls page, drawn over the settings panel, and the button there that opens it.
+void BuildControlsPanel(platform::World& world, platform::SceneObject& settings);
 
 }  // namespace content::menus

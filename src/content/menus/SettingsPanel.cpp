@@ -14,8 +14,9 @@ using namespace platform;
 
 namespace {
 
-constexpr float kRowHeight = 76;
-constexpr int kRowsPerColumn = 6;
+constexpr float kRowsHeight = 522;  // reference pixels from the first row's top to the last's foot
+constexpr float kRowGap = 8;        // reference pixels between two rows
+constexpr float kButtonHeight = 52;
 constexpr float kColumnWidth = 450;
 
 struct Row {
@@ -25,15 +26,27 @@ struct Row {
     std::vector<std::string> valueKeys = {};  // a row of choices: the text of each
 };
 
+// Two columns of rows, the first one filled first, as many to a column as the rows need and as
+// tall as the room for them allows.
+int RowsPerColumn(int rows) {
+    return (rows + 1) / 2;
+}
+
+float RowPitch(int rows) {
+    return kRowsHeight / static_cast<float>(RowsPerColumn(rows));
+}
+
+// Where a row's buttons stand: in the middle of its card.
+float ButtonTop(int rows) {
+    return (RowPitch(rows) - kRowGap - kButtonHeight) / 2;
+}
+
 SceneObject& RowFrame(World& world, SceneObject& parent, const std::string& name,
-                      const std::string& labelKey, int index) {
-    // Two columns of six; the rows after them go on two by two below.
-    int full = 2 * kRowsPerColumn;
-    int column = index < full ? index / kRowsPerColumn : (index - full) % 2;
-    int line = index < full ? index % kRowsPerColumn : kRowsPerColumn + (index - full) / 2;
+                      const std::string& labelKey, int index, int rows) {
+    int column = index / RowsPerColumn(rows), line = index % RowsPerColumn(rows);
     float x = (column == 0 ? -1 : 1) * (kColumnWidth * 0.5f + 8);
-    SceneObject& row = UiObject(world, name, parent, kTop, x, line * kRowHeight, kColumnWidth,
-                                kRowHeight - 12, kCardColor);
+    SceneObject& row = UiObject(world, name, parent, kTop, x, line * RowPitch(rows), kColumnWidth,
+                                RowPitch(rows) - kRowGap, kCardColor);
     UiText(world, "Label", row, labelKey, kLeft, 16, 0, 200, 56, 22);
     return row;
 }
@@ -41,14 +54,15 @@ SceneObject& RowFrame(World& world, SceneObject& parent, const std::string& name
 // Two buttons in one place: the one showing is the one that switches the other way.
 void BuildSwitchRow(World& world, SceneObject& parent, SceneObject& owner, const char* name,
                     const char* labelKey, const char* onOp, const char* offOp, ObjectRef& onButton,
-                    ObjectRef& offButton, int index) {
-    SceneObject& row = RowFrame(world, parent, std::string(name) + "Row", labelKey, index);
+                    ObjectRef& offButton, int index, int rows) {
+    SceneObject& row = RowFrame(world, parent, std::string(name) + "Row", labelKey, index, rows);
+    float top = ButtonTop(rows);
     UiIcon(world, "Icon", row, index == 0 ? "sound" : "music", kLeft, 14, 0, 40);
     row.FindChild("Label")->Require<RectLayout>().x = 60;
     SceneObject& on = UiButton(world, onOp, row, "settings.on", owner, "Settings", onOp, kTopRight,
-                               -16, 10, 150, 52);
+                               -16, top, 150, kButtonHeight);
     SceneObject& off = QuietButton(world, offOp, row, "settings.off", owner, "Settings", offOp,
-                                   kTopRight, -16, 10, 150, 52);
+                                   kTopRight, -16, top, 150, kButtonHeight);
     // The panel's first row: whichever of its twins shows takes the focus.
     if (index == 0) {
         MarkFocusStart(on);
@@ -59,27 +73,28 @@ void BuildSwitchRow(World& world, SceneObject& parent, SceneObject& owner, const
     offButton = off;
 }
 
-void BuildStepperRow(World& world, SceneObject& parent, const Row& r, int index) {
-    SceneObject& row = RowFrame(world, parent, r.setting->key, r.labelKey, index);
+void BuildStepperRow(World& world, SceneObject& parent, const Row& r, int index, int rows) {
+    SceneObject& row = RowFrame(world, parent, r.setting->key, r.labelKey, index, rows);
+    float top = ButtonTop(rows);
     auto& stepper = row.AddComponent<SettingStepper>();
     stepper.key = r.setting->key;
     stepper.step = r.step;
     stepper.valueKeys = r.valueKeys;
     bool onOff = r.setting->minimum == 0 && r.setting->maximum == 1;
-    SceneObject& value =
-        UiText(world, "Value", row, "", kTopRight, onOff ? -16 : -76, 10, onOff ? 150 : 90, 52, 24);
+    SceneObject& value = UiText(world, "Value", row, "", kTopRight, onOff ? -16 : -76, top,
+                                onOff ? 150 : 90, kButtonHeight, 24);
     stepper.valueLabel = Ref<TextLabel>(value.GetComponent<TextLabel>());
     if (onOff) {
         value.SetActive(false);
         SceneObject& toggle = UiButton(world, "Toggle", row, "", row, "SettingStepper", "Toggle",
-                                       kTopRight, -16, 10, 150, 52);
+                                       kTopRight, -16, top, 150, kButtonHeight);
         stepper.toggleButton = Ref<Button>(toggle.GetComponent<Button>());
         return;
     }
     UiButton(world, "Decrease", row, "settings.less", row, "SettingStepper", "Decrease", kTopRight,
-             -172, 10, 56, 52);
+             -172, top, 56, kButtonHeight);
     UiButton(world, "Increase", row, "settings.more", row, "SettingStepper", "Increase", kTopRight,
-             -16, 10, 56, 52);
+             -16, top, 56, kButtonHeight);
 }
 
 // The list of languages, each by its own name, over the settings; the button that opens it names
@@ -124,11 +139,8 @@ void BuildSettingsPanel(World& world, const MainMenuRefs& refs, AudioSource& mus
     MarkBack(QuietButton(world, "BackButton", panel, "common.back", panel, "Settings", "BackButton",
                          kTopLeft, 30, 34));
 
-    SceneObject& rows = UiObject(world, "Rows", panel, kTop, 0, 110, 2 * kColumnWidth + 16, 540);
-    BuildSwitchRow(world, rows, panel, "Sound", "settings.sound", "SoundOnButton", "SoundOffButton",
-                   sound.soundOnButton, sound.soundOffButton, 0);
-    BuildSwitchRow(world, rows, panel, "Music", "settings.music", "MusicOnButton", "MusicOffButton",
-                   sound.musicOnButton, sound.musicOffButton, 1);
+    SceneObject& rows =
+        UiObject(world, "Rows", panel, kTop, 0, 110, 2 * kColumnWidth + 16, kRowsHeight);
     const Row settings[] = {
         {&setting::kMasterVolume, "settings.volume", 10},
         {&setting::kMusicVolume, "settings.music-volume", 10},
@@ -144,10 +156,18 @@ void BuildSettingsPanel(World& world, const MainMenuRefs& refs, AudioSource& mus
          "settings.graphics",
          1,
          {"settings.graphics.low", "settings.graphics.medium", "settings.graphics.high"}},
+        {&setting::kCaptions, "settings.captions", 1},
+        {&setting::kColourSafeHighlights, "settings.colour-safe-highlights", 1},
     };
+    int count = 2 + static_cast<int>(std::size(settings));
+    BuildSwitchRow(world, rows, panel, "Sound", "settings.sound", "SoundOnButton", "SoundOffButton",
+                   sound.soundOnButton, sound.soundOffButton, 0, count);
+    BuildSwitchRow(world, rows, panel, "Music", "settings.music", "MusicOnButton", "MusicOffButton",
+                   sound.musicOnButton, sound.musicOffButton, 1, count);
     int index = 2;
-    for (const Row& r : settings) BuildStepperRow(world, rows, r, index++);
+    for (const Row& r : settings) BuildStepperRow(world, rows, r, index++, count);
     BuildLanguageChoice(world, panel);
+    BuildControlsPanel(world, panel);
     refs.ui->settingsPanel = panel;
 }
 

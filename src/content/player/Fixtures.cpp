@@ -33,7 +33,7 @@ SceneObject& DoorPanel(World& world, const std::string& tag, const Vec3& positio
     door.SetPosition(position + Vec3(0, 1, 0));
     door.SetLocalScale(Vec3(1, 2, 0.1f));
     Solid(door, Primitive::Cube, color);
-    Animated(door, "OpenDoor", "door");
+    Animated(door, "OpenDoor", "door_open");
     return door;
 }
 

@@ -9,6 +9,7 @@
 #include "neighbour/DetectEnemy.h"
 #include "platform/Physics.h"
 #include "player/Firing.h"
+#include "player/GunSound.h"
 #include "player/IncreaseBubbleSize.h"
 #include "player/OilCheckOnFloor.h"
 #include "player/oilpour.h"
@@ -167,6 +168,12 @@ void ArmGun(World& world, SceneObject& model, const ItemKind& kind) {
                          : gun.IsBubbleoGun ? BubbleTemplate(world, model)
                                             : BoltTemplate(world, model);
     gun.BulletPrefab = fired.GetComponent<Rigidbody>();
+    if (gun.IsAutoGun || gun.IsBubbleoGun) {
+        auto& sound = model.AddComponent<AudioSource>();
+        sound.clip = gun.IsAutoGun ? "spray" : "bubble";
+        sound.loop = true;
+        model.AddComponent<GunSound>();
+    }
 }
 
 void FitOilPump(World& world, SceneObject& model) {

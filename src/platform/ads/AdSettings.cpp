@@ -1,14 +1,20 @@
 #include "platform/ads/AdSettings.h"
 
 #include <charconv>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 
+#include "platform/GuardedFile.h"
+#include "platform/PrintableExcerpt.h"
+#include "platform/TextLines.h"
+
 namespace platform {
 
 namespace {
+
+// The file holds a dozen short lines; one far past that is not an advertising setting file.
+constexpr size_t kLargestFile = size_t(1) << 20;
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
@@ -92,28 +98,36 @@ const std::map<std::string, Setter>& Setters() {
 
 }  // namespace
 
-void ParseAdSettings(const std::string& text, const std::string& source, AdSettings& settings,
+void ParseAdSettings(std::string_view text, const std::string& source, AdSettings& settings,
                      std::vector<std::string>& warnings) {
-    std::istringstream in(text);
-    std::string raw;
-    int lineNo = 0;
-    while (std::getline(in, raw)) {
-        ++lineNo;
-        std::string line = Trim(raw.substr(0, raw.find('#')));
+    TextLines lines(text);
+    std::string_view raw;
+    size_t bad = 0;
+    // Every quote of the file is escaped and cut, so no line of it reaches a terminal as it is.
+    auto warn = [&](const std::string& message) {
+        if (++bad <= kQuotedBadLines) {
+            warnings.push_back(source + ":" + std::to_string(lines.number()) + ": " + message);
+        }
+    };
+    while (lines.Next(raw)) {
+        std::string line = Trim(std::string(raw.substr(0, raw.find('#'))));
         if (line.empty()) continue;
-        std::string where = source + ":" + std::to_string(lineNo) + ": ";
         size_t eq = line.find('=');
         if (eq == std::string::npos) {
-            warnings.push_back(where + "expected key=value, got \"" + line + "\"");
+            warn("expected key=value, got \"" + PrintableExcerpt(line) + "\"");
             continue;
         }
         std::string key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
         auto it = Setters().find(key);
         if (it == Setters().end()) {
-            warnings.push_back(where + "unknown key \"" + key + "\"");
+            warn("unknown key \"" + PrintableExcerpt(key) + "\"");
         } else if (!it->second(settings, value)) {
-            warnings.push_back(where + "bad value \"" + value + "\" for " + key);
+            warn("bad value \"" + PrintableExcerpt(value) + "\" for " + key);
         }
+    }
+    if (bad > kQuotedBadLines) {
+        warnings.push_back(source + ": " + std::to_string(bad - kQuotedBadLines) +
+                           " more bad lines were skipped");
     }
     for (auto* net : {&settings.primary, &settings.secondary}) {
         if (net->latencyMax < net->latencyMin) {
@@ -125,16 +139,13 @@ void ParseAdSettings(const std::string& text, const std::string& source, AdSetti
 
 AdSettings LoadAdSettings(const std::filesystem::path& file, std::vector<std::string>& warnings) {
     AdSettings settings;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return settings;
-    std::ifstream in(file);
-    if (!in) {
-        warnings.push_back(file.string() + ": cannot be read; the advertising defaults stand");
-        return settings;
+    GuardedRead read = ReadGuardedFile(file, kLargestFile);
+    if (read.outcome == GuardedRead::Outcome::Refused) {
+        warnings.push_back(file.string() + " was not read because " + read.why +
+                           "; the advertising defaults stand");
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    ParseAdSettings(text.str(), file.string(), settings, warnings);
+    if (read.outcome != GuardedRead::Outcome::Read) return settings;
+    ParseAdSettings(read.content, file.string(), settings, warnings);
     return settings;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -36,11 +37,14 @@ struct AdSettings {
 };
 
 // Reads `key=value` lines over `settings`, keeping what a line does not name. `#` starts a
-// comment. Each bad line is skipped with a message naming the source and line in `warnings`.
-void ParseAdSettings(const std::string& text, const std::string& source, AdSettings& settings,
+// comment; LF, CRLF and CR line ends and a byte-order mark are read. Each bad line is skipped
+// with a message naming the source and line in `warnings`, quoting it escaped and cut; past the
+// first few, bad lines are only counted.
+void ParseAdSettings(std::string_view text, const std::string& source, AdSettings& settings,
                      std::vector<std::string>& warnings);
 
-// The file if it exists (a missing file is no error: the defaults stand).
+// The file if it exists (a missing file is no error: the defaults stand). Something other than
+// a regular file in its place, or a file far too large, is reported and not read.
 AdSettings LoadAdSettings(const std::filesystem::path& file, std::vector<std::string>& warnings);
 
 }  // namespace platform

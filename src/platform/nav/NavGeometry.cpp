@@ -10,6 +10,9 @@ Vec3 Apply(const Mat4& m, const Vec3& p) {
     return Vec3(m * Vec4(p, 1.0f));
 }
 
+// A face whose outward direction is this close to straight down is one the box stands on.
+constexpr float kFacingDown = 0.7f;
+
 // FNV-1a over the raw bytes; floats are hashed by their bits, so -0 and 0 differ, which can
 // only cost a needless rebuild.
 class Hasher {
@@ -33,6 +36,16 @@ class Hasher {
 
 }  // namespace
 
+NavBounds NavGeometry::bounds() const {
+    if (vertices.empty()) return {};
+    NavBounds b{vertices[0], vertices[0]};
+    for (const Vec3& v : vertices) {
+        b.min = glm::min(b.min, v);
+        b.max = glm::max(b.max, v);
+    }
+    return b;
+}
+
 void NavGeometry::AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& size) {
     const Vec3 h = size * 0.5f;
     const int base = static_cast<int>(vertices.size());
@@ -46,7 +59,14 @@ void NavGeometry::AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& si
         {0, 4, 5, 1}, {2, 3, 7, 6},  // -y, +y
         {0, 1, 3, 2}, {4, 6, 7, 5},  // -z, +z
     };
+    // The face a box stands on is left out: nothing is walked on a box's underside, and over a
+    // floor its sides already stand where the box does. Every floor, table top and shelf is a
+    // box, so this halves what the mesh build rasterizes, and the spans it sorts after that.
+    const Vec3 middle = Apply(toWorld, center);
     for (const auto& f : kFaces) {
+        const Vec3 out = (vertices[base + f[0]] + vertices[base + f[2]]) * 0.5f - middle;
+        const float length = glm::length(out);
+        if (length > 0 && out.y < -kFacingDown * length) continue;
         for (int t : {f[0], f[1], f[2], f[0], f[2], f[3]}) triangles.push_back(base + t);
     }
 }

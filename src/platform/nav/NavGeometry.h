@@ -8,17 +8,26 @@
 
 namespace platform::nav {
 
+// An axis-aligned box in world space, metres.
+struct NavBounds {
+    Vec3 min{0};
+    Vec3 max{0};
+};
+
 // The world-space triangles the walkable surfaces are found in. Winding does not matter: a
 // surface is walkable by its slope alone, so single-sided floors built either way work.
 struct NavGeometry {
     std::vector<Vec3> vertices;
     std::vector<int> triangles;  // three vertex indices per triangle
 
-    // A box of `size` around `center`, both in the local space of `toWorld`.
+    // A box of `size` around `center`, both in the local space of `toWorld`: its faces but the
+    // one that faces down.
     void AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& size);
     void AddTriangles(const Mat4& toWorld, const std::vector<Vec3>& positions,
                       const std::vector<uint32_t>& indices);
     int triangleCount() const { return static_cast<int>(triangles.size() / 3); }
+    // The box around every vertex; an empty geometry has an empty box at the origin.
+    NavBounds bounds() const;
 };
 
 // An off-mesh connection in world space; `group` says which holder opens it.

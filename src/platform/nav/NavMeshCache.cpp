@@ -2,7 +2,6 @@
 
 #include <DetourNavMesh.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/GuardedFile.h"
 #include "platform/nav/NavMesh.h"
 
 namespace platform::nav {
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kMagic[8] = {'P', 'H', 'N', 'A', 'V', 'M', 'S', 'H'};
-constexpr uint32_t kFormat = 1;
+constexpr uint32_t kFormat = 2;  // 2: the mesh in tiles
 constexpr size_t kLargestFile = size_t(256) << 20;
 // A temporary file this old belongs to a run that was killed while writing it.
 constexpr auto kAbandoned = std::chrono::hours(1);
@@ -48,37 +48,7 @@ struct FileHeader {
 };
 static_assert(sizeof(FileHeader) == 48);
 
-enum class ReadOutcome { Missing, Read, Failed };
-
-ReadOutcome ReadFile(const fs::path& file, std::vector<std::byte>& bytes, std::string& problem) {
-    // Not blocking: a pipe in the file's place must not hold up the start.
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadOutcome::Missing;
-        problem = std::string("cannot be opened: ") + std::strerror(errno);
-        return ReadOutcome::Failed;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        problem = "is not a regular file";
-    } else if (static_cast<size_t>(st.st_size) > kLargestFile) {
-        problem = "is larger than any navigation mesh";
-    } else {
-        bytes.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        if (done != bytes.size()) problem = "could not be read to its end";
-    }
-    ::close(fd);
-    return problem.empty() ? ReadOutcome::Read : ReadOutcome::Failed;
-}
-
-bool CheckFile(const std::vector<std::byte>& bytes, uint64_t key, std::string& problem) {
+bool CheckFile(const std::string& bytes, uint64_t key, std::string& problem) {
     FileHeader h;
     if (bytes.size() < sizeof h) {
         problem = "is shorter than its header";
@@ -111,24 +81,29 @@ fs::path NavMeshCache::FileFor(uint64_t key) const {
     return folder_ / FileName(key);
 }
 
-NavMeshCache::Lookup NavMeshCache::Load(uint64_t key, const NavBuildSettings& settings) const {
+NavMeshCache::Lookup NavMeshCache::Load(uint64_t key, const NavBuildSettings& settings,
+                                        const NavBounds& within) const {
     Lookup result;
-    std::vector<std::byte> bytes;
-    switch (ReadFile(FileFor(key), bytes, result.problem)) {
-        case ReadOutcome::Missing:
+    // Not blocking: a pipe in the file's place must not hold up the start.
+    GuardedRead file = ReadGuardedFile(FileFor(key), kLargestFile);
+    switch (file.outcome) {
+        case GuardedRead::Outcome::Missing:
             return result;
-        case ReadOutcome::Failed:
+        case GuardedRead::Outcome::Refused:
             result.outcome = Outcome::Damaged;
+            result.problem = "was not read because " + file.why;
             return result;
-        case ReadOutcome::Read:
+        case GuardedRead::Outcome::Read:
             break;
     }
+    const std::string& bytes = file.content;
     result.outcome = Outcome::Damaged;
     if (!CheckFile(bytes, key, result.problem)) return result;
-    std::span<const std::byte> payload(bytes.data() + sizeof(FileHeader),
-                                       bytes.size() - sizeof(FileHeader));
+    std::span<const std::byte> payload(
+        reinterpret_cast<const std::byte*>(bytes.data()) + sizeof(FileHeader),
+        bytes.size() - sizeof(FileHeader));
     std::string error;
-    result.mesh = NavMesh::FromTileData(payload, settings, error);
+    result.mesh = NavMesh::FromTileData(payload, settings, within, error);
     if (!result.mesh) {
         result.problem = "holds no usable mesh (" + error + ")";
         return result;
@@ -144,7 +119,7 @@ bool NavMeshCache::Store(uint64_t key, const NavMesh& mesh, std::string& error) 
         error = ec.message();
         return false;
     }
-    const std::span<const std::byte> payload = mesh.tileData();
+    const std::vector<std::byte> payload = mesh.tileData();
     FileHeader h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.format = kFormat;

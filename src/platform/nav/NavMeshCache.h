@@ -25,7 +25,9 @@ class NavMeshCache {
         std::unique_ptr<NavMesh> mesh;  // when loaded
         std::string problem;            // when damaged: what was wrong
     };
-    Lookup Load(uint64_t key, const NavBuildSettings& settings) const;
+    // `within` is the box of the geometry the mesh is for: a mesh that reaches outside it is
+    // damaged, whatever its checksum says.
+    Lookup Load(uint64_t key, const NavBuildSettings& settings, const NavBounds& within) const;
     // False, with the reason in `error`, when the file cannot be written; nothing is left behind.
     bool Store(uint64_t key, const NavMesh& mesh, std::string& error) const;
 

@@ -96,7 +96,7 @@ std::shared_ptr<const nav::NavMesh> NavigationSystem::BuildOrReuse(
         ++cacheHits_;
         return entry.mesh;
     }
-    std::shared_ptr<const nav::NavMesh> mesh = ReadFromDisk(key);
+    std::shared_ptr<const nav::NavMesh> mesh = ReadFromDisk(key, geometry.bounds());
     if (!mesh) mesh = Build(key, geometry, links);
     if (!mesh) return nullptr;
     if (cache_.size() >= kCachedMeshes) cache_.erase(cache_.begin());
@@ -119,9 +119,10 @@ std::shared_ptr<const nav::NavMesh> NavigationSystem::Build(
     return mesh;
 }
 
-std::shared_ptr<const nav::NavMesh> NavigationSystem::ReadFromDisk(uint64_t key) {
+std::shared_ptr<const nav::NavMesh> NavigationSystem::ReadFromDisk(uint64_t key,
+                                                                   const nav::NavBounds& within) {
     if (!disk_) return nullptr;
-    nav::NavMeshCache::Lookup found = disk_->Load(key, settings_);
+    nav::NavMeshCache::Lookup found = disk_->Load(key, settings_, within);
     switch (found.outcome) {
         case nav::NavMeshCache::Outcome::Missing:
             return nullptr;

@@ -63,7 +63,7 @@ class NavigationSystem : public WorldSystem {
     void Install(std::shared_ptr<const nav::NavMesh> mesh);
     std::shared_ptr<const nav::NavMesh> Build(uint64_t key, const nav::NavGeometry& geometry,
                                               const std::vector<nav::NavLinkInput>& links);
-    std::shared_ptr<const nav::NavMesh> ReadFromDisk(uint64_t key);
+    std::shared_ptr<const nav::NavMesh> ReadFromDisk(uint64_t key, const nav::NavBounds& within);
     void WriteToDisk(uint64_t key, const nav::NavMesh& mesh);
     std::shared_ptr<const nav::NavMesh> BuildOrReuse(const nav::NavGeometry& geometry,
                                                      const std::vector<nav::NavLinkInput>& links);

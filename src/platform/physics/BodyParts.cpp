@@ -100,13 +100,13 @@ void PhysicsWorld::Rebuild(Entry& e) {
     e.followKnown = false;
     if (follows) SyncFollower(e);
     if (e.dynamicPart) {
-        e.applied = BodySettings{};
         ApplySettings(e);
         btRigidBody& b = *e.dynamicPart->body;
         b.setLinearVelocity(ToBt(linear));
         b.setAngularVelocity(e.rigidbody->freezeRotation ? btVector3(0, 0, 0) : ToBt(angular));
-        e.writtenPosition = e.object->localPosition();
-        e.writtenRotation = e.object->localRotation();
+        MovingBody& m = Moving(e);
+        m.writtenPosition = e.object->localPosition();
+        m.writtenRotation = e.object->localRotation();
     }
 }
 
@@ -234,7 +234,7 @@ void PhysicsWorld::ApplySettings(Entry& e) {
         b.setAngularFactor(1);
     }
     b.activate(true);
-    e.applied = {rb.mass, rb.useGravity, rb.drag, rb.angularDrag, rb.freezeRotation};
+    Moving(e).applied = {rb.mass, rb.useGravity, rb.drag, rb.angularDrag, rb.freezeRotation};
 }
 
 // ---- rigid bodies ---------------------------------------------------------------------------
@@ -245,7 +245,7 @@ void PhysicsWorld::Refresh(Rigidbody& rb) {
     bool kinematic = e->motion == Motion::Kinematic;
     if (rb.isKinematic != kinematic) {
         Rebuild(*e);
-    } else if (e->dynamicPart && !SameSettings(e->applied, rb)) {
+    } else if (e->dynamicPart && !SameSettings(Moving(*e).applied, rb)) {
         ApplySettings(*e);
     }
 }

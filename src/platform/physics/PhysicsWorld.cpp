@@ -219,7 +219,13 @@ void PhysicsWorld::SetMoving(Entry& e, bool moving) {
     }
     if (!moving) return;
     SetListed(moving_, &Entry::dynamicIndex, e, true);
-    movingBodies_.push_back(e.dynamicPart->body.get());
+    // Taken out and put back at every rebuild, and every change of colliders rebuilds.
+    MovingBody m;
+    m.body = e.dynamicPart->body.get();
+    m.object = e.object;
+    m.rigidbody = e.rigidbody;
+    m.onlyCollider = e.colliders.size() == 1 ? e.colliders.front() : nullptr;
+    movingBodies_.push_back(m);
 }
 
 // ---- stepping -------------------------------------------------------------------------------
@@ -269,20 +275,27 @@ void PhysicsWorld::SyncOncePerFrame() {
     if (syncedFrame_ != world_.time().frameCount) SyncFollowers();
 }
 
-void PhysicsWorld::PrepareMoving(Entry& e, bool lookAtShapes) {
-    Rigidbody& rb = *e.rigidbody;
-    bool shapeChanged = lookAtShapes && std::any_of(e.colliders.begin(), e.colliders.end(),
-                                                    [](Collider* c) { return c->Changed(); });
+void PhysicsWorld::PrepareMoving(size_t i, bool lookAtShapes) {
+    MovingBody& m = movingBodies_[i];
+    Rigidbody& rb = *m.rigidbody;
+    Entry& e = *moving_[i];
+    bool shapeChanged = false;
+    if (lookAtShapes && m.onlyCollider) {
+        shapeChanged = m.onlyCollider->Changed();
+    } else if (lookAtShapes) {
+        shapeChanged = std::any_of(e.colliders.begin(), e.colliders.end(),
+                                   [](Collider* c) { return c->Changed(); });
+    }
     if (rb.isKinematic || shapeChanged) {
         rebuildQueue_.push_back(&e);
         return;
     }
-    if (!SameSettings(e.applied, rb)) ApplySettings(e);
+    if (!SameSettings(m.applied, rb)) ApplySettings(e);
     static const Vec3 kNone(0.0f);
     if (!SameBits(rb.force_, kNone) || !SameBits(rb.acceleration_, kNone)) ApplyForces(e);
-    const SceneObject& o = *e.object;
-    if (!SameBits(o.localPosition(), e.writtenPosition) ||
-        !SameBits(o.localRotation(), e.writtenRotation)) {
+    const SceneObject& o = *m.object;
+    if (!SameBits(o.localPosition(), m.writtenPosition) ||
+        !SameBits(o.localRotation(), m.writtenRotation)) {
         JumpToObject(e);
     }
 }
@@ -304,8 +317,9 @@ void PhysicsWorld::JumpToObject(Entry& e) {
     b.setInterpolationWorldTransform(t);
     b.activate();
     dynamics_->updateSingleAabb(&b);
-    e.writtenPosition = o.localPosition();
-    e.writtenRotation = o.localRotation();
+    MovingBody& m = Moving(e);
+    m.writtenPosition = o.localPosition();
+    m.writtenRotation = o.localRotation();
 }
 
 void PhysicsWorld::NoteAwake(const Entry& e) {
@@ -322,7 +336,7 @@ void PhysicsWorld::PrepareDue() {
     if (!awakeKnown_) {
         awake_.clear();
         for (size_t i = 0; i < n; ++i) {
-            if (movingBodies_[i]->isActive()) awake_.push_back(i);
+            if (movingBodies_[i].body->isActive()) awake_.push_back(i);
         }
     } else if (!awakeSorted_) {
         std::sort(awake_.begin(), awake_.end());
@@ -335,7 +349,7 @@ void PhysicsWorld::PrepareDue() {
         const bool onTurn = i == turn;
         if (onTurn) turn += kRestingCheckSpan;
         while (awake != awake_.end() && *awake == i) ++awake;
-        PrepareMoving(*moving_[i], onTurn);
+        PrepareMoving(i, onTurn);
     }
 }
 
@@ -347,17 +361,16 @@ void PhysicsWorld::BeforeStep() {
 
 void PhysicsWorld::AfterStep() {
     awake_.clear();
-    for (size_t i = 0; i < moving_.size(); ++i) {
-        const btRigidBody& b = *movingBodies_[i];
-        if (!b.isActive()) continue;
+    for (size_t i = 0; i < movingBodies_.size(); ++i) {
+        MovingBody& m = movingBodies_[i];
+        if (!m.body->isActive()) continue;
         awake_.push_back(i);
-        Entry* e = moving_[i];
-        const btTransform& t = b.getWorldTransform();
-        SceneObject& o = *e->object;
+        const btTransform& t = m.body->getWorldTransform();
+        SceneObject& o = *m.object;
         o.SetPosition(ToVec(t.getOrigin()));
         o.SetRotation(ToQuat(t.getRotation()));
-        e->writtenPosition = o.localPosition();
-        e->writtenRotation = o.localRotation();
+        m.writtenPosition = o.localPosition();
+        m.writtenRotation = o.localRotation();
     }
     awakeKnown_ = awakeSorted_ = true;
 }

@@ -96,14 +96,23 @@ struct Entry {
     Vec3 followPosition{0.0f};
     Quat followRotation{1, 0, 0, 0};
     bool followKnown = false;
-    // The local pose last written back from a moving body: anything else was set by code.
-    Vec3 writtenPosition{0.0f};
-    Quat writtenRotation{1, 0, 0, 0};
-    BodySettings applied;
 
     size_t slot = 0;
     int followerIndex = -1;
     int dynamicIndex = -1;
+};
+
+// What every step reads and writes of a moving body, side by side with the others' in one array:
+// a step looks at every awake body twice, and an entry's own fields lie over several cache lines.
+struct MovingBody {
+    btRigidBody* body = nullptr;
+    SceneObject* object = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    Collider* onlyCollider = nullptr;  // when the object has one, as most have
+    // The local pose last written back from the body: anything else was set by code.
+    Vec3 writtenPosition{0.0f};
+    Quat writtenRotation{1, 0, 0, 0};
+    BodySettings applied;
 };
 
 inline Part* PartOf(const btCollisionObject* o) {
@@ -170,7 +179,10 @@ class PhysicsWorld {
     void WakeAround(const btCollisionObject& o);
     void SetListed(std::vector<Entry*>& list, int Entry::*index, Entry& e, bool listed);
     void SetMoving(Entry& e, bool moving);
-    void PrepareMoving(Entry& e, bool lookAtShapes);
+    MovingBody& Moving(const Entry& e) {
+        return movingBodies_[static_cast<size_t>(e.dynamicIndex)];
+    }
+    void PrepareMoving(size_t i, bool lookAtShapes);
     void ApplyForces(Entry& e);
     void JumpToObject(Entry& e);
     void PrepareDue();
@@ -189,7 +201,7 @@ class PhysicsWorld {
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> followers_;
     std::vector<Entry*> moving_;
-    std::vector<btRigidBody*> movingBodies_;  // beside moving_
+    std::vector<MovingBody> movingBodies_;  // beside moving_
     // Indexes in moving_ of the bodies awake after the last step and of those woken since, so a
     // step need not look at every resting body to find them. Unknown once moving_ has changed.
     std::vector<size_t> awake_;

@@ -1,13 +1,8 @@
 #include "platform/text/TextTable.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
+#include "platform/GuardedFile.h"
 #include "platform/PrintableExcerpt.h"
+#include "platform/TextLines.h"
 
 namespace platform {
 
@@ -81,23 +76,6 @@ bool Unescape(std::string_view text, std::string& out, std::string& bad) {
     return true;
 }
 
-// The lines of the content as any editor may have saved them: LF, CRLF or CR, and a leading
-// byte-order mark that is no part of the first line.
-std::vector<std::string_view> SplitLines(std::string_view content) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        content.remove_prefix(kByteOrderMark.size());
-    std::vector<std::string_view> lines;
-    while (!content.empty()) {
-        size_t end = content.find_first_of("\r\n");
-        lines.push_back(content.substr(0, end));
-        if (end == std::string_view::npos) break;
-        bool crlf = content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
-        content.remove_prefix(end + (crlf ? 2 : 1));
-    }
-    return lines;
-}
-
 // The problem with one line, or an empty string when it is a good one (its key and text set).
 std::string CheckLine(std::string_view raw, std::string_view& key, std::string& text) {
     if (size_t bad = FirstBadByte(raw); bad != std::string_view::npos) {
@@ -125,48 +103,6 @@ std::string CheckLine(std::string_view raw, std::string_view& key, std::string& 
     return {};
 }
 
-// The whole of a regular file without ever blocking: a pipe or a device in the table's place
-// is refused before a byte is read, and so is a file past the limit.
-bool ReadRegularFile(const std::filesystem::path& file, std::string& content, std::string& why) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::string("it cannot be read (") + std::strerror(errno) + ")";
-        return false;
-    }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (!ok) {
-        why = std::string("it cannot be read (") + std::strerror(errno) + ")";
-    } else if (S_ISDIR(st.st_mode)) {
-        why = "it is a folder, not a file";
-        ok = false;
-    } else if (!S_ISREG(st.st_mode)) {
-        why = "it is not a regular file (a pipe, a socket or a device)";
-        ok = false;
-    } else if (static_cast<size_t>(st.st_size) > kTextTableSizeLimit) {
-        why = "it is larger than " + std::to_string(kTextTableSizeLimit) + " bytes";
-        ok = false;
-    }
-    char buf[8192];
-    while (ok) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = std::string("it cannot be read (") + std::strerror(errno) + ")";
-            ok = false;
-        }
-        if (n <= 0) break;
-        content.append(buf, static_cast<size_t>(n));
-        // It may grow while it is read.
-        if (content.size() > kTextTableSizeLimit) {
-            why = "it is larger than " + std::to_string(kTextTableSizeLimit) + " bytes";
-            ok = false;
-        }
-    }
-    ::close(fd);
-    return ok;
-}
-
 }  // namespace
 
 bool IsValidTextKey(std::string_view key) {
@@ -184,9 +120,10 @@ bool IsValidTextKey(std::string_view key) {
 TextTable ParseTextTable(std::string_view content, std::string source) {
     TextTable table;
     table.source = std::move(source);
-    int number = 0;
-    for (std::string_view raw : SplitLines(content)) {
-        ++number;
+    TextLines lines(content);
+    std::string_view raw;
+    while (lines.Next(raw)) {
+        const int number = lines.number();
         std::string_view trimmed = Trim(raw);
         if (trimmed.empty() || trimmed.front() == '#') {
             // A comment need not be text, but a comment in another encoding says the whole file
@@ -217,14 +154,16 @@ TextTable ParseTextTable(std::string_view content, std::string source) {
 }
 
 TextTable ReadTextTable(const std::filesystem::path& file) {
-    std::string content, why;
-    if (!ReadRegularFile(file, content, why)) {
+    GuardedRead read = ReadGuardedFile(file, kTextTableSizeLimit);
+    if (read.outcome != GuardedRead::Outcome::Read) {
         TextTable table;
         table.source = file.string();
-        table.problems.push_back({0, why});
+        const bool missing = read.outcome == GuardedRead::Outcome::Missing;
+        table.problems.push_back(
+            {0, missing ? "it cannot be read (No such file or directory)" : read.why});
         return table;
     }
-    return ParseTextTable(content, file.string());
+    return ParseTextTable(read.content, file.string());
 }
 
 }  // namespace platform

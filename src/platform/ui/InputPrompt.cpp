@@ -17,15 +17,22 @@ void InputPrompt::Refresh() {
     if (!r || !b) return;
     InputDevice device = world().input().lastDevice();
     uint64_t generation = world().texts().generation();
-    if (device == shownFor_ && generation == generation_) return;
+    uint64_t bindings = bound ? world().System<InputBindings>().version() : 0;
+    if (device == shownFor_ && generation == generation_ && bindings == bindings_) return;
     shownFor_ = device;
     generation_ = generation;
+    bindings_ = bindings;
     if (device == InputDevice::Touch) {
         b->Say(action);
         r->x = touchX_, r->y = touchY_, r->width = touchWidth_, r->height = touchHeight_;
         return;
     }
-    const std::string& key = device == InputDevice::Controller ? controller : keyboard;
+    std::string key = device == InputDevice::Controller ? controller : keyboard;
+    if (bound) {
+        const InputBindings& b = world().System<InputBindings>();
+        key = device == InputDevice::Controller ? PadButtonTextKey(b.pad(*bound))
+                                                : KeyCodeTextKey(b.key(*bound));
+    }
     if (key.empty()) {
         b->Say(action);
     } else {

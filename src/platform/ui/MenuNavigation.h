@@ -45,6 +45,8 @@ class MenuNavigation : public WorldSystem {
 
     // The window's size in pixels, for the layout the directions are measured in.
     void SetScreen(int width, int height);
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
     // What a key means where the player is: in play the arrows and the d-pad walk and only the
     // prompts over the view take the focus. Returns whether the key did anything here.
     bool KeyPressed(MenuKey key);

@@ -1,13 +1,44 @@
 #include "platform/window/AudioOutput.h"
 
 #include <SDL.h>
+#if PRANKHOUSE_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <string>
 
 namespace platform::window {
 
+namespace {
+
+#if PRANKHOUSE_HAS_ALSA
+void Quietly(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// While the sound library looks for a device, the ALSA library would print each probe that
+// finds no card (about ten lines on a machine without one) before the game could say in one
+// line that it plays silently. Its reporter is quiet for that while, and then as it was.
+class QuietProbe {
+  public:
+#if PRANKHOUSE_HAS_ALSA
+    QuietProbe() {
+        snd_lib_error_set_handler(&Quietly);
+    }
+    ~QuietProbe() {
+        snd_lib_error_set_handler(nullptr);
+    }
+#else
+    QuietProbe() = default;
+#endif
+    QuietProbe(const QuietProbe&) = delete;
+    QuietProbe& operator=(const QuietProbe&) = delete;
+};
+
+}  // namespace
+
 bool AudioOutput::Open(ErrorLog& log) {
     if (device_) return true;
+    QuietProbe quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.Write(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
         return false;

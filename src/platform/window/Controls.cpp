@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/ui/BoundActions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MenuNavigation.h"
 #include "platform/ui/ScrollContent.h"
@@ -18,27 +19,6 @@ constexpr float kWheelStep = 60;  // reference pixels per wheel notch
 constexpr float kStickZoneWidth = 0.4f, kStickZoneTop = 0.45f;  // of the window
 constexpr float kMenuStick = 0.5f;  // how far the left stick leans to step through a menu
 constexpr double kMenuRepeatDelay = 0.45, kMenuRepeatEvery = 0.15;  // seconds, real time
-
-std::optional<MenuKey> MenuKeyOf(ControlKey k, bool shift) {
-    switch (k) {
-        case ControlKey::Up:
-            return MenuKey::Up;
-        case ControlKey::Down:
-            return MenuKey::Down;
-        case ControlKey::Left:
-            return MenuKey::Left;
-        case ControlKey::Right:
-            return MenuKey::Right;
-        case ControlKey::Tab:
-            return shift ? MenuKey::ShiftTab : MenuKey::Tab;
-        case ControlKey::Return:
-            return MenuKey::Return;
-        case ControlKey::Escape:
-            return MenuKey::Escape;
-        default:
-            return std::nullopt;
-    }
-}
 
 // The d-pad's direction, else the left stick's when it leans far enough: 0 up, 1 down, 2 left,
 // 3 right, -1 none.
@@ -57,45 +37,37 @@ int PadDirection(const PadState& p) {
 // drifting stick must not take the screen from the keyboard or the touch screen.
 bool PadUsed(const PadState& p, const PadState& was) {
     auto pressed = [](bool now, bool before) { return now && !before; };
-    return p.connected && (pressed(p.a, was.a) || pressed(p.b, was.b) || pressed(p.x, was.x) ||
-                           pressed(p.y, was.y) || pressed(p.start, was.start) ||
-                           pressed(p.leftShoulder, was.leftShoulder) ||
-                           pressed(p.rightShoulder, was.rightShoulder) || PadDirection(p) >= 0 ||
-                           p.leftTrigger > 0.5f || p.rightTrigger > 0.5f ||
-                           glm::length(p.rightStick) > kMenuStick);
+    return p.connected &&
+           (pressed(p.a, was.a) || pressed(p.b, was.b) || pressed(p.x, was.x) ||
+            pressed(p.y, was.y) || pressed(p.start, was.start) ||
+            pressed(p.leftShoulder, was.leftShoulder) ||
+            pressed(p.rightShoulder, was.rightShoulder) || pressed(p.back, was.back) ||
+            pressed(p.leftStickClick, was.leftStickClick) ||
+            pressed(p.rightStickClick, was.rightStickClick) || PadDirection(p) >= 0 ||
+            p.leftTrigger > 0.5f || p.rightTrigger > 0.5f ||
+            glm::length(p.rightStick) > kMenuStick);
 }
 
-std::optional<Key> HeldKey(ControlKey k) {
-    switch (k) {
-        case ControlKey::LeftShift:
-            return Key::LeftShift;
-        case ControlKey::Space:
-            return Key::Space;
-        case ControlKey::F:
-            return Key::F;
-        case ControlKey::T:
-            return Key::T;
-        case ControlKey::O:
-            return Key::O;
-        case ControlKey::I:
-            return Key::I;
-        case ControlKey::E:
-            return Key::E;
+int MouseIndex(KeyCode button) {
+    switch (button) {
+        case KeyCode::MouseLeft:
+            return 0;
+        case KeyCode::MouseRight:
+            return 1;
+        case KeyCode::MouseMiddle:
+            return 2;
         default:
-            break;
+            return -1;
     }
-    if (k >= ControlKey::Alpha0 && k <= ControlKey::Alpha9) {
-        return static_cast<Key>(static_cast<int>(Key::Alpha0) +
-                                (static_cast<int>(k) - static_cast<int>(ControlKey::Alpha0)));
-    }
-    return std::nullopt;
 }
 
-// Presses the button on the active object of that name, if it has one that takes presses.
-void PressNamed(World& world, const char* name) {
-    SceneObject* o = world.FindActive(name);
-    if (!o) return;
-    if (auto* b = o->GetComponent<Button>(); b && b->enabled()) b->Press();
+// The testers' time keys read the number row as it stands, whatever the bindings say.
+std::optional<Key> DigitKey(int code) {
+    if (code == static_cast<int>(KeyCode::Digit0)) return Key::Alpha0;
+    int first = static_cast<int>(KeyCode::Digit1);
+    if (code >= first && code < first + 9)
+        return static_cast<Key>(static_cast<int>(Key::Alpha1) + code - first);
+    return std::nullopt;
 }
 
 float DeadZone(float v) {
@@ -103,6 +75,46 @@ float DeadZone(float v) {
 }
 
 }  // namespace
+
+bool PadHeld(const PadState& p, PadButton button) {
+    switch (button) {
+        case PadButton::A:
+            return p.a;
+        case PadButton::B:
+            return p.b;
+        case PadButton::X:
+            return p.x;
+        case PadButton::Y:
+            return p.y;
+        case PadButton::LeftShoulder:
+            return p.leftShoulder;
+        case PadButton::RightShoulder:
+            return p.rightShoulder;
+        case PadButton::LeftTrigger:
+            return p.leftTrigger > 0.5f;
+        case PadButton::RightTrigger:
+            return p.rightTrigger > 0.5f;
+        case PadButton::Back:
+            return p.back;
+        case PadButton::Start:
+            return p.start;
+        case PadButton::LeftStick:
+            return p.leftStickClick;
+        case PadButton::RightStick:
+            return p.rightStickClick;
+        case PadButton::DpadUp:
+            return p.dpadUp;
+        case PadButton::DpadDown:
+            return p.dpadDown;
+        case PadButton::DpadLeft:
+            return p.dpadLeft;
+        case PadButton::DpadRight:
+            return p.dpadRight;
+        case PadButton::None:
+            return false;
+    }
+    return false;
+}
 
 void Controls::SetView(std::vector<UiNode> nodes, int width, int height) {
     nodes_ = std::move(nodes);
@@ -166,31 +178,45 @@ void Controls::Escape(World& world) {
     world.System<MenuNavigation>().KeyPressed(MenuKey::Escape);
 }
 
-bool Controls::MenuKeyDown(World& world, ControlKey key) {
-    auto menu = MenuKeyOf(key, keys_[static_cast<size_t>(ControlKey::LeftShift)]);
+bool Controls::MenuKeyDown(World& world, KeyCode key) {
+    bool shift = Held(KeyCode::LeftShift) || Held(KeyCode::RightShift);
+    auto menu = MenuKeyOf(key, shift);
     return menu && world.System<MenuNavigation>().KeyPressed(*menu);
 }
 
-void Controls::KeyRepeat(World& world, ControlKey key) {
-    if (focused_) {
-        if (key == ControlKey::Backspace) focused_->Backspace();
-        return;
-    }
-    if (key != ControlKey::Return && key != ControlKey::Escape) MenuKeyDown(world, key);
+bool Controls::Held(KeyCode key) const {
+    int code = static_cast<int>(key);
+    if (code > 0 && code < kKeyboardCodes) return keys_[static_cast<size_t>(code)];
+    int mouse = MouseIndex(key);
+    return mouse >= 0 && mouse_[static_cast<size_t>(mouse)];
 }
 
-void Controls::KeyDown(World& world, ControlKey key) {
+bool Controls::ActionHeld(const InputBindings& bindings, PlayAction action) const {
+    return Held(bindings.key(action)) || (pad_.connected && PadHeld(pad_, bindings.pad(action)));
+}
+
+void Controls::KeyRepeat(World& world, KeyCode key) {
+    if (focused_) {
+        if (key == KeyCode::Backspace) focused_->Backspace();
+        return;
+    }
+    if (key != KeyCode::Return && key != KeyCode::KeypadEnter && key != KeyCode::Escape)
+        MenuKeyDown(world, key);
+}
+
+void Controls::KeyDown(World& world, KeyCode key) {
     if (TextInput* field = focused_.get()) {
         // A focused field takes the keyboard: typing a "w" must not walk.
-        if (key == ControlKey::Backspace) field->Backspace();
-        if (key == ControlKey::Escape) Focus(nullptr);
-        if (key == ControlKey::Return) Submit(*field);
+        if (key == KeyCode::Backspace) field->Backspace();
+        if (key == KeyCode::Escape) Focus(nullptr);
+        if (key == KeyCode::Return || key == KeyCode::KeypadEnter) Submit(*field);
         return;
     }
     world.input().SetLastDevice(InputDevice::KeyboardMouse);
-    keys_[static_cast<size_t>(key)] = true;
-    MenuKeyDown(world, key);
-    if (key == ControlKey::E) PressNamed(world, "DrawlBtnFunc");
+    // A key the Controls page was waiting for does nothing else, not even walk.
+    if (!KeyWentDown(world, key, Held(KeyCode::LeftShift) || Held(KeyCode::RightShift))) return;
+    int code = static_cast<int>(key);
+    if (code > 0 && code < kKeyboardCodes) keys_[static_cast<size_t>(code)] = true;
 }
 
 // Return confirms what was typed through the field's button, while that button can be pressed
@@ -204,8 +230,9 @@ void Controls::Submit(TextInput& field) {
     if (button && field.submit->activeInHierarchy()) button->Press();
 }
 
-void Controls::KeyUp(World&, ControlKey key) {
-    keys_[static_cast<size_t>(key)] = false;
+void Controls::KeyUp(World&, KeyCode key) {
+    int code = static_cast<int>(key);
+    if (code > 0 && code < kKeyboardCodes) keys_[static_cast<size_t>(code)] = false;
 }
 
 void Controls::TextTyped(World&, const std::string& text) {
@@ -228,9 +255,21 @@ void Controls::MouseMotion(World& world, const Vec2& relative) {
     world.input().AddLookDelta(Axis::MouseY, -relative.y * factor * invert);
 }
 
-void Controls::MouseButton(World& world, bool down) {
-    if (world.device().pointerLocked() || !down)
-        mouseFire_ = down && world.device().pointerLocked();
+void Controls::MouseButton(World& world, KeyCode button, bool down) {
+    int index = MouseIndex(button);
+    if (index < 0) return;
+    bool locked = world.device().pointerLocked();
+    if (down && !locked) {
+        // Only the Controls page's wait hears a free pointer's other buttons.
+        world.System<InputBindings>().Offer(button);
+        return;
+    }
+    // A button counts only while the pointer looks; letting go always counts.
+    mouse_[static_cast<size_t>(index)] = down;
+    if (down) {
+        world.input().SetLastDevice(InputDevice::KeyboardMouse);
+        if (!KeyWentDown(world, button, false)) mouse_[static_cast<size_t>(index)] = false;
+    }
 }
 
 void Controls::PointerDown(World& world, long id, const Vec2& at) {
@@ -243,7 +282,11 @@ void Controls::PointerDown(World& world, long id, const Vec2& at) {
     auto* button = node ? node->object->GetComponent<Button>() : nullptr;
     auto* field = node ? node->object->GetComponent<TextInput>() : nullptr;
     auto* scroll = node ? node->object->GetComponent<ScrollContent>() : nullptr;
-    if (button && button->enabled()) {
+    // While the Controls page waits for a key, a left click anywhere but on a button is the
+    // key it waits for; a click on a button (the page's own "Cancel") is still a click.
+    bool onButton = button && button->enabled();
+    if (id == 0 && !onButton && world.System<InputBindings>().Offer(KeyCode::MouseLeft)) return;
+    if (onButton) {
         p.role = Role::Button;
         p.button = Ref<Button>(button);
     } else if (field && field->enabled()) {
@@ -385,11 +428,15 @@ void Controls::ScrollBy(ScrollContent& strip, const Vec2& delta) const {
 
 void Controls::Apply(World& world) {
     ReadTouchLayout(world);
-    auto held = [&](ControlKey k) { return keys_[static_cast<size_t>(k)]; };
-    float vertical = (held(ControlKey::W) || held(ControlKey::Up) ? 1.0f : 0.0f) -
-                     (held(ControlKey::S) || held(ControlKey::Down) ? 1.0f : 0.0f);
-    float horizontal = (held(ControlKey::D) || held(ControlKey::Right) ? 1.0f : 0.0f) -
-                       (held(ControlKey::A) || held(ControlKey::Left) ? 1.0f : 0.0f);
+    const InputBindings& bindings = world.System<InputBindings>();
+    auto on = [&](PlayAction a, KeyCode arrow) {
+        return ActionHeld(bindings, a) || Held(arrow) ? 1.0f : 0.0f;
+    };
+    // The arrows always walk, as they always move through menus.
+    float vertical =
+        on(PlayAction::MoveForward, KeyCode::Up) - on(PlayAction::MoveBack, KeyCode::Down);
+    float horizontal =
+        on(PlayAction::MoveRight, KeyCode::Right) - on(PlayAction::MoveLeft, KeyCode::Left);
     vertical += stickAxes_.y;
     horizontal += stickAxes_.x;
     if (pad_.connected) {
@@ -404,34 +451,43 @@ void Controls::Apply(World& world) {
     world.input().SetAxis(Axis::Horizontal, std::clamp(horizontal, -1.0f, 1.0f));
 
     std::array<bool, static_cast<size_t>(Key::Count)> down{};
-    for (size_t i = 0; i < keys_.size(); ++i) {
-        if (auto k = HeldKey(static_cast<ControlKey>(i)); k && keys_[i])
+    for (const PlayActionInfo& a : PlayActions()) {
+        if (auto k = TouchKeyOf(a.action); k && ActionHeld(bindings, a.action))
             down[static_cast<size_t>(*k)] = true;
     }
-    if (pad_.connected) {
-        down[static_cast<size_t>(Key::Fire1)] |= pad_.rightTrigger > 0.5f;
-        down[static_cast<size_t>(Key::LeftShift)] |= pad_.leftTrigger > 0.5f || pad_.leftShoulder;
-        down[static_cast<size_t>(Key::Space)] |= pad_.a;
-        down[static_cast<size_t>(Key::F)] |= pad_.x;
-        down[static_cast<size_t>(Key::T)] |= pad_.y;
-        PadMenu(world);
+    for (int code = 1; code < kKeyboardCodes; ++code) {
+        if (auto k = DigitKey(code); k && keys_[static_cast<size_t>(code)])
+            down[static_cast<size_t>(*k)] = true;
     }
+    if (pad_.connected) PadButtons(world);
     padWas_ = pad_.connected ? pad_ : PadState{};
-    down[static_cast<size_t>(Key::Fire1)] |= mouseFire_;
     for (size_t i = 0; i < down.size(); ++i) {
         // Escape reaches the game as a tap only.
         if (static_cast<Key>(i) != Key::Escape) world.input().SetKey(static_cast<Key>(i), down[i]);
     }
-    if (!world.device().pointerLocked()) mouseFire_ = false;
+    if (!world.device().pointerLocked()) mouse_.fill(false);
+}
+
+bool Controls::PadPressed(PadButton button) const {
+    return PadHeld(pad_, button) && !PadHeld(padWas_, button);
 }
 
 // The controller through menus: the d-pad and the left stick step the focus (again and again
-// while held), A presses, B goes back, Start pauses. In play the stick and the d-pad walk, A
-// jumps and B opens a drawer the player stands at.
-void Controls::PadMenu(World& world) {
+// while held), A presses, B goes back, Start pauses. In play the buttons do what they are bound
+// to, and A and B keep their menu jobs for the prompts over the view and the way back.
+void Controls::PadButtons(World& world) {
     if (PadUsed(pad_, padWas_)) world.input().SetLastDevice(InputDevice::Controller);
-    MenuNavigation& menu = world.System<MenuNavigation>();
     bool play = InPlay(world);
+    for (int b = 1; b < kPadButtons; ++b) {
+        auto button = static_cast<PadButton>(b);
+        // A button the Controls page was waiting for does nothing else this frame.
+        if (PadPressed(button) && !PadButtonWentDown(world, button)) return;
+    }
+    // While the page waits, a leaning stick must not walk the focus off the row it waits for.
+    if (!world.System<InputBindings>().capturing()) PadStepMenu(world, play);
+}
+
+void Controls::PadStepMenu(World& world, bool play) {
     int direction = play ? -1 : PadDirection(pad_);
     double now = world.time().unscaledTime;
     if (direction < 0) {
@@ -441,22 +497,13 @@ void Controls::PadMenu(World& world) {
         padHeld_ = direction;
         const MenuKey keys[] = {MenuKey::PadUp, MenuKey::PadDown, MenuKey::PadLeft,
                                 MenuKey::PadRight};
-        menu.KeyPressed(keys[direction]);
+        world.System<MenuNavigation>().KeyPressed(keys[direction]);
     }
-    if (pad_.a && !padWas_.a) menu.KeyPressed(MenuKey::PadA);
-    if (pad_.b && !padWas_.b) {
-        SceneObject* drawer = play ? world.FindActive("DrawlBtnFunc") : nullptr;
-        if (drawer && drawer->activeInHierarchy())
-            PressNamed(world, "DrawlBtnFunc");
-        else
-            menu.KeyPressed(MenuKey::PadB);
-    }
-    if (pad_.start && !padWas_.start) menu.KeyPressed(MenuKey::PadStart);
 }
 
 void Controls::ReleaseAll() {
     keys_.fill(false);
-    mouseFire_ = false;
+    mouse_.fill(false);
     pointers_.clear();
     stickHeld_ = false;
     stickAxes_ = Vec2(0);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/InputBindings.h"
+#include "platform/KeyCode.h"
 #include "platform/Ref.h"
 #include "platform/UserSettings.h"
 #include "platform/World.h"
@@ -18,49 +20,19 @@ class ScrollContent;
 
 namespace platform::window {
 
-// The keys the game listens to, as the window reports them.
-enum class ControlKey {
-    W,
-    A,
-    S,
-    D,
-    Up,
-    Down,
-    Left,
-    Right,
-    LeftShift,
-    Space,
-    F,
-    T,
-    O,
-    I,
-    E,
-    Escape,
-    Alpha0,
-    Alpha1,
-    Alpha2,
-    Alpha3,
-    Alpha4,
-    Alpha5,
-    Alpha6,
-    Alpha7,
-    Alpha8,
-    Alpha9,
-    Backspace,
-    Return,
-    Tab,
-    Count
-};
-
 // A game controller's state this frame; sticks in -1..1 with +y down, triggers in 0..1.
 struct PadState {
     bool connected = false;
     Vec2 leftStick{0}, rightStick{0};
     float leftTrigger = 0, rightTrigger = 0;
     bool a = false, b = false, x = false, y = false;
-    bool leftShoulder = false, rightShoulder = false, start = false;
+    bool leftShoulder = false, rightShoulder = false, start = false, back = false;
+    bool leftStickClick = false, rightStickClick = false;
     bool dpadUp = false, dpadDown = false, dpadLeft = false, dpadRight = false;
 };
+
+// Whether `button` is held; a trigger counts as held past half way.
+bool PadHeld(const PadState& pad, PadButton button);
 
 // Look rates. The controller turns by "Mouse X" x its look speed each frame, so these are
 // look-axis units: about one unit in a frame is a brisk turn.
@@ -88,17 +60,20 @@ class Controls {
   public:
     void SetView(std::vector<UiNode> nodes, int width, int height);
 
-    void KeyDown(World& world, ControlKey key);
-    void KeyUp(World& world, ControlKey key);
+    // A key of the keyboard, by its binding code (a key the game has no code for never comes).
+    void KeyDown(World& world, KeyCode key);
+    void KeyUp(World& world, KeyCode key);
     // A key held long enough for the system to repeat it: the arrows and Tab step on through
     // menus.
-    void KeyRepeat(World& world, ControlKey key);
+    void KeyRepeat(World& world, KeyCode key);
     void TextTyped(World& world, const std::string& text);
     // What the system's clipboard holds, into the focused field as though typed at once.
     void Paste(World& world, const std::string& text) { TextTyped(world, text); }
     // Relative motion in window pixels while the pointer is locked.
     void MouseMotion(World& world, const Vec2& relative);
-    void MouseButton(World& world, bool down);
+    // A mouse button while the pointer is locked for looking, and any but the left one while it
+    // is free (the left one is a pointer then, below).
+    void MouseButton(World& world, KeyCode button, bool down);
     // Pointer `id` 0 is the mouse (when not locked); touches have their own ids.
     void PointerDown(World& world, long id, const Vec2& at);
     void PointerMove(World& world, long id, const Vec2& at);
@@ -131,8 +106,12 @@ class Controls {
     void Focus(TextInput* input);
     void Submit(TextInput& field);
     void Escape(World& world);
-    bool MenuKeyDown(World& world, ControlKey key);
-    void PadMenu(World& world);
+    bool MenuKeyDown(World& world, KeyCode key);
+    bool Held(KeyCode key) const;
+    bool ActionHeld(const InputBindings& bindings, PlayAction action) const;
+    void PadButtons(World& world);
+    bool PadPressed(PadButton button) const;
+    void PadStepMenu(World& world, bool play);
     bool InPlay(World& world) const;
     float StickRadius() const;
     void ReadTouchLayout(World& world);
@@ -142,8 +121,9 @@ class Controls {
 
     std::vector<UiNode> nodes_;
     int width_ = 1, height_ = 1;
-    std::array<bool, static_cast<size_t>(ControlKey::Count)> keys_{};
-    bool mouseFire_ = false;
+    std::array<bool, kKeyboardCodes> keys_{};
+    // The mouse buttons held while the pointer is locked: left, right, middle.
+    std::array<bool, 3> mouse_{};
     PadState pad_;
     PadState padWas_;
     // The direction the d-pad or the left stick holds through menus, and when it steps again.

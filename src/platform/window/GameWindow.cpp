@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -121,11 +122,24 @@ struct GameWindow::Impl {
         return false;
     }
 
+    // A Wayland compositor is reached through a socket in the runtime folder; without that
+    // folder the video library's Wayland driver can reach nothing, and says so on the error
+    // stream as it gives way to the next. It is left out then, unless a driver was asked for.
+    static void LeaveOutUnreachableDrivers() {
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (asked && *asked) return;
+        const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+        std::error_code ec;
+        if (runtime && *runtime && std::filesystem::is_directory(runtime, ec)) return;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
+    }
+
     bool Open(const WindowSettings& s, std::string& error) {
         settings = s;
         // Touches arrive as touches; mouse events made up from them would count twice.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        LeaveOutUnreachableDrivers();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("no video device: ") + SDL_GetError();
             return false;
@@ -299,10 +313,13 @@ struct GameWindow::Impl {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                if (e.button.button != SDL_BUTTON_LEFT) break;
+                auto button = MouseButtonOf(e.button.button);
+                if (!button) break;
                 bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                if (world.device().pointerLocked()) {
-                    controls.MouseButton(world, down);
+                // The left button is the pointer while the pointer is free; the others are
+                // buttons a binding may name.
+                if (world.device().pointerLocked() || *button != KeyCode::MouseLeft) {
+                    controls.MouseButton(world, *button, down);
                     break;
                 }
                 Vec2 at = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));

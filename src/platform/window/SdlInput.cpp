@@ -8,55 +8,85 @@ float StickValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return SDL_GameControllerGetAxis(pad, axis) / 32767.0f;
 }
 
+KeyCode Code(int value) {
+    return static_cast<KeyCode>(value);
+}
+
+struct SdlKey {
+    SDL_Keycode sdl;
+    KeyCode code;
+};
+
+constexpr SdlKey kKeys[] = {
+    {SDLK_0, KeyCode::Digit0},
+    {SDLK_RETURN, KeyCode::Return},
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_TAB, KeyCode::Tab},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_MINUS, KeyCode::Minus},
+    {SDLK_EQUALS, KeyCode::Equals},
+    {SDLK_LEFTBRACKET, KeyCode::LeftBracket},
+    {SDLK_RIGHTBRACKET, KeyCode::RightBracket},
+    {SDLK_BACKSLASH, KeyCode::Backslash},
+    {SDLK_SEMICOLON, KeyCode::Semicolon},
+    {SDLK_QUOTE, KeyCode::Apostrophe},
+    {SDLK_BACKQUOTE, KeyCode::Grave},
+    {SDLK_COMMA, KeyCode::Comma},
+    {SDLK_PERIOD, KeyCode::Period},
+    {SDLK_SLASH, KeyCode::Slash},
+    {SDLK_CAPSLOCK, KeyCode::CapsLock},
+    {SDLK_INSERT, KeyCode::Insert},
+    {SDLK_HOME, KeyCode::Home},
+    {SDLK_PAGEUP, KeyCode::PageUp},
+    {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_END, KeyCode::End},
+    {SDLK_PAGEDOWN, KeyCode::PageDown},
+    {SDLK_RIGHT, KeyCode::Right},
+    {SDLK_LEFT, KeyCode::Left},
+    {SDLK_DOWN, KeyCode::Down},
+    {SDLK_UP, KeyCode::Up},
+    {SDLK_KP_DIVIDE, KeyCode::KeypadDivide},
+    {SDLK_KP_MULTIPLY, KeyCode::KeypadMultiply},
+    {SDLK_KP_MINUS, KeyCode::KeypadMinus},
+    {SDLK_KP_PLUS, KeyCode::KeypadPlus},
+    {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+    {SDLK_KP_0, KeyCode::Keypad0},
+    {SDLK_KP_PERIOD, KeyCode::KeypadPeriod},
+    {SDLK_LCTRL, KeyCode::LeftCtrl},
+    {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_LALT, KeyCode::LeftAlt},
+    {SDLK_RCTRL, KeyCode::RightCtrl},
+    {SDLK_RSHIFT, KeyCode::RightShift},
+    {SDLK_RALT, KeyCode::RightAlt},
+};
+
 }  // namespace
 
-std::optional<ControlKey> KeyOf(SDL_Keycode k) {
-    switch (k) {
-        case SDLK_w:
-            return ControlKey::W;
-        case SDLK_a:
-            return ControlKey::A;
-        case SDLK_s:
-            return ControlKey::S;
-        case SDLK_d:
-            return ControlKey::D;
-        case SDLK_UP:
-            return ControlKey::Up;
-        case SDLK_DOWN:
-            return ControlKey::Down;
-        case SDLK_LEFT:
-            return ControlKey::Left;
-        case SDLK_RIGHT:
-            return ControlKey::Right;
-        case SDLK_LSHIFT:
-            return ControlKey::LeftShift;
-        case SDLK_SPACE:
-            return ControlKey::Space;
-        case SDLK_f:
-            return ControlKey::F;
-        case SDLK_t:
-            return ControlKey::T;
-        case SDLK_o:
-            return ControlKey::O;
-        case SDLK_i:
-            return ControlKey::I;
-        case SDLK_e:
-            return ControlKey::E;
-        case SDLK_ESCAPE:
-            return ControlKey::Escape;
-        case SDLK_BACKSPACE:
-            return ControlKey::Backspace;
-        case SDLK_TAB:
-            return ControlKey::Tab;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return ControlKey::Return;
-        default:
-            break;
+// The key as its cap is labelled in the player's layout: a binding to "Z" is the key marked Z.
+std::optional<KeyCode> KeyOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return Code(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_1 && k <= SDLK_9) return Code(static_cast<int>(KeyCode::Digit1) + (k - SDLK_1));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return Code(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+        return Code(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
+    for (const SdlKey& key : kKeys) {
+        if (key.sdl == k) return key.code;
     }
-    if (k >= SDLK_0 && k <= SDLK_9)
-        return static_cast<ControlKey>(static_cast<int>(ControlKey::Alpha0) + (k - SDLK_0));
     return std::nullopt;
+}
+
+std::optional<KeyCode> MouseButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return KeyCode::MouseLeft;
+        case SDL_BUTTON_RIGHT:
+            return KeyCode::MouseRight;
+        case SDL_BUTTON_MIDDLE:
+            return KeyCode::MouseMiddle;
+        default:
+            return std::nullopt;
+    }
 }
 
 PadState ReadPadState(SDL_GameController* pad) {
@@ -79,6 +109,9 @@ PadState ReadPadState(SDL_GameController* pad) {
         s.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
         s.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
         s.start = button(SDL_CONTROLLER_BUTTON_START);
+        s.back = button(SDL_CONTROLLER_BUTTON_BACK);
+        s.leftStickClick = button(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+        s.rightStickClick = button(SDL_CONTROLLER_BUTTON_RIGHTSTICK);
         s.dpadUp = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
         s.dpadDown = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         s.dpadLeft = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);

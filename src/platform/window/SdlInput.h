@@ -9,7 +9,8 @@
 
 namespace platform::window {
 
-std::optional<ControlKey> KeyOf(SDL_Keycode key);
+std::optional<KeyCode> KeyOf(SDL_Keycode key);
+std::optional<KeyCode> MouseButtonOf(Uint8 button);
 // The controller's sticks, triggers and buttons now; a null controller reads as disconnected.
 PadState ReadPadState(SDL_GameController* pad);
 

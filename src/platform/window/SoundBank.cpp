@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/look/SoundClips.h"
+
 namespace platform::window {
 
 namespace {
@@ -49,13 +51,26 @@ float Square(float phase) {
     return std::fmod(phase, 1.0f) < 0.5f ? 1.0f : -1.0f;
 }
 
-SoundClip Music() {
+// Two footfalls a second, heel then toe: someone walking.
+SoundClip Steps(float seconds) {
+    SoundClip step = FilteredNoise(
+        ClipSeconds("footstep"), 0.08f, [](float u) { return std::exp(-u * 8); }, 2.5f);
+    SoundClip c;
+    c.samples.assign(static_cast<size_t>(seconds * kSampleRate), 0.0f);
+    for (float at : {0.0f, seconds * 0.5f}) {
+        size_t from = static_cast<size_t>(at * kSampleRate);
+        for (size_t i = 0; i < step.samples.size() && from + i < c.samples.size(); ++i)
+            c.samples[from + i] += step.samples[i];
+    }
+    return c;
+}
+
+SoundClip Music(float length) {
     // Eight bars of a sneaky minor walk: bass on the beat, a plucked tune on top.
     const float bass[] = {110.0f, 110.0f, 130.8f, 123.5f, 98.0f, 98.0f, 103.8f, 123.5f};
     const float tune[] = {440, 523.3f, 493.9f, 440,    392,    440, 329.6f, 0,
                           440, 523.3f, 587.3f, 523.3f, 493.9f, 392, 415.3f, 0};
-    const float beat = 0.25f;  // seconds per eighth note, 120 bpm
-    float length = 8 * 8 * beat * 0.5f;
+    const float beat = 0.25f;  // seconds per eighth note, 120 bpm: 64 of them in eight seconds
     return Render(length, [&](float t, float) {
         int eighth = static_cast<int>(t / beat);
         float inNote = std::fmod(t, beat);
@@ -69,40 +84,55 @@ SoundClip Music() {
 
 }  // namespace
 
+// Each clip is made at the length the clip table gives it (platform/look/SoundClips), so what a
+// headless run reckons as playing is what a window plays.
 SoundBank::SoundBank() {
+    auto length = [](const char* name) { return ClipSeconds(name); };
     clips_["footstep"] = FilteredNoise(
-        0.14f, 0.08f, [](float u) { return std::exp(-u * 8); }, 2.5f);
+        length("footstep"), 0.08f, [](float u) { return std::exp(-u * 8); }, 2.5f);
+    clips_["steps"] = Steps(length("steps"));
     clips_["door_close"] = FilteredNoise(
-        0.35f, 0.03f, [](float u) { return std::exp(-u * 7); }, 5.0f);
+        length("door_close"), 0.03f, [](float u) { return std::exp(-u * 7); }, 5.0f);
     clips_["earthquake"] = FilteredNoise(
-        2.0f, 0.01f, [](float u) { return 0.8f + 0.2f * std::sin(u * kTau * 3); }, 9.0f);
+        length("earthquake"), 0.01f, [](float u) { return 0.8f + 0.2f * std::sin(u * kTau * 3); },
+        9.0f);
     clips_["splash"] = FilteredNoise(
-        0.6f, 0.5f, [](float u) { return std::exp(-u * 5) * (1 - std::exp(-u * 60)); }, 0.6f);
+        length("splash"), 0.5f, [](float u) { return std::exp(-u * 5) * (1 - std::exp(-u * 60)); },
+        0.6f);
     clips_["throw"] = FilteredNoise(
-        0.3f, 0.25f, [](float u) { return std::sin(u * 3.14159f); }, 0.7f);
-    clips_["door_open"] = Render(0.7f, [](float t, float u) {
+        length("throw"), 0.25f, [](float u) { return std::sin(u * 3.14159f); }, 0.7f);
+    // A steady hiss that loops without a seam: the water gun spraying.
+    clips_["spray"] = FilteredNoise(
+        length("spray"), 0.6f, [](float) { return 1.0f; }, 0.25f);
+    clips_["door_open"] = Render(length("door_open"), [](float t, float u) {
         float pitch = 180 + 120 * u;  // a creak that rises as the door swings
         float rasp = Square(pitch * t + 0.3f * std::sin(kTau * 23 * t));
         return rasp * 0.12f * std::sin(u * 3.14159f);
     });
-    clips_["pickup"] = Render(0.16f, [](float t, float u) {
+    clips_["pickup"] = Render(length("pickup"), [](float t, float u) {
         float f = u < 0.5f ? 660.0f : 990.0f;
         return std::sin(kTau * f * t) * 0.35f * (1 - u);
     });
-    clips_["alarm"] = Render(1.0f, [](float t, float) {
+    clips_["alarm"] = Render(length("alarm"), [](float t, float) {
         float f = std::fmod(t, 0.5f) < 0.25f ? 880.0f : 660.0f;
         return Square(f * t) * 0.18f;
     });
-    clips_["tv"] = [] {
+    // A bell struck twenty times a second.
+    clips_["fire_alarm"] = Render(length("fire_alarm"), [](float t, float) {
+        float strike = std::fmod(t, 0.05f);
+        return (std::sin(kTau * 1800 * t) + 0.5f * std::sin(kTau * 2700 * t)) * 0.15f *
+               std::exp(-strike * 40);
+    });
+    clips_["tv"] = [&] {
         Noise noise;
-        return Render(1.0f, [&](float t, float) {
+        return Render(length("tv"), [&](float t, float) {
             return noise.Next() * 0.06f + std::sin(kTau * 50 * t) * 0.05f +
                    std::sin(kTau * 15734 * t) * 0.01f;
         });
     }();
-    clips_["sneeze"] = [] {
+    clips_["sneeze"] = [&] {
         Noise noise;
-        return Render(1.1f, [&](float t, float) {
+        return Render(length("sneeze"), [&](float t, float) {
             // A voiced breath that rises ("ah... ah..."), then a burst of noise ("choo").
             if (t < 0.75f) {
                 float f = 200 + 160 * t;
@@ -111,20 +141,52 @@ SoundBank::SoundBank() {
             return noise.Next() * 0.45f * std::exp(-(t - 0.75f) * 11);
         });
     }();
-    clips_["caught"] = Render(1.1f, [](float t, float u) {
+    clips_["shout"] = Render(length("shout"), [](float t, float u) {
+        // "Hey!": a loud voice that rises and breaks off.
+        float f = 170 + 90 * std::sin(u * 3.14159f);
+        float voice = Square(f * t) * 0.12f + std::sin(kTau * 2 * f * t) * 0.15f +
+                      std::sin(kTau * 3 * f * t) * 0.08f;
+        return voice * std::sin(u * 3.14159f);
+    });
+    clips_["chase"] = Render(length("chase"), [](float t, float) {
+        // A quick low pulse under a shrill tremble: hurry.
+        float beat = std::fmod(t, 0.25f);
+        float pulse = std::sin(kTau * 70 * t) * 0.4f * std::exp(-beat * 18);
+        float tremble = Square(660 * t) * 0.04f * (0.5f + 0.5f * std::sin(kTau * 12 * t));
+        return pulse + tremble;
+    });
+    clips_["bubble"] = Render(length("bubble"), [](float t, float u) {
+        // A soapy wobble that swells as the bubble grows.
+        float f = 300 + 200 * u + 40 * std::sin(kTau * 9 * t);
+        return std::sin(kTau * f * t) * 0.15f * (0.4f + 0.6f * u);
+    });
+    clips_["caught"] = Render(length("caught"), [](float t, float u) {
         float f = 520 * std::pow(0.5f, u * 1.5f);  // a falling sting
         return (Square(f * t) * 0.12f + std::sin(kTau * f * 0.5f * t) * 0.2f) * (1 - u);
     });
-    clips_["checkpoint"] = Render(0.45f, [](float t, float) {
+    // Keys on a ring: two bright clinks, the second higher.
+    clips_["pickup_key"] = Render(length("pickup_key"), [](float t, float) {
+        float inClink = t < 0.12f ? t : t - 0.12f;
+        float f = t < 0.12f ? 2600.0f : 3400.0f;
+        return (std::sin(kTau * f * t) + 0.5f * std::sin(kTau * 1.5f * f * t)) * 0.15f *
+               std::exp(-inClink * 30);
+    });
+    // A drawer on its runners: a rough slide that swells, then a knock as it stops.
+    clips_["drawer-open"] = FilteredNoise(
+        length("drawer-open"), 0.12f, [](float u) { return std::sin(u * 3.14159f) * 0.8f; }, 1.6f);
+    clips_["drawer-close"] = FilteredNoise(
+        length("drawer-close"), 0.08f, [](float u) { return u < 0.8f ? u : 4 * (1 - u); }, 2.0f);
+    clips_["checkpoint"] = Render(length("checkpoint"), [](float t, float) {
         // Two bright notes, the second a fifth above: something reached.
         float f = t < 0.12f ? 784.0f : 1174.7f;
         float inNote = t < 0.12f ? t : t - 0.12f;
         return (std::sin(kTau * f * t) + 0.3f * std::sin(kTau * 2 * f * t)) * 0.25f *
                std::exp(-inNote * 9);
     });
-    clips_["click"] =
-        Render(0.02f, [](float t, float u) { return std::sin(kTau * 2000 * t) * 0.4f * (1 - u); });
-    clips_["music"] = Music();
+    clips_["click"] = Render(length("click"), [](float t, float u) {
+        return std::sin(kTau * 2000 * t) * 0.4f * (1 - u);
+    });
+    clips_["music"] = Music(length("music"));
 }
 
 const SoundClip* SoundBank::Find(const std::string& name) const {

@@ -13,9 +13,8 @@ struct SoundClip {
     std::vector<float> samples;
 };
 
-// The game's sounds, synthesised at start-up and found by the names the scenes give:
-// footstep, door_open, door_close, pickup, alarm, tv, earthquake, throw, splash, caught,
-// click, music.
+// The game's sounds, synthesised at start-up and found by the names the scenes give (the clip
+// table of platform/look/SoundClips lists them with their lengths).
 class SoundBank {
   public:
     SoundBank();
