@@ -49,22 +49,24 @@ SceneObject& Solid(World& world, const char* name, Vec3 centre, Vec3 size) {
 
 }  // namespace
 
-TEST(OcclusionBake, the_floor_darkens_at_the_foot_of_a_wall_and_beside_a_cupboard_only) {
+TEST(OcclusionBake, the_foot_of_a_wall_and_of_a_cupboard_darken_and_open_floor_does_not) {
     Room room;
     Mesh floor = BakeCube(room.floor, room.boxes, 0);
     ASSERT_EQ(floor.occlusion.size(), floor.positions.size());
     const Vec3 up(0, 1, 0);
-    const float open = OpennessNear(floor, room.floor, Vec3(-1.5f, 0, 0.5f), up);
+    EXPECT_FLOAT_EQ(OpennessNear(floor, room.floor, Vec3(-1.5f, 0, 0.5f), up), 1);
     const float wallFoot = OpennessNear(floor, room.floor, Vec3(-1.5f, 0, -2.8f), up);
-    const float cupboardFoot = OpennessNear(floor, room.floor, Vec3(1.5f, 0, 0.7f), up);
-    EXPECT_FLOAT_EQ(open, 1);
-    EXPECT_LT(wallFoot, 0.75f);
-    EXPECT_GT(wallFoot, 0.3f);
-    EXPECT_LT(cupboardFoot, 0.75f);
+    EXPECT_LT(wallFoot, 0.7f);
+    EXPECT_GT(wallFoot, 0.2f);
     // The wall's own foot darkens where the floor meets it; its top stays open.
     Mesh wall = BakeCube(room.wall, room.boxes, 1);
-    EXPECT_LT(OpennessNear(wall, room.wall, Vec3(0, 0, -2.8f), Vec3(0, 0, 1)), 0.75f);
+    EXPECT_LT(OpennessNear(wall, room.wall, Vec3(0, 0, -2.8f), Vec3(0, 0, 1)), 0.7f);
     EXPECT_FLOAT_EQ(OpennessNear(wall, room.wall, Vec3(0, 2.6f, -2.9f), up), 1);
+    // The cupboard's side darkens towards the floor it stands on.
+    Mesh cupboard = BakeCube(room.cupboard, room.boxes, 2);
+    const Vec3 side(1, 0, 0);
+    EXPECT_LT(OpennessNear(cupboard, room.cupboard, Vec3(2, 0, 1), side),
+              OpennessNear(cupboard, room.cupboard, Vec3(2, 1, 1), side) - 0.2f);
 }
 
 // A face wound the wrong way would be culled and leave a hole in the house.

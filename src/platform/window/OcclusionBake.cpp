@@ -15,11 +15,16 @@ namespace {
 // Strips of this width along the lines where solids meet carry the darkening; past them a face
 // is open again. Cuts closer together than the merge distance are one cut.
 constexpr float kBand = 0.35f;
-constexpr float kMerge = 0.12f;
-constexpr size_t kMostCuts = 24;  // per side of a face
+constexpr float kMerge = 0.2f;
+constexpr size_t kMostCuts = 12;  // per side of a face
 constexpr int kRays = 16;
+// A little more than the share of the sky hidden, so the foot of a wall reads as shade; never
+// quite black, so nothing vanishes in it.
+constexpr float kStrength = 1.25f;
+constexpr float kDarkest = 0.2f;
 // A solid this close to a face stands on it or against it: the foot of a wall, a cupboard.
 constexpr float kTouching = 0.05f;
+constexpr float kLongContact = 1.5f;  // metres
 constexpr int kHousesKept = 4;
 constexpr uint64_t kBakeVersion = 1;  // changes whenever the bake would give other numbers
 
@@ -81,22 +86,44 @@ int SolidAround(const Vec3& point, const std::vector<OccluderBox>& occluders,
 }
 
 // The cuts across one side of a face, in the cube's own units (-0.5 to 0.5), sorted, the ends
-// always among them.
-std::vector<float> Merged(std::vector<float> cuts, float metresPerUnit) {
-    std::sort(cuts.begin(), cuts.end());
-    for (float merge = kMerge;; merge *= 1.5f) {
-        const float gap = merge / std::max(metresPerUnit, 1e-4f);
-        std::vector<float> kept{-0.5f};
-        for (float c : cuts) {
-            if (c - kept.back() >= gap && 0.5f - c >= gap) kept.push_back(c);
-        }
-        kept.push_back(0.5f);
-        if (kept.size() <= kMostCuts) return kept;
+// always among them. Where another solid goes in or meets the face is always cut, or the dark
+// of a corner buried in it would spread along the face to the next cut; the strips of shade
+// beside them are kept only as far apart as the merge distance, and fewer where there are many.
+struct Cuts {
+    std::vector<float> edges;  // where solids go in or meet the face
+    std::vector<float> strips;
+    void Edge(float at) {
+        if (at > -0.5f && at < 0.5f) edges.push_back(at);
     }
-}
+    void Strip(float at) {
+        if (at > -0.5f && at < 0.5f) strips.push_back(at);
+    }
+    std::vector<float> Merged(float metresPerUnit) const;
+};
 
-void AddCut(std::vector<float>& cuts, float at) {
-    if (at > -0.5f && at < 0.5f) cuts.push_back(at);
+std::vector<float> Cuts::Merged(float metresPerUnit) const {
+    const float unit = std::max(metresPerUnit, 1e-4f);
+    std::vector<float> kept = edges;
+    kept.push_back(-0.5f);
+    kept.push_back(0.5f);
+    std::sort(kept.begin(), kept.end());
+    // Cuts within a millimetre of each other are one.
+    kept.erase(std::unique(kept.begin(), kept.end(),
+                           [&](float a, float b) { return (b - a) * unit < 1e-3f; }),
+               kept.end());
+    std::vector<float> sorted = strips;
+    std::sort(sorted.begin(), sorted.end());
+    for (float merge = kMerge;; merge *= 1.5f) {
+        const float gap = merge / unit;
+        std::vector<float> all = kept;
+        for (float c : sorted) {
+            auto at = std::lower_bound(all.begin(), all.end(), c);
+            bool clear =
+                (at == all.end() || *at - c >= gap) && (at == all.begin() || c - *(at - 1) >= gap);
+            if (clear) all.insert(at, c);
+        }
+        if (all.size() <= std::max(kMostCuts, kept.size())) return all;
+    }
 }
 
 uint64_t Hash(uint64_t h, const void* bytes, size_t size) {
@@ -161,7 +188,7 @@ float OpennessAt(const Vec3& point, const Vec3& normal, const std::vector<Occlud
         // What is close hides more of the sky than what only just comes within reach.
         if (nearest >= 0) hidden += 1 - nearest / OcclusionBake::kReach;
     }
-    return std::clamp(1 - hidden / kRays, 0.0f, 1.0f);
+    return std::clamp(1 - kStrength * hidden / kRays, kDarkest, 1.0f);
 }
 
 Mesh BakeCube(const Mat4& toWorld, const std::vector<OccluderBox>& occluders, int self) {
@@ -190,11 +217,7 @@ Mesh BakeCube(const Mat4& toWorld, const std::vector<OccluderBox>& occluders, in
         }
         const Vec3 grow(OcclusionBake::kReach);
         std::vector<int> near;
-        std::vector<float> cutsU, cutsV;
-        AddCut(cutsU, -0.5f + kBand / metres[u]);
-        AddCut(cutsU, 0.5f - kBand / metres[u]);
-        AddCut(cutsV, -0.5f + kBand / metres[v]);
-        AddCut(cutsV, 0.5f - kBand / metres[v]);
+        Cuts cutsU, cutsV;
         for (int i = 0; i < static_cast<int>(occluders.size()); ++i) {
             const OccluderBox& o = occluders[i];
             if (i == self || !Overlaps(o.min, o.max, faceMin - grow, faceMax + grow)) continue;
@@ -212,21 +235,25 @@ Mesh BakeCube(const Mat4& toWorld, const std::vector<OccluderBox>& occluders, in
             const float gap = (back - 0.5f) * metres[a];
             if (front <= 0.5f + 1e-4f || gap >= OcclusionBake::kReach) continue;
             near.push_back(i);
-            // Only what stands on the face or against it cuts it: what hangs above it darkens
-            // it softly enough for the cuts already there.
-            if (gap < kTouching) {
-                AddCut(cutsU, lo[u]);
-                AddCut(cutsU, hi[u]);
-                AddCut(cutsV, lo[v]);
-                AddCut(cutsV, hi[v]);
-                AddCut(cutsU, lo[u] - kBand / metres[u]);
-                AddCut(cutsU, hi[u] + kBand / metres[u]);
-                AddCut(cutsV, lo[v] - kBand / metres[v]);
-                AddCut(cutsV, hi[v] + kBand / metres[v]);
-            }
+            // A solid that goes into the cube, or a long one that meets the face (a wall on a
+            // floor, a floor at the foot of a wall), cuts it and gets a strip of shade beside it.
+            // Every cut runs across the whole face and costs a software rasteriser its
+            // triangles, so what only stands on a floor darkens it as far as the cuts already
+            // there let it.
+            const float longest =
+                std::max((hi[u] - lo[u]) * metres[u], (hi[v] - lo[v]) * metres[v]);
+            if (gap >= -1e-3f && (gap >= kTouching || longest < kLongContact)) continue;
+            cutsU.Edge(lo[u]);
+            cutsU.Edge(hi[u]);
+            cutsV.Edge(lo[v]);
+            cutsV.Edge(hi[v]);
+            cutsU.Strip(lo[u] - kBand / metres[u]);
+            cutsU.Strip(hi[u] + kBand / metres[u]);
+            cutsV.Strip(lo[v] - kBand / metres[v]);
+            cutsV.Strip(hi[v] + kBand / metres[v]);
         }
-        const std::vector<float> us = Merged(std::move(cutsU), metres[u]);
-        const std::vector<float> vs = Merged(std::move(cutsV), metres[v]);
+        const std::vector<float> us = cutsU.Merged(metres[u]);
+        const std::vector<float> vs = cutsV.Merged(metres[v]);
         const auto first = static_cast<uint32_t>(mesh.positions.size());
         std::vector<int> inside;  // the solid each vertex lies within, or -1
         for (float y : vs) {
