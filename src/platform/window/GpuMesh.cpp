@@ -72,8 +72,8 @@ void MeshLibrary::Abandon() {
     created_ = false;
 }
 
-const GpuMesh* MeshLibrary::For(const MeshRenderer& r, Detail detail) {
-    if (r.baked && !r.baked->indices.empty()) return Custom(r.baked);
+const GpuMesh* MeshLibrary::For(const MeshRenderer& r, Detail detail, bool baked) {
+    if (baked && r.baked && !r.baked->indices.empty()) return Custom(r.baked);
     if (r.primitive != Primitive::Custom)
         return &primitives_[static_cast<int>(detail)][static_cast<int>(r.primitive)];
     if (!r.mesh || r.mesh->indices.empty()) return nullptr;

@@ -40,8 +40,9 @@ class MeshLibrary {
     // How finely a round primitive is drawn: a shape a few pixels across needs a fraction of the
     // triangles, one that fills the view more on a card that can afford them.
     enum class Detail { Coarse, Normal, Fine };
-    // A renderer with a baked mesh draws that whatever the detail.
-    const GpuMesh* For(const MeshRenderer& renderer, Detail detail = Detail::Normal);
+    // A renderer with a baked mesh draws that whatever the detail, where `baked` allows it.
+    const GpuMesh* For(const MeshRenderer& renderer, Detail detail = Detail::Normal,
+                       bool baked = true);
     // Frees the uploads of meshes nobody holds any more.
     void Trim();
     size_t customCount() const { return custom_.size(); }

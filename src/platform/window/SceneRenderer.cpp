@@ -397,7 +397,7 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
         for (auto& c : object->components()) {
             auto* r = Exactly<MeshRenderer>(c.get());
             if (!r || !r->enabled()) continue;
-            const GpuMesh* mesh = meshes_.For(*r);
+            const GpuMesh* mesh = meshes_.For(*r, MeshLibrary::Detail::Normal, preset_.occlusion);
             if (!mesh) continue;
             window::DrawItem item;
             item.renderer = r;
@@ -738,7 +738,7 @@ void SceneRenderer::Prepare(World& world, int width, int height, float deltaTime
     signature.Add(height);
     signature.Add(sky_);
     if (!hasView_) return;
-    if (world.scenesLoaded() != bakedScene_) {
+    if (preset_.occlusion && world.scenesLoaded() != bakedScene_) {
         bakedScene_ = world.scenesLoaded();
         occlusion_.Apply(world);
     }
