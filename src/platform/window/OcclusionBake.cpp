@@ -18,10 +18,10 @@ constexpr float kBand = 0.35f;
 constexpr float kMerge = 0.2f;
 constexpr size_t kMostCuts = 12;  // per side of a face
 constexpr int kRays = 16;
-// A little more than the share of the sky hidden, so the foot of a wall reads as shade; never
-// quite black, so nothing vanishes in it.
+// The share of the sky hidden; never below a bound, so a chair pushed under a table does not go
+// black and a dark level keeps what the brightness setting gives it.
 constexpr float kStrength = 1.25f;
-constexpr float kDarkest = 0.2f;
+constexpr float kDarkest = 0.3f;
 // A solid this close to a face stands on it or against it: the foot of a wall, a cupboard.
 constexpr float kTouching = 0.05f;
 constexpr float kLongContact = 1.5f;  // metres
@@ -296,6 +296,10 @@ int OcclusionBake::Apply(World& world) {
     std::vector<Receiver> receivers;
     for (const auto& o : world.objects()) {
         if (!o->activeInHierarchy() || o->destroyPending()) continue;
+        // Only what is seen darkens: a walkable ramp under drawn steps or a blocker in a
+        // doorway is not there for the eye.
+        const auto* look = o->GetComponent<MeshRenderer>();
+        if (!look || !look->enabled()) continue;
         const BoxCollider* own = nullptr;
         int ownIndex = -1;
         bool any = false;

@@ -88,8 +88,9 @@ void main() {
     if (uPointCount > 1) light += Point(uPointPosition[1], uPointColor[1], w, n);
     if (uPointCount > 2) light += Point(uPointPosition[2], uPointColor[2], w, n);
     if (uPointCount > 3) light += Point(uPointPosition[3], uPointColor[3], w, n);
-    // A corner hides all of the light that comes from everywhere and some of what a lamp sends.
-    light = uAmbient * aOcclusion + light * (0.4 + 0.6 * aOcclusion);
+    // A corner hides some of what the lamps and the sun send, and none of the light that fills
+    // the room: that is what the brightness setting gives a dark level.
+    light = uAmbient + light * (0.4 + 0.6 * aOcclusion);
 #ifdef WITH_SPOTS
     vWorld = w;
     vNormal = n;
@@ -216,7 +217,9 @@ void main() {
         if (uPointCount > 3) light += Point(uPointPosition[3], uPointColor[3], n, v);
         if (uSpotCount > 0) light += Spot(uSpotPosition[0], uSpotDir[0], uSpotColor[0], uSpotCone[0], n, torch);
         if (uSpotCount > 1) light += Spot(uSpotPosition[1], uSpotDir[1], uSpotColor[1], uSpotCone[1], n, 1.0);
-        light = uAmbient * vOcclusion + (light - uAmbient) * (0.4 + 0.6 * vOcclusion);
+        // A corner hides some of what the lamps and the sun send, and none of the light that
+        // fills the room: that is what the brightness setting gives a dark level.
+        light = uAmbient + (light - uAmbient) * (0.4 + 0.6 * vOcclusion);
         c = albedo * light + shine;
     } else {
         // What glows is brighter than what is lit: it blooms a little past white.
