@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "QuietWorld.h"
+#include "Resident.h"
 #include "app/Console.h"
 #include "content/Scenes.h"
 #include "levels/Level1_Cutscene1.h"
@@ -29,14 +30,6 @@ void StartLevel1(World& world) {
     content::CreateRunServices(world);
     world.prefs().SetInt("level", 1);
     world.LoadSceneNow("GamePlay");
-}
-
-// Resident set size in kilobytes, from the kernel's view of this process.
-long ResidentKilobytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * 4;
 }
 
 // A first load in a fresh world: the navigation mesh is built from the house's geometry.

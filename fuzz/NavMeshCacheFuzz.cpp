@@ -20,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "FuzzChecks.h"
@@ -62,6 +63,15 @@ struct Seed {
     std::unique_ptr<NavMeshCache> cache;
 };
 
+// The seed's cache folder goes when the run ends, or every run would leave one behind.
+struct RemovedAtExit {
+    std::filesystem::path folder;
+    ~RemovedAtExit() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 Seed& TheSeed() {
     static Seed seed = [] {
         Seed s;
@@ -77,6 +87,7 @@ Seed& TheSeed() {
         Require(s.cache->Store(kKey, *mesh, error));
         return s;
     }();
+    static const RemovedAtExit removed{seed.folder};
     return seed;
 }
 

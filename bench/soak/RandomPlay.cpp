@@ -1,11 +1,12 @@
 // The memory soak: one run of the real game, played at random through the player's own controls
-// for a given number of seconds, with its resident memory sampled as it goes. After the first
+// for a given number of seconds, with its resident memory followed as it goes. After the first
 // minute (start-up, the first builds of every scene, the caches filling) the memory must stay
 // within a few percent of where it stood then; the curve is printed either way.
 //
 //   soak_random_play --seconds 600 --ads on|off [--seed N] [--every 30] [--tolerance 5]
 //
 // Exit 0 when the curve stayed flat, 1 when it did not, 2 for bad arguments or a run that ended.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -222,8 +223,13 @@ int main(int argc, char** argv) {
         auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
         std::printf("ads %s, %.0f s, sampled every %.0f s\n", s.ads ? "on" : "off", s.seconds,
                     s.every);
-        std::printf("%8s %12s %8s %8s %10s\n", "seconds", "game s", "loads", "cards", "rss kB");
-        long settled = 0, highest = 0, lowest = 0;
+        // The resident memory is the highest it stood since the last sample: a menu holds less
+        // than a level does, so one reading would say more of where the player was than of what
+        // the game keeps. Beside it, the heap in use: the two apart tell memory the game still
+        // holds from pages the allocator keeps after it was given back.
+        std::printf("%8s %12s %8s %8s %10s %10s\n", "seconds", "game s", "loads", "cards",
+                    "rss peak kB", "heap kB");
+        long settled = 0, highest = 0, lowest = 0, peak = 0;
         double next = 0;
         while (elapsed() < s.seconds) {
             player.Move();
@@ -231,10 +237,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "soak: the game was quit; the soak cannot go on\n");
                 return 2;
             }
+            peak = std::max(peak, ResidentKilobytes());
             if (elapsed() < next) continue;
-            const long rss = ResidentKilobytes();
-            std::printf("%8.0f %12.0f %8d %8d %10ld\n", elapsed(), world.time().time,
-                        player.gameplayLoads(), player.cards(), rss);
+            const long rss = peak;
+            peak = 0;
+            std::printf("%8.0f %12.0f %8d %8d %10ld %10zu\n", elapsed(), world.time().time,
+                        player.gameplayLoads(), player.cards(), rss, mallinfo2().uordblks / 1024);
             std::fflush(stdout);
             if (next >= s.settle) {
                 if (!settled) settled = lowest = highest = rss;

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "app/ScratchFolder.h"
 #include "app/ScriptSource.h"
 #include "content/Scenes.h"
+#include "events/LevelTraits.h"
 #include "platform/Scene.h"
 
 namespace app {
@@ -89,15 +91,21 @@ int RunScript(World& world, const Options& o, Backend* backend, std::ostream& ou
     return code;
 }
 
-// Plays a level by its walkthrough and says in one line how it ended.
-int RunAutoplay(World& world, const Options& o, std::ostream& out, std::ostream& err) {
-    std::filesystem::path file = WalkthroughFile(*o.autoplay, GameFilesFor(o));
+struct LevelResult {
+    int code = 0;  // the walkthrough's exit code
+    const char* result = "";
+    double gameSeconds = 0;
+};
+
+// Plays a level by its walkthrough on `world` as it stands and says how it ended.
+LevelResult PlayWalkthrough(World& world, int level, const Options& o, std::ostream& err) {
+    std::filesystem::path file = WalkthroughFile(level, GameFilesFor(o));
     std::ifstream in(file);
     if (!in) {
-        err << "prankhouse: level " << *o.autoplay << " has no walkthrough (" << file.string()
-            << ")\n";
-        return 2;
+        err << "prankhouse: level " << level << " has no walkthrough (" << file.string() << ")\n";
+        return {2, "no walkthrough", 0};
     }
+    double start = world.time().time;
     std::ostringstream quiet;
     Console console(world, o.frameTime, quiet, err);
     int code = console.Run(in, file.string());
@@ -108,9 +116,50 @@ int RunAutoplay(World& world, const Options& o, std::ostream& out, std::ostream&
                          : completed == "1" ? "complete"
                          : failed == "1"    ? "failed"
                                             : "unfinished";
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.1f", world.time().time);
-    out << "level " << *o.autoplay << ": " << result << " in " << seconds << " game seconds\n";
+    return {code, result, world.time().time - start};
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
+// A card the end of a level brought up is closed the way a player closes it, once its close
+// button shows, so the next level starts on a clear screen as it does at the start of a run.
+void CloseCard(World& world, const Options& o, std::ostream& err) {
+    if (!world.cover()) return;
+    std::ostringstream quiet;
+    Console console(world, o.frameTime, quiet, err);
+    std::istringstream close("until active.AdClose == 1 60\nclick AdClose\n");
+    console.Run(close, "closing the card");
+}
+
+// Plays a level, or every level in order in this one run, by its walkthrough, and says in one
+// line per level how it ended; the whole game ends with its total game and wall time.
+int RunAutoplay(World& world, const Options& o, std::ostream& out, std::ostream& err) {
+    if (*o.autoplay != Options::kAllLevels) {
+        LevelResult r = PlayWalkthrough(world, *o.autoplay, o, err);
+        out << "level " << *o.autoplay << ": " << r.result << " in " << Seconds(r.gameSeconds)
+            << " game seconds\n";
+        return r.code;
+    }
+    auto wallStart = std::chrono::steady_clock::now();
+    int code = 0, completed = 0;
+    double gameSeconds = 0;
+    for (int level = 1; level <= levels::kLevelCount; ++level) {
+        CloseCard(world, o, err);
+        LevelResult r = PlayWalkthrough(world, level, o, err);
+        out << "level " << level << ": " << r.result << " in " << Seconds(r.gameSeconds)
+            << " game seconds" << std::endl;
+        gameSeconds += r.gameSeconds;
+        if (r.code == 0 && std::string_view(r.result) == "complete") ++completed;
+        if (code == 0) code = r.code;
+    }
+    std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    out << "all levels: " << completed << " of " << levels::kLevelCount << " complete in "
+        << Seconds(gameSeconds) << " game seconds, " << Seconds(wall.count())
+        << " seconds of wall time\n";
     return code;
 }
 
@@ -135,7 +184,8 @@ int RunFrames(World& world, const Options& o, Backend* backend, std::ostream& er
 
 void StoreStartLevel(World& world, const Options& o) {
     if (o.level) world.prefs().SetInt("level", *o.level);
-    if (o.autoplay) world.prefs().SetInt("level", *o.autoplay);
+    if (o.autoplay && *o.autoplay != Options::kAllLevels)
+        world.prefs().SetInt("level", *o.autoplay);
 }
 
 int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
@@ -155,7 +205,9 @@ int RunGame(const Options& o, std::ostream& out, std::ostream& err) {
     WorldConfig config;
     config.dataDir = dataDir;
     config.cacheDir = o.cacheDir;
-    config.seed = o.seed ? *o.seed : std::random_device{}();
+    // An autoplay plays its walkthroughs on the draws they were written for, unless told others.
+    constexpr uint64_t kWalkthroughSeed = 1;
+    config.seed = o.seed ? *o.seed : o.autoplay ? kWalkthroughSeed : std::random_device{}();
     config.network = o.network;
     std::filesystem::path files = GameFilesFor(o);
     if (files.empty()) {

@@ -15,7 +15,8 @@ const char* UsageText() {
            "  --level N              start the gameplay scene at level N (1-25)\n"
            "  --headless             no window and no sound device; the same simulation\n"
            "  --script FILE          run an automation script (- reads standard input)\n"
-           "  --autoplay N           play level N by its walkthrough and report the result\n"
+           "  --autoplay N|all       play level N, or every level in order, by its walkthrough\n"
+           "                         and report the result\n"
            "  --data-dir DIR         where the preferences live (default "
            "$XDG_DATA_HOME/prankhouse;\n"
            "                         a script or an autoplay without it plays on a fresh\n"
@@ -92,12 +93,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--level" || a == "--autoplay") {
             int n = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseWhole(v, n) || n < 1 || n > 25) {
+            if (a == "--autoplay" && v == "all") {
+                o.autoplay = Options::kAllLevels;
+            } else if (!ParseWhole(v, n) || n < 1 || n > 25) {
                 error = a;
-                error += " takes a level number from 1 to 25, not \"" + v + "\"";
+                error += " takes a level number from 1 to 25";
+                error += a == "--autoplay" ? " or all" : "";
+                error += ", not \"" + v + "\"";
                 return std::nullopt;
+            } else {
+                (a == "--level" ? o.level : o.autoplay) = n;
             }
-            (a == "--level" ? o.level : o.autoplay) = n;
         } else if (a == "--quality") {
             if (!value(v)) return std::nullopt;
             const char* const presets[] = {"low", "medium", "high"};

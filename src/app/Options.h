@@ -21,7 +21,8 @@ struct Options {
     std::optional<int> level;
     bool headless = false;
     std::optional<std::string> script;  // a file, or "-" for standard input
-    std::optional<int> autoplay;
+    std::optional<int> autoplay;        // a level, or kAllLevels
+    static constexpr int kAllLevels = 0;
     std::filesystem::path dataDir;  // the player's own folder unless --data-dir names another
     bool dataDirGiven = false;
     std::filesystem::path cacheDir;

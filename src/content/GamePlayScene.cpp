@@ -72,8 +72,9 @@ void BuildPanels(World& world, GameManager& manager, SceneObject& gm, SceneObjec
     SceneObject& complete = Panel(world, "pnLevelComplete", canvas, "play.complete.title", false);
     SceneObject& levelComp =
         UiText(world, "levelComp", complete, "play.complete.text", kCentre, 0, -70, 600, 50);
+    // The end of the game says more, in the room the next level's button leaves it.
     SceneObject& gameComp =
-        UiText(world, "GameComp", complete, "play.complete.last", kCentre, 0, -70, 600, 50);
+        UiText(world, "GameComp", complete, "play.complete.last", kCentre, 0, -35, 600, 130);
     gameComp.SetActive(false);
     SceneObject& next = MarkFocusStart(UiButton(world, "btn_Next", complete, "play.next", gm,
                                                 "GameManager", "btn_Next", kCentre, 0, 10));

@@ -23,10 +23,12 @@ SceneObject& UiIcon(World& world, const std::string& name, SceneObject& parent,
 }
 
 SceneObject& WithIcon(World& world, SceneObject& button, const std::string& sprite) {
-    // A round badge over the button's left edge, clear of a centred label.
+    // A round badge over the button's left edge; the label keeps to the rest of the face, since
+    // in some languages it fills the button.
     float size = button.GetComponent<RectLayout>()->height * 0.8f;
     SceneObject& badge = UiObject(world, "Icon", button, Vec2(0, 0.5f), -size * 0.4f, 0, size, size,
                                   Color(0.18f, 0.2f, 0.3f, 1));
+    if (auto* b = button.GetComponent<Button>()) b->labelClearLeft = size * 0.6f + 4;
     badge.GetComponent<RectLayout>()->passesPointer = true;
     UiIcon(world, "Picture", badge, sprite, Vec2(0.5f, 0.5f), 0, 0, size * 0.7f);
     return button;

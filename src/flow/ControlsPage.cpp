@@ -55,11 +55,21 @@ void ControlsPage::Update() {
 }
 
 void ControlsPage::BindKey(int action) {
-    if (ValidAction(action)) Wait(static_cast<PlayAction>(action), BindingDevice::Keyboard, {});
+    if (!ValidAction(action)) return;
+    Choose(keyCells[static_cast<size_t>(action)].get());
+    Wait(static_cast<PlayAction>(action), BindingDevice::Keyboard, {});
 }
 
 void ControlsPage::BindPad(int action) {
-    if (ValidAction(action)) Wait(static_cast<PlayAction>(action), BindingDevice::Controller, {});
+    if (!ValidAction(action)) return;
+    Choose(padCells[static_cast<size_t>(action)].get());
+    Wait(static_cast<PlayAction>(action), BindingDevice::Controller, {});
+}
+
+// A cell chosen by a click or a touch takes the focus as one chosen by the keys does, so that
+// when the wait is over the frame stands on the binding just changed, not where it was before.
+void ControlsPage::Choose(const Button* cell) {
+    if (cell) world().System<MenuNavigation>().FocusOn(*cell);
 }
 
 // `refused`: the words saying why the last key could not be used, or empty.

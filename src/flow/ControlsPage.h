@@ -39,6 +39,7 @@ class ControlsPage : public platform::Behaviour<ControlsPage> {
   private:
     void Wait(platform::PlayAction action, platform::BindingDevice device,
               const std::string& refused);
+    void Choose(const platform::Button* cell);
     void Caught(const platform::InputBindings::Pressed& pressed);
     void Show();
     platform::InputBindings& bindings() { return world().System<platform::InputBindings>(); }

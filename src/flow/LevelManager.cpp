@@ -1,6 +1,20 @@
 #include "flow/LevelManager.h"
 
+#include <cstdint>
+
 #include "flow/Preferences.h"
+
+namespace {
+
+// Each level draws from a sequence of its own, begun afresh from the run's seed and the level's
+// number whenever the level starts, so nothing a level draws depends on what was played before
+// it in the same run. Level 1 plays on the seed as given.
+uint64_t LevelSeed(uint64_t runSeed, int level) {
+    constexpr uint64_t kLevelStride = 0x9E3779B97F4A7C15ull;  // odd: every level its own seed
+    return runSeed + static_cast<uint64_t>(level - 1) * kLevelStride;
+}
+
+}  // namespace
 
 void LevelManager::Describe(platform::ClassBuilder<LevelManager>& c) {
     c.Field("Player", &LevelManager::Player);
@@ -33,5 +47,6 @@ void LevelManager::StartLevel() {
         Player->SetPosition(spawn.position());
         Player->SetRotation(spawn.rotation());
     }
+    world().random().Seed(LevelSeed(world().seed(), curLevel));
     Levels[curLevel - 1]->SetActive(true);
 }

@@ -1,15 +1,9 @@
 #include "levels/Level12.h"
 
-#include "player/LockOpenningScript.h"
+#include "levels/LetterLock.h"
 
-using platform::Color;
 using platform::TextInput;
 using platform::TimedSequence;
-
-namespace {
-// With the sun gone the house is lit only by what the sky leaves.
-constexpr Color kNightAmbient{106 / 255.0f, 106 / 255.0f, 106 / 255.0f, 0};
-}  // namespace
 
 void Level12::Describe(platform::ClassBuilder<Level12>& c) {
     c.Op("OpenLock", &Level12::OpenLock);
@@ -42,42 +36,16 @@ void Level12::Update() {
     if (auto* field = LevelUnlockInputField->GetComponentInChildren<TextInput>())
         Password = field->text;
     PasswordComplete->SetActive(true);
-    // Only the stage the lock waits for, and only when the text is exactly the code so far:
-    // the whole code typed at once matches no stage, and no letter is taken back.
-    int* flags[kLetters] = {&letter1, &letter2, &letter3, &letter4, &letter5};
-    for (int stage = 1; stage <= kLetters; ++stage) {
-        if (*flags[stage - 1] != 1) continue;
-        if (Password == std::string(kCode, static_cast<size_t>(stage))) Accept(stage);
-        return;
-    }
-}
-
-void Level12::Accept(int stage) {
-    const std::string letter(1, kCode[stage - 1]);
-    if (stage == 1) HandAnimator->SetBool("UnlockLocker", false);
-    HandAnimator->SetBool(letter, true);
-    LockAnimator->SetBool(letter, true);
-    int* flags[kLetters] = {&letter1, &letter2, &letter3, &letter4, &letter5};
-    ObjectRef* markers[kLetters] = {&Password_1, &Password_2, &Password_3, &Password_4,
-                                    &Password_5};
-    *flags[stage - 1] = 0;
-    if (stage < kLetters) {
-        *flags[stage] = 1;
-        (*markers[stage])->SetActive(true);
-    } else {
-        LevelUnlockInputFieldEnter->SetActive(true);
-    }
+    letter_lock::Dial(Password, {&letter1, &letter2, &letter3, &letter4, &letter5},
+                      {*HandAnimator,
+                       *LockAnimator,
+                       {&Password_1, &Password_2, &Password_3, &Password_4, &Password_5},
+                       *LevelUnlockInputFieldEnter});
 }
 
 void Level12::OpenLock() {
-    HandAnimator->SetBool("OpenLock", true);
-    LockAnimator->SetBool("OpenLock", true);
-    LockOpenningScript::instance->SetEnabled(false);
-    LockOpenningObject->SetActive(false);
-    PlayerThinhgs->SetActive(true);
-    Enemy->SetActive(true);
-    // Open is open: a second press would open it again and tell the story twice.
-    LevelUnlockInputFieldEnter->SetActive(false);
+    letter_lock::Open({*HandAnimator, *LockAnimator, *LockOpenningObject, *PlayerThinhgs, *Enemy,
+                       *LevelUnlockInputFieldEnter});
     StartSequence(offHandObjects());
 }
 
@@ -86,12 +54,9 @@ TimedSequence Level12::offHandObjects() {
     co_await Wait{kUntilTheDoorOpens};
     Swap(*KitchenClosedRoomDoor, *KitchenOpenRoomDoor2);
     ClosePanel(*LevelUnlockInputField);
-    LockOpenningScript& lock = *LockOpenningScript::instance;
-    Hide({lock.HandLock, lock.DoorLock});
-    lock.SetEnabled(false);
+    letter_lock::PutAway();
     PasswordComplete->SetActive(false);
-    DirectionalLight->Require<platform::Light>().color = Color(0, 0, 0, 1);
-    world().ambientColor = kNightAmbient;
+    SunDown(*DirectionalLight);
     Prompt(2);
     HintStep(2);
 }

@@ -36,10 +36,6 @@ class Level12 : public Scenario<Level12> {
     FIELD(ObjectRef, Password_5);
     FIELD(ObjectRef, LockOpenningObject);  // the lock trigger's set-up
 
-    // The code, a letter at a time: each stage takes the field's text when it is exactly the code
-    // so far.
-    static constexpr const char* kCode = "KAVEP";
-
     void Start() override;
     void Update();
     void OpenLock();
@@ -50,7 +46,6 @@ class Level12 : public Scenario<Level12> {
     void BatteriesCollected() override;
 
   private:
-    static constexpr int kLetters = 5;
     static constexpr float kUntilTheDoorOpens = 5;  // seconds after the lock
 
     FIELD(std::string, Password);  // the text last read from the entry field
@@ -63,5 +58,4 @@ class Level12 : public Scenario<Level12> {
 
     TimedSequence Cutscene1Off();
     TimedSequence offHandObjects();
-    void Accept(int stage);
 };

@@ -2,9 +2,8 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 21. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 21: pass the save points; after the fifth the neighbour keeps a closer watch; take the
+// apple or a cola to finish.
 class Level21 : public Scenario<Level21> {
   public:
     static constexpr const char* kClassName = "Level21";
@@ -14,8 +13,22 @@ class Level21 : public Scenario<Level21> {
     FIELD(ObjectRef, Enemy);
     FIELD(ObjectRef, Cutscene1);
     FIELD(float, Cutscene1Offtime, 3);  // seconds
-    FIELD(int, num, 0);
+    FIELD(ObjectRef, MainDoor);         // hidden while the opening looks in at the front
+    FIELD(ObjectRef, OpenUpperRoomRight);
+    FIELD(ObjectRef, ClosedUpperRoomRight);
+    FIELD(ObjectRef, UpperRoomDoorWithStairs);
+    FIELD(int, num, 0);  // save points passed
 
-    // What this level does differently.
+    void Start() override;
+    void Update();
+
     void CheckPointReached() override { ++num; }
+
+  private:
+    static constexpr int kOnGuardAfter = 5;    // save points
+    static constexpr float kOnGuardChase = 3;  // metres
+
+    FIELD(int, num1, 1);  // 1 until the prompt of the fifth save point has shown
+
+    TimedSequence Cutscene1Off();
 };

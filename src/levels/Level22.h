@@ -2,9 +2,8 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 22. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 22: as level 21, pass the save points; after the fifth the neighbour keeps a closer
+// watch; take the apple or a cola to finish.
 class Level22 : public Scenario<Level22> {
   public:
     static constexpr const char* kClassName = "Level22";
@@ -14,8 +13,21 @@ class Level22 : public Scenario<Level22> {
     FIELD(ObjectRef, Enemy);
     FIELD(ObjectRef, Cutscene1);
     FIELD(float, Cutscene1Offtime, 3);  // seconds
-    FIELD(int, num, 0);
+    FIELD(ObjectRef, OpenUpperRoomRight);
+    FIELD(ObjectRef, ClosedUpperRoomRight);
+    FIELD(ObjectRef, UpperRoomDoorWithStairs);
+    FIELD(int, num, 0);  // save points passed
 
-    // What this level does differently.
+    void Start() override;
+    void Update();
+
     void CheckPointReached() override { ++num; }
+
+  private:
+    static constexpr int kOnGuardAfter = 5;    // save points
+    static constexpr float kOnGuardChase = 3;  // metres
+
+    FIELD(int, num1, 1);  // 1 until the prompt of the fifth save point has shown
+
+    TimedSequence Cutscene1Off();
 };

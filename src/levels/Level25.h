@@ -2,9 +2,9 @@
 
 #include "levels/Scenario.h"
 
-// The scenario of level 25. Its cut scenes and objectives are still to come; it already
-// carries what the player, the neighbour and the triggers reach through its instance, and
-// what its level does differently when they tell it.
+// Level 25, the last of the game: the two kids follow the player as the neighbour would; each
+// time the player reaches a goal one of them waves goodbye and stops, the boy first, then the
+// girl; two seconds after the second goal the game is won.
 class Level25 : public Scenario<Level25> {
   public:
     static constexpr const char* kClassName = "Level25";
@@ -12,12 +12,28 @@ class Level25 : public Scenario<Level25> {
 
     FIELD(ObjectRef, Player);
     FIELD(ObjectRef, Playerthings);
-    FIELD(ObjectRef, Enemy);
     FIELD(ObjectRef, Cutscene1);
     FIELD(float, Cutscene1Offtime, 3);  // seconds
+    FIELD(ObjectRef, Kids);             // the group of both kids
+    FIELD(ObjectRef, GirlKid);          // each with an animator and a NeighbourAi
+    FIELD(ObjectRef, BoyKid);
+    FIELD(int, counter, 0);                 // goal entries counted so far
+    FIELD(ObjectRef, downstairs_FootStep);  // from the first goal down to the second's way
 
-    void CountTrigger() {}
+    void Start() override;
+    void Update();
+    void CountTrigger();
 
-    // What this level does differently.
     void GoalReached(LevelCompletePlayer& goal) override;
+
+  private:
+    static constexpr int kGoalsToWin = 2;
+    static constexpr float kBeforeTheEnd = 2;  // seconds from the last goodbye
+
+    FIELD(int, num, 1);  // who says goodbye next: 1 the boy, 2 the girl, 0 nobody
+    bool ending_ = false;
+
+    TimedSequence Cutscene1Off();
+    TimedSequence LevelComplete();
+    static void SayGoodbye(platform::SceneObject& kid);
 };

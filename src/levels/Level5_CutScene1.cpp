@@ -2,18 +2,12 @@
 
 using namespace platform;
 
-namespace {
-// Without the sun the house is lit only by what the sky leaves.
-constexpr Color kNightAmbient{106 / 255.0f, 106 / 255.0f, 106 / 255.0f, 0};
-}  // namespace
-
 void Level5_CutScene1::Describe(ClassBuilder<Level5_CutScene1>& c) {
     c.Op("Dialog1Close", &Level5_CutScene1::Dialog1Close);
 }
 
 void Level5_CutScene1::Start() {
-    DirectionalLight->Require<Light>().color = Color(0, 0, 0, 1);
-    world().ambientColor = kNightAmbient;
+    SunDown(*DirectionalLight);
     ClosedUpperRoomWithStairs->SetActive(false);
     StartSequence(Cutscene1Off());
     Show({Cell1, Cell2});

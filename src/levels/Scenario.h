@@ -80,8 +80,17 @@ class ScenarioBase : public LevelScenario {
     static void MoveTo(platform::SceneObject& who, const platform::SceneObject& marker);
     // Opens a door of a closed/open pair: the closed one goes, the open one comes.
     static void Swap(platform::SceneObject& closed, platform::SceneObject& open);
+    // The sun goes down: `sun`'s light turns black, and the house is lit only by what the night
+    // sky leaves.
+    void SunDown(platform::SceneObject& sun);
     // Sets both of the neighbour's chase distances (metres).
     static void SetChaseDistances(platform::SceneObject& neighbour, float metres);
+    // A checkpoint run, every frame: nothing until `passed` reaches `after` save points; then
+    // prompt `slot` and hint step 2 come once (`once` drops from 1 to 0), and from that frame on
+    // both of the neighbour's chase distances are `metres`, written every frame so that nothing
+    // else lets him relax again.
+    static void OnGuardAfterSavePoints(int passed, int after, int& once, int slot,
+                                       platform::SceneObject& neighbour, float metres);
 };
 
 // The base of a level's scenario class, `class Level9 : public Scenario<Level9>`: the scenario

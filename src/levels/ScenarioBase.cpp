@@ -110,6 +110,23 @@ void ScenarioBase::SetChaseDistances(platform::SceneObject& neighbour, float met
     ai.current_Chase_Distance = metres;
 }
 
+void ScenarioBase::SunDown(platform::SceneObject& sun) {
+    constexpr platform::Color kNightAmbient{106 / 255.0f, 106 / 255.0f, 106 / 255.0f, 0};
+    sun.Require<platform::Light>().color = platform::Color(0, 0, 0, 1);
+    world().ambientColor = kNightAmbient;
+}
+
+void ScenarioBase::OnGuardAfterSavePoints(int passed, int after, int& once, int slot,
+                                          platform::SceneObject& neighbour, float metres) {
+    if (passed < after) return;
+    if (once == 1) {
+        Prompt(slot);
+        HintStep(2);
+        once = 0;
+    }
+    SetChaseDistances(neighbour, metres);
+}
+
 void ScenarioBase::TorchTaken() {
     Prompt(2);
 }

@@ -4,8 +4,8 @@
 
 #include "platform/Scene.h"
 
-// Marks an object that only takes the place of level content not built yet, so the level's
-// scenario never reaches an empty scene field. A level that can be played through has none.
+// Marks an object that only takes the place of level content its builder left out, so the level's
+// scenario never reaches an empty scene field. No level of the game has one.
 class StandIn : public platform::Behaviour<StandIn> {
   public:
     static constexpr const char* kClassName = "StandIn";

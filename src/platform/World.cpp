@@ -1,5 +1,9 @@
 #include "platform/World.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <limits>
 
@@ -527,6 +531,9 @@ void World::LoadSceneNow(std::string_view name) {
         log_.Write("no scene named \"" + std::string(name) + "\" to load");
         return;
     }
+    // As a run's first scene, at the time scale a run starts with: its first frame must not
+    // stand still because the scene before it ended with the game stopped.
+    time_.timeScale = 1;
     ReplaceScene(std::string(name));
 }
 
@@ -543,6 +550,15 @@ void World::ReplaceScene(const std::string& name) {
     unloading_ = true;
     ApplyDestructions();
     unloading_ = false;
+    // A scene's physics steps fall on the same frames whatever ran before it.
+    fixedAccumulator_ = 0;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->SceneCleared();
+#ifdef __GLIBC__
+    // What the last scene freed goes back to the system before the next is built. The C library
+    // keeps freed blocks once a large one (a physics world's pools) has been given back, so over
+    // thousands of loads the resident memory would stand megabytes above what is in use.
+    ::malloc_trim(0);
+#endif
     ++scenesLoaded_;
     sceneName_ = name;
     size_t firstNew = objects_.size();

@@ -40,6 +40,8 @@ class WorldSystem {
     virtual void BeforeUpdate() {}
     virtual void ObjectDestroyed(SceneObject& /*object*/) {}
     virtual void SceneLoaded() {}
+    // The last scene is gone and the next not yet built: what is left is the survivors'.
+    virtual void SceneCleared() {}
     // Every frame, also while a cover holds the game, with the frame's real seconds.
     virtual void UnscaledStep(float /*seconds*/) {}
 };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/Console.h"
 #include "content/Scenes.h"
@@ -13,43 +16,58 @@ using namespace platform;
 
 namespace {
 
-// Folds every object's name, activity and pose and every stored value into one number.
+// Folds every object's name, activity and pose and every stored value into one number. The
+// objects count in any order: a run that has played other scenes before keeps the objects that
+// outlive scenes elsewhere in its list, and where an object is listed is no part of the state.
 uint64_t StateHash(const World& world) {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* data, size_t n) {
+    auto fnv = [](uint64_t h, const void* data, size_t n) {
         auto* p = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        return h;
     };
+    constexpr uint64_t kStart = 1469598103934665603ull;
+    uint64_t objects = 0;
     for (auto& o : world.objects()) {
-        mix(o->name().data(), o->name().size());
+        uint64_t h = fnv(kStart, o->name().data(), o->name().size());
         bool active = o->activeInHierarchy();
-        mix(&active, sizeof active);
         Vec3 p = o->position();
         Quat q = o->rotation();
-        mix(&p, sizeof p);
-        mix(&q, sizeof q);
+        h = fnv(h, &active, sizeof active);
+        h = fnv(h, &p, sizeof p);
+        h = fnv(h, &q, sizeof q);
+        objects += h;
     }
+    uint64_t h = fnv(kStart, &objects, sizeof objects);
     for (auto& [key, value] : const_cast<World&>(world).prefs().values()) {
-        mix(key.data(), key.size());
-        mix(&value, sizeof value);
+        h = fnv(h, key.data(), key.size());
+        h = fnv(h, &value, sizeof value);
     }
     return h;
 }
 
-uint64_t PlayAndHash(const std::string& script) {
+WorldConfig Config() {
     WorldConfig c;
     c.echoLog = false;
-    c.seed = 42;
+    c.seed = 1;  // the seed the walkthroughs are written for, as their own tests run them
     c.network = NetworkMode::On;
     testsupport::WithEnglishTables(c);  // the hint panel's steps are words of the tables
-    World world(std::move(c));
-    content::RegisterScenes(world);
-    content::CreateRunServices(world);
+    return c;
+}
+
+// Plays `script` on `world` as it stands and hashes what it ends in.
+uint64_t PlayOnAndHash(World& world, const std::string& script) {
     std::ostringstream out, err;
     app::Console console(world, 1.0f / 60, out, err);
     std::istringstream in(script);
     EXPECT_EQ(console.Run(in, "determinism"), 0) << err.str();
     return StateHash(world);
+}
+
+uint64_t PlayAndHash(const std::string& script) {
+    World world(Config());
+    content::RegisterScenes(world);
+    content::CreateRunServices(world);
+    return PlayOnAndHash(world, script);
 }
 
 std::string ReadFile(const std::string& path) {
@@ -70,5 +88,29 @@ TEST(Determinism, every_walkthrough_with_the_same_seed_ends_in_the_same_state) {
         std::string script = ReadFile(entry.path().string());
         ASSERT_FALSE(script.empty());
         EXPECT_EQ(PlayAndHash(script), PlayAndHash(script));
+    }
+}
+
+// What a level ends in does not hang on what was played before it in the same run: the levels'
+// walkthroughs played one after another in one world, as the whole game's autoplay plays them,
+// each end as they do played alone.
+TEST(Determinism, each_level_played_after_the_ones_before_it_ends_as_it_does_alone) {
+    std::vector<std::pair<std::string, std::string>> levels;  // name, walkthrough
+    for (int level = 1; level <= content::kLevelCount; ++level) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level%02d.txt", level);
+        std::string script = ReadFile(PRANKHOUSE_SOURCE_DIR "/walkthroughs/" + std::string(name));
+        ASSERT_FALSE(script.empty()) << name;
+        levels.emplace_back(name, script);
+    }
+    // One world at a time: the game's components publish themselves for the world that is live.
+    std::vector<uint64_t> alone;
+    for (const auto& [name, script] : levels) alone.push_back(PlayAndHash(script));
+    World campaign(Config());
+    content::RegisterScenes(campaign);
+    content::CreateRunServices(campaign);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(levels[i].first);
+        EXPECT_EQ(PlayOnAndHash(campaign, levels[i].second), alone[i]);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Probe.h"
 
 using namespace platform;
@@ -290,4 +292,35 @@ TEST_F(Fixture, sequences_run_in_start_order_and_keep_to_their_frames_when_they_
                                                "late1", "late.end"};
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(world.Find("C"), nullptr);
+}
+
+namespace {
+
+// Writes down the frames, counted from its scene's first, that a fixed step falls in.
+class StepCounter : public Behaviour<StepCounter> {
+  public:
+    static constexpr const char* kClassName = "StepCounter";
+    static void Describe(ClassBuilder<StepCounter>&) {}
+    long first = -1;
+    std::vector<long> frames;
+    void Awake() override { first = time().frameCount; }
+    void FixedUpdate() { frames.push_back(time().frameCount - first); }
+};
+
+}  // namespace
+
+// A scene a script loads begins as a run's first scene does: not at the stopped time the scene
+// before it ended in, and with its physics steps falling on the same frames as in a fresh run.
+TEST_F(Fixture, a_scene_loaded_now_starts_as_a_fresh_run_starts_whatever_came_before_it) {
+    world.RegisterScene("S", [](World& w) { w.CreateObject("Steps").AddComponent<StepCounter>(); });
+    auto stepFrames = [&] {
+        world.LoadSceneNow("S");
+        for (int i = 0; i < 12; ++i) world.Step(kFrame);
+        return world.FindComponent<StepCounter>()->frames;
+    };
+    const std::vector<long> fresh = stepFrames();
+    world.Step(kFrame);  // a frame more, so the next scene would begin between two steps
+    world.SetTimeScale(0);
+    EXPECT_EQ(stepFrames(), fresh);
+    EXPECT_EQ(world.time().timeScale, 1);
 }

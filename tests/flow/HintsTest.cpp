@@ -40,15 +40,20 @@ struct Hints : GamePlay {
 // A level with steps to tell keeps the button though it sells no hint: the panel is where the
 // steps are read.
 TEST_F(Hints, the_hint_button_shows_in_a_level_with_paid_hints_or_steps_to_tell) {
-    for (auto [level, button] :
-         {std::pair{1, true}, std::pair{4, true}, std::pair{5, true}, std::pair{7, true},
-          std::pair{8, true}, std::pair{10, true}, std::pair{25, false}}) {
+    for (int level : {1, 4, 5, 7, 8, 10, 24, 25}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         Restart(Config());
         Play(level, level);
-        EXPECT_EQ(Active("OpenHints"), button);
+        EXPECT_TRUE(Active("OpenHints"));
         EXPECT_TRUE(Active("btnOpenBriefing"));
     }
+    // A level that sells no hint and whose tables give it no steps has nothing to show there.
+    platform::WorldConfig noWords = Config();
+    noWords.textFolder.clear();
+    Restart(std::move(noWords));
+    Play(24, 24);
+    EXPECT_FALSE(Active("OpenHints"));
+    EXPECT_TRUE(Active("btnOpenBriefing"));
 }
 
 TEST_F(Hints, the_first_step_is_on_from_the_start_inside_the_closed_panel) {

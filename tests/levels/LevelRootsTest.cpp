@@ -2,7 +2,9 @@
 #include <filesystem>
 
 #include "../flow/GamePlayFixture.h"
+#include "content/levels/Placeholders.h"
 #include "events/RunningLevel.h"
+#include "levels/Level25.h"
 #include "levels/StandIn.h"
 
 namespace {
@@ -46,27 +48,40 @@ TEST_F(GamePlay, every_level_root_carries_the_scenario_of_its_level_and_is_reach
     }
 }
 
-TEST_F(GamePlay, a_level_with_a_walkthrough_has_no_stand_in_and_every_stand_in_is_logged) {
+TEST_F(GamePlay, no_level_keeps_a_stand_in_and_a_start_logs_nothing_about_them) {
     Boot();
     LoadGamePlay();
     for (int level = 1; level <= levels::kLevelCount; ++level) {
         SCOPED_TRACE(testing::Message() << "level " << level);
-        std::string rootName = "Level" + std::to_string(level);
-        platform::SceneObject& root = *world.Find(rootName);
-        auto standIns = root.GetComponentsInChildren<StandIn>(true);
-        if (HasWalkthrough(level)) {
-            for (StandIn* s : standIns) ADD_FAILURE() << "stand-in for " << s->field;
-            continue;
-        }
-        std::string line;
-        for (const std::string& l : world.log().Lines()) {
-            if (l.rfind(rootName + " is not built yet", 0) == 0) line = l;
-        }
-        for (StandIn* s : standIns) {
-            std::string field = s->field.substr(s->field.find('.') + 1);
-            EXPECT_NE(line.find(field), std::string::npos) << s->field << " not in: " << line;
-        }
+        platform::SceneObject& root = *world.Find("Level" + std::to_string(level));
+        for (StandIn* s : root.GetComponentsInChildren<StandIn>(true))
+            ADD_FAILURE() << "stand-in for " << s->field;
     }
+    for (const std::string& line : world.log().Lines())
+        EXPECT_EQ(line.find("stand-in"), std::string::npos) << line;
+}
+
+// The safety net for a level that leaves a scene field empty by mistake: the level still plays,
+// on objects of its own that are switched off, and the log names every field they fill.
+TEST(StandIns, an_empty_scene_field_is_filled_switched_off_and_named_in_the_log) {
+    platform::World world(GamePlay::Config());
+    platform::SceneObject& root = world.CreateObject("Level25");
+    Level25& scenario = root.AddComponent<Level25>();
+    platform::SceneObject& kids = world.CreateObject("Kids", &root);
+    scenario.Kids = kids;
+    content::FillEmptySceneFields(world, root, scenario);
+    EXPECT_EQ(scenario.Kids.get(), &kids);
+    for (platform::SceneObject* filled : {scenario.GirlKid.get(), scenario.BoyKid.get()}) {
+        ASSERT_NE(filled, nullptr);
+        EXPECT_FALSE(filled->activeSelf());
+        EXPECT_NE(filled->GetComponent<StandIn>(), nullptr);
+    }
+    EXPECT_EQ(scenario.GirlKid->name(), "GirlKid");
+    ASSERT_FALSE(world.log().Lines().empty());
+    const std::string& line = world.log().Lines().back();
+    EXPECT_NE(line.find("GirlKid"), std::string::npos) << line;
+    EXPECT_NE(line.find("BoyKid"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Kids,"), std::string::npos) << line;
 }
 
 TEST_F(GamePlay, every_level_with_a_walkthrough_has_hint_steps_that_its_hint_button_opens) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "HouseFixture.h"
 #include "platform/nav/NavMesh.h"
@@ -136,6 +137,23 @@ TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
         uint64_t h = nav::HashBytes(b.data() + kHeader, b.size() - kHeader);
         std::memcpy(&b[kPayloadHash], &h, sizeof h);
     };
+    // Where each tile's bytes begin and how many there are: the tiling's count, then for each
+    // tile its size and its bytes.
+    struct TileSpan {
+        size_t at, size;
+    };
+    auto Tiles = [](const std::string& b) {
+        int32_t count = 0;
+        std::memcpy(&count, &b[kHeader + 28], sizeof count);
+        std::vector<TileSpan> tiles;
+        for (size_t at = kHeader + 32; tiles.size() < static_cast<size_t>(count);) {
+            uint32_t size = 0;
+            std::memcpy(&size, &b[at], sizeof size);
+            tiles.push_back({at + 4, size});
+            at += 4 + size;
+        }
+        return tiles;
+    };
     struct Case {
         const char* name;
         std::function<void(std::string&)> damage;
@@ -168,6 +186,26 @@ TEST_F(nav_cache, a_damaged_or_foreign_file_is_built_again_and_replaced) {
              rehash(b);
          },
          "more after its last tile"},
+        // Every tile is checked, not only the first.
+        {"a corner of the last tile that is not a number",
+         [&](std::string& b) {
+             const std::vector<TileSpan> tiles = Tiles(b);
+             ASSERT_GE(tiles.size(), 2u);
+             PutFloat(b, tiles.back().at + 100, std::numeric_limits<float>::quiet_NaN());
+             rehash(b);
+         },
+         "corner 0 is not a number inside the mesh's box"},
+        {"the first tile stored twice",
+         [&](std::string& b) {
+             const std::vector<TileSpan> tiles = Tiles(b);
+             ASSERT_GE(tiles.size(), 2u);
+             const std::string first = b.substr(tiles[0].at - 4, tiles[0].size + 4);
+             b.replace(tiles[1].at - 4, tiles[1].size + 4, first);
+             uint64_t size = b.size() - kHeader;
+             std::memcpy(&b[32], &size, sizeof size);
+             rehash(b);
+         },
+         "two tiles lie in one place"},
         {"counts that do not fit",
          [&](std::string& b) {
              b[kVertCount + 2] = 0x7f;

@@ -237,3 +237,47 @@ TEST(physics_bodies, ABodyAtRestFallsWhenWhatHoldsItUpGoesAwayOrMoves) {
         EXPECT_NEAR(book.position().y, 0.1f, 0.03f);
     }
 }
+
+namespace {
+
+// Boxes dropped onto each other at an angle, so the order Bullet meets their pairs in shows.
+void Pile(World& world) {
+    Floor(world);
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& box = Box(world, "Box" + std::to_string(i),
+                               Vec3(0.3f * (i % 2), 0.6f + 1.1f * i, 0.2f * (i % 3)), Vec3(1));
+        box.SetRotation(Euler(10.0f * i, 25.0f * i, 5.0f));
+        Body(box);
+    }
+}
+
+std::vector<Vec3> PileAfter(World& world) {
+    world.LoadSceneNow("Pile");
+    RunFor(world, 2);
+    std::vector<Vec3> where;
+    for (int i = 0; i < 6; ++i) where.push_back(world.Find("Box" + std::to_string(i))->position());
+    return where;
+}
+
+}  // namespace
+
+// A scene moves the same whatever scenes came before it in the world: none of theirs is left.
+TEST(physics_bodies, AScenesBodiesMoveAsInAFreshWorldAfterOtherScenes) {
+    World fresh(Quiet());
+    fresh.RegisterScene("Pile", Pile);
+    const std::vector<Vec3> alone = PileAfter(fresh);
+
+    World used(Quiet());
+    used.RegisterScene("Pile", Pile);
+    used.RegisterScene("Other", [](World& w) {
+        Floor(w);
+        for (int i = 0; i < 20; ++i)
+            Body(Box(w, "Crate" + std::to_string(i), Vec3(i, 1, -i), Vec3(0.5f)));
+    });
+    used.LoadSceneNow("Other");
+    RunFor(used, 1);
+    PileAfter(used);
+    used.LoadSceneNow("Other");
+    RunFor(used, 0.5f);
+    EXPECT_EQ(PileAfter(used), alone);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "TextWorld.h"
@@ -78,6 +80,19 @@ bool Covered(const std::vector<UiNode>& nodes, size_t index) {
     return false;
 }
 
+// Where the words of a node stand, each text of it at the size it is fitted to.
+std::vector<PixelRect> WordsOf(Font& font, const UiNode& n, float scale, float textScale) {
+    std::vector<PixelRect> words;
+    for (const NodeText& t : TextsOf(n, scale, textScale, false)) {
+        font.Require(t.fit.text);
+        FittedText f = FitText(font, t.fit);
+        const PixelRect& box = t.fit.box;
+        words.push_back({box.x + (box.width - f.width) / 2, box.y + (box.height - f.height) / 2,
+                         f.width, f.height});
+    }
+    return words;
+}
+
 std::map<const SceneObject*, std::vector<Item>> ItemsByParent(Font& font,
                                                               const std::vector<UiNode>& nodes,
                                                               float scale, float textScale) {
@@ -90,14 +105,8 @@ std::map<const SceneObject*, std::vector<Item>> ItemsByParent(Font& font,
             items[parent].push_back({n.rect, n.object});
             continue;  // its label is inside it
         }
-        for (const NodeText& t : TextsOf(n, scale, textScale, false)) {
-            font.Require(t.fit.text);
-            FittedText f = FitText(font, t.fit);
-            const PixelRect& box = t.fit.box;
-            PixelRect words{box.x + (box.width - f.width) / 2, box.y + (box.height - f.height) / 2,
-                            f.width, f.height};
+        for (const PixelRect& words : WordsOf(font, n, scale, textScale))
             items[parent].push_back({words, n.object});
-        }
     }
     return items;
 }
@@ -117,12 +126,9 @@ Font& TheFont() {
     return font;
 }
 
-}  // namespace
-
-// Side by side on the same panel, no button and no label's words run into each other, in any
-// language, window shape or text size.
-TEST(Screens, no_button_or_words_overlap_a_neighbour_on_any_screen_in_any_language) {
-    Font& font = TheFont();
+// Every screen as a player comes to it, in each language in turn, for `look` to see.
+void EachScreenInEachLanguage(
+    const std::function<void(World&, const Screen&, const Language&)>& look) {
     for (const Screen& screen : kScreens) {
         World world(TableWorld());
         content::RegisterScenes(world);
@@ -131,24 +137,63 @@ TEST(Screens, no_button_or_words_overlap_a_neighbour_on_any_screen_in_any_langua
         for (const Language& l : world.texts().languages()) {
             world.texts().SetLanguage(l.code);
             RefreshWords(world);
-            for (const Shape& shape : kShapes) {
-                float scale = UiScale(shape.height);
-                for (float textScale : {1.0f, setting::kPromptTextSize.maximum / 100.0f}) {
-                    auto nodes = LayoutUi(world, shape.width, shape.height);
-                    for (auto& [parent, items] : ItemsByParent(font, nodes, scale, textScale)) {
-                        for (size_t i = 0; i < items.size(); ++i) {
-                            for (size_t k = i + 1; k < items.size(); ++k) {
-                                EXPECT_FALSE(Overlap(items[i].rect, items[k].rect))
-                                    << screen.name << ", " << l.code << " " << shape.name << " at "
-                                    << textScale * 100 << "%: " << PathOf(*items[i].object)
-                                    << " and " << items[k].object->name();
-                            }
+            look(world, screen, l);
+        }
+    }
+}
+
+}  // namespace
+
+// Side by side on the same panel, no button and no label's words run into each other, in any
+// language, window shape or text size.
+TEST(Screens, no_button_or_words_overlap_a_neighbour_on_any_screen_in_any_language) {
+    Font& font = TheFont();
+    EachScreenInEachLanguage([&](World& world, const Screen& screen, const Language& l) {
+        for (const Shape& shape : kShapes) {
+            float scale = UiScale(shape.height);
+            for (float textScale : {1.0f, setting::kPromptTextSize.maximum / 100.0f}) {
+                auto nodes = LayoutUi(world, shape.width, shape.height);
+                for (auto& [parent, items] : ItemsByParent(font, nodes, scale, textScale)) {
+                    for (size_t i = 0; i < items.size(); ++i) {
+                        for (size_t k = i + 1; k < items.size(); ++k) {
+                            EXPECT_FALSE(Overlap(items[i].rect, items[k].rect))
+                                << screen.name << ", " << l.code << " " << shape.name << " at "
+                                << textScale * 100 << "%: " << PathOf(*items[i].object) << " and "
+                                << items[k].object->name();
                         }
                     }
                 }
             }
         }
-    }
+    });
+}
+
+// A picture on a button, such as the badge over the hint button's edge, leaves its words room,
+// however long they are in the language in use.
+TEST(Screens, a_button_s_words_stand_clear_of_the_picture_on_it) {
+    Font& font = TheFont();
+    int pictures = 0;
+    EachScreenInEachLanguage([&](World& world, const Screen& screen, const Language& l) {
+        for (const Shape& shape : kShapes) {
+            float scale = UiScale(shape.height);
+            auto nodes = LayoutUi(world, shape.width, shape.height);
+            for (const UiNode& picture : nodes) {
+                const SceneObject* button = picture.object->parent();
+                if (!picture.layout->passesPointer || !button || !button->GetComponent<Button>())
+                    continue;
+                auto on = std::find_if(nodes.begin(), nodes.end(),
+                                       [&](const UiNode& n) { return n.object == button; });
+                if (on == nodes.end()) continue;
+                ++pictures;
+                for (const PixelRect& words : WordsOf(font, *on, scale, 1)) {
+                    EXPECT_FALSE(Overlap(words, picture.rect))
+                        << screen.name << ", " << l.code << " " << shape.name << ": the words of "
+                        << PathOf(*button) << " run into its " << picture.object->name();
+                }
+            }
+        }
+    });
+    EXPECT_GT(pictures, 0);
 }
 
 // A language chosen in the settings shows on every word of the screen in the next frame, and

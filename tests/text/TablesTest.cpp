@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <iostream>
 #include <set>
 
 #include "TextWorld.h"
@@ -69,6 +71,34 @@ TEST_F(Tables, a_translation_gives_only_english_keys_and_fills_in_what_the_engli
             EXPECT_EQ(Placeholders(words), Placeholders(*english))
                 << t.source << ":" << t.lines.at(key) << ": " << key;
         }
+    }
+}
+
+// A key English has and a translation lacks is no fault (the player reads it in English), but a
+// translator wants the list: each language's is printed with the figures.
+TEST_F(Tables, every_english_key_a_translation_lacks_is_listed) {
+    // A word for a count goes by its key without the form.
+    const std::set<std::string> forms = {"one", "few", "many", "other"};
+    std::set<std::string> keys;
+    for (const auto& [key, words] : English().entries) {
+        size_t dot = key.rfind('.');
+        bool form = dot != std::string::npos && forms.count(key.substr(dot + 1)) &&
+                    English().Find(key.substr(0, dot) + ".other");
+        keys.insert(form ? key.substr(0, dot) : key);
+    }
+    for (const Language& l : texts.languages()) {
+        if (l.code == Texts::kEnglish) continue;
+        const TextTable& t = *texts.Table(l.code);
+        std::vector<std::string> lacking;
+        for (const std::string& key : keys) {
+            bool given = t.Find(key);
+            for (const std::string& f : forms) given = given || t.Find(key + "." + f);
+            if (!given) lacking.push_back(key);
+        }
+        std::cout << "[ figures  ] " << std::filesystem::path(t.source).filename().string() << ": "
+                  << lacking.size() << " keys of en.txt shown in English";
+        for (const std::string& key : lacking) std::cout << "\n               " << key;
+        std::cout << "\n";
     }
 }
 

@@ -162,6 +162,9 @@ inline constexpr platform::Vec3 kHallLook{0, 1.2f, 0};
 inline constexpr platform::Vec3 kKitchenDoorLook{3, 1.2f, -3};
 inline constexpr platform::Vec3 kLowerRoomLook{-4, 1, -1.5f};
 inline constexpr platform::Vec3 kBackWallLook{0, 2, kHouseMaxZ};
+// The fire alarm on the kitchen's back wall, and where the player stands to press it.
+inline constexpr platform::Vec3 kFireAlarmAt{4.6f, 1.3f, -0.13f};
+inline constexpr platform::Vec3 kBeforeTheFireAlarm{4.6f, kGroundFloorTop, -1.0f};
 // Where a camera stands: on the back step looking in, and in the hall by the stairs.
 inline constexpr platform::Vec3 kBackStepEye{-0.5f, 1.8f, 8};
 inline constexpr platform::Vec3 kHallEye{-0.3f, 1.8f, 2};

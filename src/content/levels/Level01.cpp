@@ -14,9 +14,9 @@ namespace {
 
 constexpr float kFloor = house::kGroundFloorTop;
 const Vec3 kKeyAt = On(house::kCoffeeTableAt, house::kCoffeeTableHeight);  // living-room table
-constexpr Vec3 kAlarmAt{4.6f, 1.3f, -0.13f};      // on the kitchen's back wall
+constexpr Vec3 kAlarmAt = house::kFireAlarmAt;
 constexpr Vec3 kNeighbourAfterAlarm{-8, 0, -13};  // in the front garden, left of the path
-const Vec3 kAlarmFloor{4.6f, kFloor, -1.0f};      // where the player stands to press it
+constexpr Vec3 kAlarmFloor = house::kBeforeTheFireAlarm;
 
 // The house from the gate, the camera drifting in at the open door to watch the neighbour come
 // down the hall and turn into the living room, where the key lies.
@@ -47,16 +47,6 @@ const level::CutScene kAlarm{
        {5.0f, kNeighbourAfterAlarm}}}},
 };
 
-// The bell of cut scene 2: a red flashing glow at the panel while the scene runs.
-void AlarmFlash(LevelSet& set, SceneObject& cutScene) {
-    SceneObject& bell = set.world.CreateObject("AlarmFlash", &cutScene);
-    bell.SetPosition(kAlarmAt + Vec3(0, 0.4f, -0.3f));
-    auto& light = bell.AddComponent<Light>();
-    light.color = Color(1, 0.15f, 0.1f, 1);
-    light.intensity = 1.6f;
-    light.range = 6;
-    look::Emit(bell, look::kAlarmSparks);
-}
 
 }  // namespace
 
@@ -86,7 +76,7 @@ void BuildLevel01(LevelSet& set) {
 
     s.Cutscene1 = set.CutScene("Cutscene1", kOpening);
     s.Cutscene2 = set.CutScene("Cutscene2", kAlarm);
-    AlarmFlash(set, *s.Cutscene2);
+    set.AlarmBell(*s.Cutscene2, kAlarmAt);
 
     // Indoors he notices a player who comes within a room's width, and ambles about the ground
     // floor rather than the whole garden.

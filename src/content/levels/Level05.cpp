@@ -1,6 +1,5 @@
 #include "content/levels/LevelBuilders.h"
 #include "levels/Level5_CutScene1.h"
-#include "levels/LightsOut.h"
 
 // Level 5: a power cut. In the dark house take the torch from the hall, find its two batteries
 // (one on the living-room table, one on the desk in the study upstairs), and once it shines
@@ -35,15 +34,6 @@ const level::CutScene kOpening{
        {5.0f, kKitchen}}}},
 };
 
-// The house's own lamps, all out for the power cut.
-std::vector<ObjectRef> HouseLamps(const LevelSet& set) {
-    std::vector<ObjectRef> lamps;
-    lamps.reserve(std::size(house::kRooms));
-    for (const house::RoomPlan& room : house::kRooms) {
-        lamps.push_back(set.House("Rooms/" + std::string(room.name) + "/Light"));
-    }
-    return lamps;
-}
 
 }  // namespace
 
@@ -51,7 +41,7 @@ void BuildLevel05(LevelSet& set) {
     auto& s = set.Scenario<Level5_CutScene1>();
     s.DirectionalLight = set.world.Find("Sun");
     s.ClosedUpperRoomWithStairs = set.House("Doors/ClosedUpperRoomWithStairs");
-    set.root.AddComponent<LightsOut>().lamps = HouseLamps(set);
+    set.LightsOut();
 
     SceneObject& torch = set.Item("Torch", "Torch", On(kHallCabinet, house::kHallCabinetHeight));
     torch.SetRotation(Euler(0, 90, 0));

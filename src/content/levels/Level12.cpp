@@ -2,6 +2,7 @@
 #include "content/house/HouseParts.h"
 #include "content/levels/LevelBuilders.h"
 #include "content/player/Padlock.h"
+#include "levels/LetterLock.h"
 #include "levels/LightsOut.h"
 #include "player/LockOpenningScript.h"
 
@@ -126,7 +127,7 @@ void BuildLevel12(LevelSet& set) {
     CodePanel panel =
         set.CodeEntry("LevelUnlockInputField", {.title = "level.12.code.title",
                                                 .note = "level.12.code.note",
-                                                .noteArgs = {Arg("code", Level12::kCode)},
+                                                .noteArgs = {Arg("code", letter_lock::kCode)},
                                                 .confirmLabel = "level.12.code.open",
                                                 .confirmOperation = "OpenLock"});
     s.LevelUnlockInputField = panel.panel;

@@ -12,11 +12,13 @@
 #include "flow/HideAfter.h"
 #include "flow/HintsManager.h"
 #include "flow/LevelTexts.h"
+#include "levels/LightsOut.h"
 #include "levels/NeighbourSetUp.h"
 #include "neighbour/LevelCompleteEnemy.h"
 #include "neighbour/LevelCompletePlayer.h"
 #include "neighbour/NeighbourAi.h"
 #include "neighbour/OnDisableFunc.h"
+#include "platform/Navigation.h"
 #include "platform/Physics.h"
 #include "player/CheckPoint.h"
 
@@ -27,6 +29,7 @@ using namespace platform;
 namespace {
 constexpr float kCutSceneCameraDepth = 5;  // above the player's camera, which it replaces
 constexpr float kRestingViewDepth = -1;    // below it: the player's camera takes over
+constexpr float kFollowerKeepsOff = 1.2f;  // metres a follower stops short of the player
 }  // namespace
 
 // Children in cut scenes take turns in these shirts, so two of them can be told apart.
@@ -89,12 +92,23 @@ SceneObject& LevelSet::FireAlarm(const std::string& name, Vec3 at) {
     panel.SetTag("FireAlaram");
     panel.AddComponent<BoxCollider>();
     auto& bell = panel.AddComponent<AudioSource>();
-    bell.clip = "fire_alarm";
+    bell.clip = "alarm";
     bell.loop = true;
     panel.AddComponent<OutlineHighlight>();
     house::Block(world, panel, "Button", at + Vec3(0, -0.05f, -0.04f), Vec3(0.12f, 0.12f, 0.03f),
                  house::palette::kWhite, house::Solid::None);
     return panel;
+}
+
+SceneObject& LevelSet::AlarmBell(SceneObject& cutScene, Vec3 at) {
+    SceneObject& bell = world.CreateObject("AlarmFlash", &cutScene);
+    bell.SetPosition(at + Vec3(0, 0.4f, -0.3f));
+    auto& light = bell.AddComponent<Light>();
+    light.color = Color(1, 0.15f, 0.1f, 1);
+    light.intensity = 1.6f;
+    light.range = 6;
+    look::Emit(bell, look::kAlarmSparks);
+    return bell;
 }
 
 SceneObject& LevelSet::Effect(const std::string& name, Vec3 at, const look::Particles& look) {
@@ -106,6 +120,7 @@ SceneObject& LevelSet::Effect(const std::string& name, Vec3 at, const look::Part
 SceneObject& LevelSet::Trail(const std::string& name, std::initializer_list<Vec3> points) {
     return house::FootTrail(world, root, name, points);
 }
+
 
 SceneObject& LevelSet::SavePoints(const std::string& name, std::initializer_list<Vec3> points) {
     return house::SavePoints(world, &root, name, points);
@@ -160,6 +175,46 @@ SceneObject& LevelSet::Actor(Cast who, SceneObject& parent) {
     return house::PlayerStandIn(world, parent);
 }
 
+SceneObject& LevelSet::Follower(const std::string& name, SceneObject& parent,
+                                const FollowerPlan& plan) {
+    SceneObject& child = world.CreateObject(name, &parent);
+    child.SetPosition(plan.start);
+    child.SetRotation(Euler(0, plan.heading, 0));
+    // No body to bump into and no reach to catch with: he runs along with the player, through
+    // doorways and up the stairs, without ever standing in his way.
+    auto& agent = child.AddComponent<NavAgent>();
+    agent.radius = 0.25f;
+    agent.height = 1.2f;
+    agent.angularSpeed = 360;
+    agent.acceleration = 12;
+    agent.stoppingDistance = kFollowerKeepsOff;
+    // The wave goodbye outranks the run he may still be in as he says it.
+    child.AddComponent<Animator>().clips = {{"Bye", 1.0f, "bye", "", {}},
+                                            {"Run", 0.6f, "run", "", {}},
+                                            {"Walk", 1.0f, "walk", "", {}},
+                                            {"Idle", 2.0f, "idle", "", {}}};
+    SceneObject& body = world.CreateObject("MainMesh", &child);
+    Actor(Cast::Child, body).SetPosition(plan.start);
+    SceneObject& camera = world.CreateObject("AttackCamera", &child);
+    SceneObject& caught = world.CreateObject("CaughtAnim", &child);
+    SceneObject& links = world.CreateObject(name + "Links", &parent);
+    for (SceneObject* unused : {&camera, &caught, &links}) unused->SetActive(false);
+
+    auto& ai = child.AddComponent<NeighbourAi>();
+    ai.IsEnemy = false;
+    ai.chase_Distance = plan.followDistance;
+    ai.current_Chase_Distance = plan.followDistance;
+    ai.runSpeed = plan.runSpeed;
+    ai.patrol_Radius_Minimum = 0.5f;  // waiting, he only shuffles about
+    ai.patrol_Radius_max = 1.5f;
+    ai.MainMesh = {ObjectRef(body)};
+    ai.AttackCamera = camera;
+    ai.CaughtAnim = caught;
+    ai.EnemyNewDestination = Marker(name + "Home", plan.start);
+    ai.OffmeshLinks = links;
+    return child;
+}
+
 SceneObject& LevelSet::CutScene(const std::string& name, const level::CutScene& script) {
     SceneObject& scene = world.CreateObject(name, &root);
     SceneObject& camera = world.CreateObject("CutSceneCamera", &scene);
@@ -196,6 +251,12 @@ SceneObject& LevelSet::MissedThrowMessage(float seconds) {
 
 void LevelSet::Hints(std::initializer_list<ObjectRef> objects) {
     GiveLevelHints(refs, level, objects);
+}
+
+void LevelSet::LightsOut() {
+    auto& lights = root.AddComponent<::LightsOut>();
+    for (const house::RoomPlan& room : house::kRooms)
+        lights.lamps.push_back(House("Rooms/" + std::string(room.name) + "/Light"));
 }
 
 void LevelSet::Neighbour(const NeighbourPlan& plan) {

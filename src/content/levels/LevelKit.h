@@ -10,6 +10,7 @@
 #include "content/HighlightPalette.h"
 #include "content/Looks.h"
 #include "content/house/HousePlan.h"
+#include "content/player/Padlock.h"
 #include "events/LevelTraits.h"
 #include "levels/CutScenePlayer.h"
 
@@ -62,6 +63,15 @@ struct NeighbourPlan {
     std::optional<platform::Vec3> fleesTo = std::nullopt;  // where he flees; none: the house's own
 };
 
+// A child who runs after the player as the neighbour does, but means no harm: he never catches
+// anyone, and he waves goodbye when his animator's "bye" is set.
+struct FollowerPlan {
+    platform::Vec3 start;
+    float heading = 0;          // degrees, as the neighbour's
+    float followDistance = 10;  // metres: runs after a player this near, and loses one farther
+    float runSpeed = 6;         // metres per second: nearly a walking player's
+};
+
 // The gate at the end of the back yard, where most levels let the player in.
 inline constexpr platform::Vec3 kYardGate{-0.5f, 0, 11.5f};
 
@@ -82,6 +92,26 @@ struct CodePanel {
     platform::SceneObject* note;
     platform::SceneObject* field;  // carries the TextInput
     platform::SceneObject* confirm;
+};
+
+// A letter lock on the face of a closed door (the code-lock levels): where its box hangs and
+// which way that face looks, where the player stands to take the padlock into the hands, and
+// the words of its code panel.
+struct LetterLockPlan {
+    platform::Vec3 onTheDoor;
+    float facing = 0;  // degrees about the vertical, as a heading: 0 looks to the back of the house
+    platform::Vec3 before;
+    CodePanelPlan panel;
+};
+// What it is made of, for the scenario's fields.
+struct LetterLockParts {
+    platform::SceneObject* locker;       // the box with its dials and the padlock through it
+    platform::SceneObject* doorLock;     // that padlock
+    platform::SceneObject* trigger;      // before the door, with its LockOpenningScript
+    HeldLock held;                       // the padlock as the hands hold it up to work it
+    platform::SceneObject* hands;        // the player's own hands, hidden while they do
+    CodePanel panel;                     // its note and confirm switched off
+    platform::SceneObject* lamps[5];     // one a dial over the field, the first lit
 };
 
 // One level's content under its root, as the level's builder puts it there.
@@ -110,6 +140,9 @@ class LevelSet {
     // A fire alarm on a wall, tagged for the player to press: a red panel with a white button, a
     // bell that rings on and an outline (switched on: it is meant to be found).
     platform::SceneObject& FireAlarm(const std::string& name, platform::Vec3 at);
+    // The ringing of a fire alarm at `at` while a cut scene plays: a red flashing glow before
+    // the panel, under the cut scene.
+    platform::SceneObject& AlarmBell(platform::SceneObject& cutScene, platform::Vec3 at);
     // A particle effect of a named look standing at `at`, for example the glow at a panel.
     platform::SceneObject& Effect(const std::string& name, platform::Vec3 at,
                                   const look::Particles& look);
@@ -149,6 +182,10 @@ class LevelSet {
     platform::SceneObject& Marker(const std::string& name, platform::Vec3 at);
     // One of the cast, standing under `parent` (a cut scene, or a group the scenario shows).
     platform::SceneObject& Actor(Cast who, platform::SceneObject& parent);
+    // A child who follows the player (`FollowerPlan`), in the next child's look, named `name`
+    // under `parent` (the group the scenario shows).
+    platform::SceneObject& Follower(const std::string& name, platform::SceneObject& parent,
+                                    const FollowerPlan& plan);
     // A cut scene with its own camera and cast, switched off until the scenario plays it.
     platform::SceneObject& CutScene(const std::string& name, const level::CutScene& script);
     // The look of the item `tag` names, with nothing to take (no tag, no collider), standing at
@@ -157,11 +194,16 @@ class LevelSet {
                                 platform::Vec3 at);
     // A code panel (above), switched off until the scenario shows it.
     CodePanel CodeEntry(const std::string& name, const CodePanelPlan& plan);
+    // A letter lock (above): the lock on the door, the trigger that takes it into the hands, and
+    // the code panel that trigger brings up (`LevelUnlockInputField`).
+    LetterLockParts LetterLock(const LetterLockPlan& plan);
     // The message a missed throw brings up (the hint manager's `YouMissedPan`), in the level's
     // own words ("missed" in the text tables): it goes by itself `seconds` after it comes, and
     // its going tells the scenario (`MissedPanMessageClosed`). The scene has one such message,
     // which only the level whose misses show it sets up.
     platform::SceneObject& MissedThrowMessage(float seconds);
+    // The house's own lamps go out as the level starts: daylight alone lights it.
+    void LightsOut();
     // What the level's paid hints outline or switch on, in the order the hints name them.
     void Hints(std::initializer_list<platform::ObjectRef> objects);
     void Neighbour(const NeighbourPlan& plan);

@@ -18,7 +18,7 @@ void FillEmptySceneFields(World& world, SceneObject& root, Component& scenario) 
         filled += (filled.empty() ? "" : ", ") + field.name;
     }
     if (filled.empty()) return;
-    world.log().Write(root.name() + " is not built yet; stand-ins take the place of " +
+    world.log().Write(root.name() + " leaves scene fields empty; stand-ins take the place of " +
                       scenario.Info().name + " " + filled);
 }
 

@@ -5,7 +5,7 @@
 namespace platform {
 
 PhysicsSystem::PhysicsSystem(World& world)
-    : physics_(std::make_unique<physics::PhysicsWorld>(world)) {}
+    : world_(world), physics_(std::make_unique<physics::PhysicsWorld>(world)) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
 
@@ -21,6 +21,13 @@ void PhysicsSystem::BeforeUpdate() {
 
 void PhysicsSystem::ObjectDestroyed(SceneObject& object) {
     physics_->ForgetObject(object);
+}
+
+// A scene starts its physics afresh, so how things move in it owes nothing to the scenes before
+// it (the order Bullet meets pairs in, the ids it knows them by): with nothing of the last scene
+// left in it, the Bullet world is made anew.
+void PhysicsSystem::SceneCleared() {
+    if (physics_->empty()) physics_ = std::make_unique<physics::PhysicsWorld>(world_);
 }
 
 }  // namespace platform

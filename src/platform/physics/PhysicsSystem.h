@@ -20,10 +20,12 @@ class PhysicsSystem : public WorldSystem {
     void FixedStep(float dt) override;
     void BeforeUpdate() override;
     void ObjectDestroyed(SceneObject& object) override;
+    void SceneCleared() override;
 
     physics::PhysicsWorld& physics() { return *physics_; }
 
   private:
+    World& world_;
     std::unique_ptr<physics::PhysicsWorld> physics_;
 };
 

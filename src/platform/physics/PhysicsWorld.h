@@ -163,6 +163,8 @@ class PhysicsWorld {
     void NoteAwake(const Entry& e);
 
     btDiscreteDynamicsWorld& bullet() { return *dynamics_; }
+    // Nothing of any object is in it.
+    bool empty() const { return entries_.empty(); }
     World& world() { return world_; }
 
   private:

@@ -114,8 +114,10 @@ bool PadButtonWentDown(World& world, PadButton button) {
         default:
             break;
     }
-    if (!play) return true;
-    if (auto action = bindings.ActionOfPad(button)) PressBoundAction(world, *action, true);
+    auto action = bindings.ActionOfPad(button);
+    // Out of play only the pause's own button has a job: on the pause panel it resumes, as the
+    // pause's key does.
+    if (action && (play || *action == PlayAction::Pause)) PressBoundAction(world, *action, true);
     return true;
 }
 

@@ -27,6 +27,8 @@ class Button : public Behaviour<Button> {
     std::string label;         // text drawn on the button
     std::string labelKey;      // when set, `label` is its words, made again with the language
     TextArgs labelArgs;        // the values those words name
+    // Reference pixels at the left edge that the label keeps clear of: a picture stands there.
+    float labelClearLeft = 0;
     std::vector<ButtonBinding> onClick;
 
     // Labels the button with the words of `key` from now on, in whatever language is chosen.

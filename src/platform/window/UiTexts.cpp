@@ -48,6 +48,9 @@ std::vector<NodeText> TextsOf(const UiNode& n, float scale, float promptTextScal
         bool disabled = !button->interactable;
         Color ink = disabled ? Color(1, 1, 1, 0.5f) : Color(1, 1, 1, 1);
         PixelRect box = Inset(n.rect, kButtonPadding * scale, 2 * scale);
+        float clear = std::max(0.0f, button->labelClearLeft - kButtonPadding) * scale;
+        box.x += std::min(clear, box.width);
+        box.width -= std::min(clear, box.width);
         out.push_back({{button->label, box, pixels, SmallestTextSize(pixels, scale), true},
                        Faded(ink, n.opacity)});
     }
