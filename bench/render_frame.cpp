@@ -132,9 +132,12 @@ class Bench {
         long triangles = 0, calls = 0;
         for (int i = 0; i < frames + kSettleFrames; ++i) {
             world_.input().AddLookDelta(platform::Axis::MouseX, 0.5f);
-            // Close each prompt as it comes up, as the player does, so the frames are play.
-            if (platform::SceneObject* ok = world_.FindActive("Dialogesoff")) {
-                if (auto* b = ok->GetComponent<platform::Button>()) b->Press();
+            // Close the briefing and each prompt as they come up, as the player does, so the
+            // frames are play and not a still view behind a panel.
+            for (const char* close : {"btnCloseBriefing", "Dialogesoff"}) {
+                if (platform::SceneObject* ok = world_.FindActive(close)) {
+                    if (auto* b = ok->GetComponent<platform::Button>()) b->Press();
+                }
             }
             auto t0 = Clock::now();
             window_.PumpEvents(world_);

@@ -15,6 +15,8 @@ struct Mesh {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<uint32_t> indices;
+    // How open each vertex is to the light around it (1 open, 0 shut in); empty: all open.
+    std::vector<float> occlusion;
 };
 
 // How an object looks: a primitive or a built mesh, in one colour and a material, drawn while
@@ -30,6 +32,9 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
     }
     Primitive primitive = Primitive::Cube;
     std::shared_ptr<const Mesh> mesh;  // for Custom
+    // Drawn in place of the primitive where the renderer has darkened its corners for where it
+    // stands (parts of the static house); set by the renderer.
+    std::shared_ptr<const Mesh> baked;
     Color color{0.8f, 0.8f, 0.8f, 1.0f};
     Material material;
     bool emissive = false;  // glows: drawn unlit

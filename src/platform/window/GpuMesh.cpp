@@ -15,6 +15,15 @@ void GpuMesh::Upload(const MeshData& data) {
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     PackedFloatAttributes({3, 3});  // position, normal
+    if (!data.occlusion.empty()) {
+        glGenBuffers(1, &occlusionVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, occlusionVbo);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.occlusion.size() * sizeof(float)),
+                     data.occlusion.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(kOcclusionAttribute);
+        glVertexAttribPointer(kOcclusionAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+    }
     glBindVertexArray(0);
     indexCount = static_cast<GLsizei>(data.indices.size());
     boundsCenter = data.boundsCenter;
@@ -32,6 +41,7 @@ void GpuMesh::Release() {
     if (vao) glDeleteVertexArrays(1, &vao);
     if (vbo) glDeleteBuffers(1, &vbo);
     if (ebo) glDeleteBuffers(1, &ebo);
+    if (occlusionVbo) glDeleteBuffers(1, &occlusionVbo);
     Abandon();
 }
 
@@ -62,21 +72,26 @@ void MeshLibrary::Abandon() {
     created_ = false;
 }
 
-const GpuMesh* MeshLibrary::For(const MeshRenderer& r, Detail detail) {
+const GpuMesh* MeshLibrary::For(const MeshRenderer& r, Detail detail, bool baked) {
+    if (baked && r.baked && !r.baked->indices.empty()) return Custom(r.baked);
     if (r.primitive != Primitive::Custom)
         return &primitives_[static_cast<int>(detail)][static_cast<int>(r.primitive)];
     if (!r.mesh || r.mesh->indices.empty()) return nullptr;
-    auto it = custom_.find(r.mesh.get());
+    return Custom(r.mesh);
+}
+
+const GpuMesh* MeshLibrary::Custom(const std::shared_ptr<const Mesh>& mesh) {
+    auto it = custom_.find(mesh.get());
     // The same address may now hold a different mesh if the old one was freed.
-    if (it != custom_.end() && it->second.mesh.lock() != r.mesh) {
+    if (it != custom_.end() && it->second.mesh.lock() != mesh) {
         it->second.gpu.Release();
         custom_.erase(it);
         it = custom_.end();
     }
     if (it == custom_.end()) {
-        CustomEntry entry{r.mesh, {}};
-        entry.gpu.Upload(FromMesh(*r.mesh));
-        it = custom_.emplace(r.mesh.get(), entry).first;
+        CustomEntry entry{mesh, {}};
+        entry.gpu.Upload(FromMesh(*mesh));
+        it = custom_.emplace(mesh.get(), entry).first;
     }
     return &it->second.gpu;
 }

@@ -178,6 +178,7 @@ MeshData FromMesh(const Mesh& mesh) {
         Vec3 nn = glm::length(normals[i]) > 0 ? glm::normalize(normals[i]) : Vec3(0, 1, 0);
         out.vertices.insert(out.vertices.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z});
     }
+    if (mesh.occlusion.size() == n) out.occlusion = mesh.occlusion;
     out.boundsCenter = (lo + hi) * 0.5f;
     for (const Vec3& p : mesh.positions)
         out.boundsRadius = std::max(out.boundsRadius, glm::length(p - out.boundsCenter));

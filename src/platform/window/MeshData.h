@@ -15,6 +15,7 @@ inline constexpr int kRoundSegments = 16;
 struct MeshData {
     std::vector<float> vertices;  // x y z nx ny nz per vertex
     std::vector<uint32_t> indices;
+    std::vector<float> occlusion;  // one per vertex, or none: open everywhere
     Vec3 boundsCenter{0};
     float boundsRadius = 0;
     bool doubleSided = false;  // flat shapes are seen from both sides

@@ -8,13 +8,13 @@ namespace platform::window {
 QualityPreset PresetOf(Quality quality) {
     switch (quality) {
         case Quality::Low:
-            return {0, false, false, 0};
+            return {0, false, false, 0, false};
         case Quality::Medium:
-            return {256, true, false, 0};
+            return {256, true, false, 0, true};
         case Quality::High:
-            return {256, true, true, 4};
+            return {256, true, true, 4, true};
     }
-    return {0, false, false, 0};
+    return {0, false, false, 0, false};
 }
 
 bool IsSoftwareRenderer(std::string_view renderer) {

@@ -13,13 +13,17 @@ namespace platform::window {
 enum class Quality { Low, Medium, High };
 
 // What a preset draws. Low keeps the per-vertex light a software rasteriser can hold at its
-// frame rate, with plain surfaces; the others light every pixel in linear light with a tone
-// map and show each surface's pattern, and high adds shadows and anti-aliasing.
+// frame rate, with plain surfaces and the house's plain boxes; the others light every pixel in
+// linear light with a tone map, show each surface's pattern and darken the house's corners, and
+// high adds shadows and anti-aliasing.
 struct QualityPreset {
     int patternSize;  // texels a side of each surface pattern; 0 for none
     bool perPixel;
     bool shadows;
     int samples;  // anti-aliasing samples a pixel; 0 for none
+    // The static house drawn with its corners darkened, which takes it several times the
+    // triangles: a software rasteriser shades vertices on one thread and pays a fifth more frame.
+    bool occlusion;
 };
 
 QualityPreset PresetOf(Quality quality);

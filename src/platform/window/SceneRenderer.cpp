@@ -397,7 +397,7 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
         for (auto& c : object->components()) {
             auto* r = Exactly<MeshRenderer>(c.get());
             if (!r || !r->enabled()) continue;
-            const GpuMesh* mesh = meshes_.For(*r);
+            const GpuMesh* mesh = meshes_.For(*r, MeshLibrary::Detail::Normal, preset_.occlusion);
             if (!mesh) continue;
             window::DrawItem item;
             item.renderer = r;
@@ -738,6 +738,10 @@ void SceneRenderer::Prepare(World& world, int width, int height, float deltaTime
     signature.Add(height);
     signature.Add(sky_);
     if (!hasView_) return;
+    if (preset_.occlusion && world.scenesLoaded() != bakedScene_) {
+        bakedScene_ = world.scenesLoaded();
+        occlusion_.Apply(world);
+    }
     Vec3 shake = ViewShake(world, camera->GetComponent<CameraShake>(), deltaTime);
     fieldOfView_ = camera->fieldOfView;
     view_ = MakeView(camera->object(), camera->fieldOfView, camera->nearClip, camera->farClip,
@@ -780,6 +784,8 @@ void SceneRenderer::DrawPrepared(World& world) {
     }
     const ViewSetup& view = view_;
     if (preset_.patternSize > 0) surfaces_.Make(preset_.patternSize);
+    // Read by every mesh that has no occlusion of its own.
+    glVertexAttrib1f(kOcclusionAttribute, 1.0f);
     DrawShadows(view);
 
     bool multisampled = preset_.samples > 0 && multisample_.Make(width, height, preset_.samples);

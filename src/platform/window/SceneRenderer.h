@@ -7,6 +7,7 @@
 #include "platform/look/VisibilityCell.h"
 #include "platform/window/FrameSignature.h"
 #include "platform/window/GpuMesh.h"
+#include "platform/window/OcclusionBake.h"
 #include "platform/window/ParticleField.h"
 #include "platform/window/RenderQuality.h"
 #include "platform/window/SceneTargets.h"
@@ -34,6 +35,7 @@ class SceneRenderer {
     // The prepared frame is not drawn: the counters stay those of the frame on screen.
     void SkipPrepared() { counters_ = shown_; }
     const FrameCounters& counters() const { return counters_; }
+    const OcclusionBake& occlusion() const { return occlusion_; }
 
   private:
     struct LitUniforms {
@@ -87,6 +89,8 @@ class SceneRenderer {
     GLint particleViewProjection_ = -1;
     GLuint particleVao_ = 0, particleVbo_ = 0;
     MeshLibrary meshes_;
+    OcclusionBake occlusion_;
+    uint64_t bakedScene_ = ~uint64_t(0);  // the scene load the static house was baked for
     ParticleField particles_;
     std::vector<window::DrawItem> opaque_, transparent_;
     // The frame's cells: where the eye is, the screen rectangles of their openings in front of

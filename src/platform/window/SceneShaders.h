@@ -20,6 +20,7 @@ namespace platform::window::shaders {
 inline constexpr const char* kLitVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in float aOcclusion;  // baked: 1 open, towards 0 in a corner
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
@@ -34,6 +35,7 @@ out float vFog;
 #ifdef PER_PIXEL
 out vec3 vWorld;
 out vec3 vNormal;
+out float vOcclusion;
 #else
 uniform vec3 uAmbient;
 uniform vec3 uDirectionalDir[2];
@@ -78,13 +80,17 @@ void main() {
 #ifdef PER_PIXEL
     vWorld = w;
     vNormal = n;
+    vOcclusion = aOcclusion;
 #else
-    vec3 light = uAmbient + uDirectionalColor[0] * Facing(dot(n, -uDirectionalDir[0])) +
+    vec3 light = uDirectionalColor[0] * Facing(dot(n, -uDirectionalDir[0])) +
                  uDirectionalColor[1] * Facing(dot(n, -uDirectionalDir[1]));
     if (uPointCount > 0) light += Point(uPointPosition[0], uPointColor[0], w, n);
     if (uPointCount > 1) light += Point(uPointPosition[1], uPointColor[1], w, n);
     if (uPointCount > 2) light += Point(uPointPosition[2], uPointColor[2], w, n);
     if (uPointCount > 3) light += Point(uPointPosition[3], uPointColor[3], w, n);
+    // A corner hides some of what the lamps and the sun send, and none of the light that fills
+    // the room: that is what the brightness setting gives a dark level.
+    light = uAmbient + light * (0.4 + 0.6 * aOcclusion);
 #ifdef WITH_SPOTS
     vWorld = w;
     vNormal = n;
@@ -133,6 +139,7 @@ vec3 Spot(vec4 p, vec3 direction, vec3 color, vec2 cone, vec3 n, float lit) {
 #endif
 
 #ifdef PER_PIXEL
+in float vOcclusion;
 uniform vec4 uColor;
 uniform float uRoughness;
 uniform int uTwoSided;
@@ -210,6 +217,9 @@ void main() {
         if (uPointCount > 3) light += Point(uPointPosition[3], uPointColor[3], n, v);
         if (uSpotCount > 0) light += Spot(uSpotPosition[0], uSpotDir[0], uSpotColor[0], uSpotCone[0], n, torch);
         if (uSpotCount > 1) light += Spot(uSpotPosition[1], uSpotDir[1], uSpotColor[1], uSpotCone[1], n, 1.0);
+        // A corner hides some of what the lamps and the sun send, and none of the light that
+        // fills the room: that is what the brightness setting gives a dark level.
+        light = uAmbient + (light - uAmbient) * (0.4 + 0.6 * vOcclusion);
         c = albedo * light + shine;
     } else {
         // What glows is brighter than what is lit: it blooms a little past white.
