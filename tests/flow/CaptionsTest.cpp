@@ -150,3 +150,25 @@ TEST_F(CaptionRoom, the_newest_lines_stand_at_the_foot_and_the_setting_off_shows
     EXPECT_TRUE(Lines().empty());
     EXPECT_FALSE(box->activeSelf());
 }
+
+// With the captions off nothing asks what is sounding, and a long evening of play still holds
+// only the sources that may be heard now, not every one that was ever played.
+TEST_F(CaptionRoom, with_the_captions_off_the_sources_that_went_or_fell_silent_are_let_go) {
+    world.prefs().SetInt("captions", 0);
+    for (int i = 0; i < 300; ++i) {
+        AudioSource& gone = Source("door_open", 2, 0, false);
+        gone.Play();
+        Frames(1);
+        world.Destroy(gone.object());
+        Source("steps", 3, 0, false).Play();  // a short sound, over long before the next
+        Frames(60);
+    }
+    AudioSource& tv = Source("tv", 4, 1);
+    tv.Play();
+    Frames(1);
+    EXPECT_LE(world.System<PlayedSounds>().held(), 2u);
+
+    world.prefs().SetInt("captions", 1);
+    Frames(1);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"The television is on  (ahead)"});
+}

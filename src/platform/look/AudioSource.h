@@ -20,6 +20,8 @@ class PlayedSounds : public WorldSystem {
     void Note(AudioSource& source);
     // The sources that are sounding now; the silent and the destroyed are dropped on the way.
     const std::vector<Ref<AudioSource>>& Sounding();
+    // How many sources are held, sounding or not yet let go.
+    size_t held() const { return sources_.size(); }
 
   private:
     std::vector<Ref<AudioSource>> sources_;
@@ -93,6 +95,11 @@ class AudioSource : public Behaviour<AudioSource> {
 };
 
 inline void PlayedSounds::Note(AudioSource& source) {
+    // Nothing may ask for the sounding ones (the captions are off by default), so the silent
+    // and the destroyed are let go here too, or every scene's sources would be held for good.
+    std::erase_if(sources_, [&source](const Ref<AudioSource>& s) {
+        return !s.get() || (s.get() != &source && s.get()->Sounding().empty());
+    });
     for (const Ref<AudioSource>& s : sources_) {
         if (s.get() == &source) return;
     }
