@@ -1,0 +1,281 @@
+#include "platform/window/OcclusionCache.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "platform/AtomicFile.h"
+#include "platform/GuardedFile.h"
+#include "platform/window/OcclusionBake.h"
+
+namespace platform::window {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kMagic[8] = {'P', 'H', 'O', 'C', 'C', 'B', 'A', 'K'};
+constexpr uint32_t kFormat = 1;
+// A house of a few thousand boxes bakes to a few megabytes.
+constexpr size_t kLargestFile = size_t(64) << 20;
+constexpr std::string_view kPrefix = "occlusion-";
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// The numbers are stored as they lie in memory: a file made where they lie otherwise cannot
+// be read.
+constexpr uint64_t Layout() {
+    const uint64_t order = std::endian::native == std::endian::little ? 1 : 2;
+    return sizeof(float) | sizeof(uint32_t) << 8 | sizeof(Vec3) << 16 | order << 56;
+}
+
+struct FileHeader {
+    char magic[8];
+    uint32_t format;
+    uint32_t bake;  // the version of the bake that gave the numbers
+    uint64_t layout;
+    uint64_t key;  // of the house the meshes were baked for
+    uint64_t payloadSize;
+    uint64_t payloadHash;
+};
+static_assert(sizeof(FileHeader) == 48);
+
+// Each mesh: its vertex and index counts, then its positions, normals, openness and indices.
+struct MeshCounts {
+    uint32_t vertices;
+    uint32_t indices;
+};
+
+bool CheckHeader(const std::string& bytes, uint64_t key, std::string& problem) {
+    FileHeader h;
+    if (bytes.size() < sizeof h) {
+        problem = "is shorter than its header";
+        return false;
+    }
+    std::memcpy(&h, bytes.data(), sizeof h);
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
+        problem = "is not an occlusion cache file";
+    } else if (h.format != kFormat || h.bake != OcclusionBake::kVersion || h.layout != Layout()) {
+        problem = "was written by another version of the game";
+    } else if (h.key != key) {
+        problem = "was written for another house";
+    } else if (h.payloadSize != bytes.size() - sizeof h) {
+        problem = "does not have the length its header gives";
+    } else if (h.payloadHash != DigestBytes(bytes.data() + sizeof h, bytes.size() - sizeof h)) {
+        problem = "does not match its checksum";
+    }
+    return problem.empty();
+}
+
+// Takes the payload apart, never past its end.
+class Reader {
+  public:
+    Reader(const char* at, size_t size) : at_(at), left_(size) {}
+    bool Take(void* out, size_t size) {
+        if (size > left_) return false;
+        std::memcpy(out, at_, size);
+        at_ += size;
+        left_ -= size;
+        return true;
+    }
+    template <class T>
+    bool TakeAll(std::vector<T>& out, uint32_t count) {
+        // Checked before anything is made, so a count that does not fit allocates nothing.
+        if (count > left_ / sizeof(T)) return false;
+        out.resize(count);
+        return Take(out.data(), count * sizeof(T));
+    }
+    size_t left() const { return left_; }
+
+  private:
+    const char* at_;
+    size_t left_;
+};
+
+bool Finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// What is wrong with a mesh no bake gives, or nothing. The corners lie on the unit cube the
+// mesh is drawn in place of.
+std::string ProblemWith(const Mesh& m) {
+    constexpr float kCube = 0.5f + 1e-4f;
+    for (const Vec3& p : m.positions) {
+        if (!Finite(p) || glm::any(glm::greaterThan(glm::abs(p), Vec3(kCube))))
+            return "has a corner outside its cube";
+    }
+    for (const Vec3& n : m.normals) {
+        if (!Finite(n) || std::abs(glm::length(n) - 1) > 1e-3f)
+            return "has a normal that is not a direction";
+    }
+    for (float o : m.occlusion) {
+        if (!(o >= 0 && o <= 1)) return "has an openness outside 0 to 1";
+    }
+    if (m.indices.size() % 3 != 0) return "ends in the middle of a triangle";
+    for (uint32_t i : m.indices) {
+        if (i >= m.positions.size()) return "names a corner it does not have";
+    }
+    return {};
+}
+
+bool ReadMeshes(const std::string& bytes, size_t receivers, OcclusionCache::Meshes& meshes,
+                std::string& problem) {
+    Reader in(bytes.data() + sizeof(FileHeader), bytes.size() - sizeof(FileHeader));
+    uint32_t count = 0;
+    if (!in.Take(&count, sizeof count)) {
+        problem = "holds no count of meshes";
+        return false;
+    }
+    if (count != receivers) {
+        problem = "holds " + std::to_string(count) + " meshes for a house of " +
+                  std::to_string(receivers) + ": it was written for another house";
+        return false;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const std::string which = "mesh " + std::to_string(i) + " ";
+        MeshCounts n{};
+        auto mesh = std::make_shared<Mesh>();
+        if (!in.Take(&n, sizeof n) || !in.TakeAll(mesh->positions, n.vertices) ||
+            !in.TakeAll(mesh->normals, n.vertices) || !in.TakeAll(mesh->occlusion, n.vertices) ||
+            !in.TakeAll(mesh->indices, n.indices)) {
+            problem = which + "runs past the end of the file";
+            return false;
+        }
+        if (std::string wrong = ProblemWith(*mesh); !wrong.empty()) {
+            problem = which + wrong;
+            return false;
+        }
+        meshes.push_back(std::move(mesh));
+    }
+    if (in.left() != 0) {
+        problem = "has more after its last mesh";
+        return false;
+    }
+    return true;
+}
+
+void Append(std::string& out, const void* bytes, size_t size) {
+    out.append(static_cast<const char*>(bytes), size);
+}
+
+template <class T>
+void AppendAll(std::string& out, const std::vector<T>& values) {
+    if (!values.empty()) Append(out, values.data(), values.size() * sizeof(T));
+}
+
+std::string FileName(uint64_t key) {
+    char name[40];
+    std::snprintf(name, sizeof name, "occlusion-%016llx.bin", static_cast<unsigned long long>(key));
+    return name;
+}
+
+}  // namespace
+
+uint64_t DigestBytes(const void* bytes, size_t size, uint64_t seed) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    uint64_t h = seed;
+    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+fs::path OcclusionCache::FileFor(uint64_t key) const {
+    return folder_ / FileName(key);
+}
+
+OcclusionCache::Lookup OcclusionCache::Load(uint64_t key, size_t receivers) const {
+    Lookup result;
+    // Not blocking: a pipe in the file's place must not hold up the first frame.
+    GuardedRead file = ReadGuardedFile(FileFor(key), kLargestFile);
+    switch (file.outcome) {
+        case GuardedRead::Outcome::Missing:
+            return result;
+        case GuardedRead::Outcome::Refused:
+            result.outcome = Outcome::Damaged;
+            result.problem = "was not read because " + file.why;
+            return result;
+        case GuardedRead::Outcome::Read:
+            break;
+    }
+    result.outcome = Outcome::Damaged;
+    if (!CheckHeader(file.content, key, result.problem)) return result;
+    if (!ReadMeshes(file.content, receivers, result.meshes, result.problem)) {
+        result.meshes.clear();
+        return result;
+    }
+    result.outcome = Outcome::Loaded;
+    return result;
+}
+
+bool OcclusionCache::Store(uint64_t key, const Meshes& meshes, std::string& error) const {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    std::string bytes(sizeof(FileHeader), '\0');
+    const auto count = static_cast<uint32_t>(meshes.size());
+    Append(bytes, &count, sizeof count);
+    for (const auto& m : meshes) {
+        // A mesh is stored whole or the house is not stored: a reader needs every vertex's
+        // openness.
+        if (m->normals.size() != m->positions.size() ||
+            m->occlusion.size() != m->positions.size()) {
+            error = "a baked mesh lacks a normal or an openness for a vertex";
+            return false;
+        }
+        const MeshCounts n{static_cast<uint32_t>(m->positions.size()),
+                           static_cast<uint32_t>(m->indices.size())};
+        Append(bytes, &n, sizeof n);
+        AppendAll(bytes, m->positions);
+        AppendAll(bytes, m->normals);
+        AppendAll(bytes, m->occlusion);
+        AppendAll(bytes, m->indices);
+    }
+    FileHeader h{};
+    std::memcpy(h.magic, kMagic, sizeof kMagic);
+    h.format = kFormat;
+    h.bake = OcclusionBake::kVersion;
+    h.layout = Layout();
+    h.key = key;
+    h.payloadSize = bytes.size() - sizeof h;
+    h.payloadHash = DigestBytes(bytes.data() + sizeof h, h.payloadSize);
+    std::memcpy(bytes.data(), &h, sizeof h);
+    if (!WriteFileAtomically(FileFor(key), bytes, error)) return false;
+    Prune(FileName(key));
+    return true;
+}
+
+void OcclusionCache::Prune(const std::string& keep) const {
+    struct Stored {
+        fs::path file;
+        fs::file_time_type written;
+    };
+    std::vector<Stored> stored;
+    std::set<std::string> written;  // the files temporaries were left for
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kPrefix, 0) != 0 || name == keep) continue;
+        if (auto mark = name.find(kTemporaryMark); mark != std::string::npos) {
+            written.insert(name.substr(0, mark));
+            continue;
+        }
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".bin") != 0) continue;
+        std::error_code timeError;
+        auto time = entry.last_write_time(timeError);
+        if (!timeError) stored.push_back({entry.path(), time});
+    }
+    // A run killed while writing left these; a run still writing keeps its own.
+    for (const std::string& target : written) RemoveStaleTemporaries(folder_ / target);
+    // The one just stored counts among those kept.
+    const size_t others = kKeptFiles - 1;
+    if (stored.size() <= others) return;
+    std::sort(stored.begin(), stored.end(),
+              [](const Stored& a, const Stored& b) { return a.written > b.written; });
+    for (size_t i = others; i < stored.size(); ++i) fs::remove(stored[i].file, ec);
+}
+
+}  // namespace platform::window
