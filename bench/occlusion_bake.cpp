@@ -21,14 +21,14 @@ std::filesystem::path BenchFolder(const char* name) {
            ("prankhouse-bench-occlusion-" + std::to_string(::getpid()) + "-" + name);
 }
 
-// Level 1's house, its navigation mesh kept in `cacheDir` (empty: nowhere).
-std::unique_ptr<World> Level1(const std::filesystem::path& cacheDir) {
+// A level's house (the first argument), its navigation mesh kept in `cacheDir` (empty: nowhere).
+std::unique_ptr<World> Level(int level, const std::filesystem::path& cacheDir) {
     WorldConfig config = QuietWorld();
     config.cacheDir = cacheDir;
     auto world = std::make_unique<World>(std::move(config));
     content::RegisterScenes(*world);
     content::CreateRunServices(*world);
-    world->prefs().SetInt("level", 1);
+    world->prefs().SetInt("level", level);
     world->LoadSceneNow("GamePlay");
     return world;
 }
@@ -47,8 +47,8 @@ void Count(benchmark::State& state, World& world, int receivers) {
 }
 
 // A first run, or a run on a cache folder that was cleared: every cube of the house baked.
-void BM_BakeLevel1House(benchmark::State& state) {
-    auto world = Level1({});
+void BM_BakeHouse(benchmark::State& state) {
+    auto world = Level(static_cast<int>(state.range(0)), {});
     int receivers = 0;
     for (auto _ : state) {
         window::OcclusionBake bake;
@@ -57,13 +57,13 @@ void BM_BakeLevel1House(benchmark::State& state) {
     }
     Count(state, *world, receivers);
 }
-BENCHMARK(BM_BakeLevel1House)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BakeHouse)->Arg(1)->Arg(4)->Arg(12)->Arg(25)->Unit(benchmark::kMillisecond);
 
 // Every start after the first: the bake read from the cache folder and checked.
-void BM_ReadLevel1HouseFromDisk(benchmark::State& state) {
+void BM_ReadHouseFromDisk(benchmark::State& state) {
     const auto folder = BenchFolder("read");
     std::filesystem::remove_all(folder);
-    auto world = Level1(folder);
+    auto world = Level(static_cast<int>(state.range(0)), folder);
     window::OcclusionBake{}.Apply(*world);
     int receivers = 0;
     for (auto _ : state) {
@@ -74,12 +74,12 @@ void BM_ReadLevel1HouseFromDisk(benchmark::State& state) {
     Count(state, *world, receivers);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ReadLevel1HouseFromDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadHouseFromDisk)->Arg(1)->Arg(4)->Arg(12)->Arg(25)->Unit(benchmark::kMillisecond);
 
 // The first run on a cache folder: the bake and the write that keeps it.
 void BM_BakeAndStoreLevel1House(benchmark::State& state) {
     const auto folder = BenchFolder("store");
-    auto world = Level1(folder);
+    auto world = Level(1, folder);
     for (auto _ : state) {
         state.PauseTiming();
         for (const auto& e : std::filesystem::directory_iterator(folder)) {
