@@ -73,7 +73,7 @@ Seed& TheSeed() {
         s.folder = std::filesystem::temp_directory_path() /
                    ("prankhouse-fuzz-occlusion-" + std::to_string(::getpid()));
         std::filesystem::create_directories(s.folder);
-        s.cache = std::make_unique<OcclusionCache>(s.folder);
+        s.cache = std::make_unique<OcclusionCache>(s.folder, 1);
         std::string error;
         Require(s.cache->Store(kKey, s.house, error));
         std::ifstream in(s.cache->FileFor(kKey), std::ios::binary);

@@ -280,7 +280,7 @@ TEST_F(occlusion_cache, a_folder_that_cannot_be_written_is_reported_once_and_the
 }
 
 TEST_F(occlusion_cache, old_houses_and_abandoned_temporary_files_are_cleared_away) {
-    const OcclusionCache cache(dir);
+    const OcclusionCache cache(dir, OcclusionBake::kVersion);
     const OcclusionCache::Meshes house = {std::make_shared<const Mesh>(BakeCube(Mat4(1), {}))};
     std::string error;
     ASSERT_TRUE(cache.Store(1, house, error)) << error;

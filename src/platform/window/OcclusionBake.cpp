@@ -352,7 +352,7 @@ int OcclusionBake::Apply(World& world) {
 
 bool OcclusionBake::ReadFromDisk(World& world, uint64_t key, size_t receivers, Meshes& meshes) {
     if (world.cacheDir().empty()) return false;
-    const OcclusionCache disk(world.cacheDir());
+    const OcclusionCache disk(world.cacheDir(), kVersion);
     OcclusionCache::Lookup found = disk.Load(key, receivers);
     switch (found.outcome) {
         case OcclusionCache::Outcome::Missing:
@@ -372,7 +372,7 @@ bool OcclusionBake::ReadFromDisk(World& world, uint64_t key, size_t receivers, M
 
 void OcclusionBake::WriteToDisk(World& world, uint64_t key, const Meshes& meshes) {
     if (world.cacheDir().empty()) return;
-    const OcclusionCache disk(world.cacheDir());
+    const OcclusionCache disk(world.cacheDir(), kVersion);
     std::string error;
     if (disk.Store(key, meshes, error) || reportedUnwritable_) return;
     reportedUnwritable_ = true;

@@ -9,7 +9,6 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/GuardedFile.h"
-#include "platform/window/OcclusionBake.h"
 
 namespace platform::window {
 
@@ -48,7 +47,7 @@ struct MeshCounts {
     uint32_t indices;
 };
 
-bool CheckHeader(const std::string& bytes, uint64_t key, std::string& problem) {
+bool CheckHeader(const std::string& bytes, uint32_t version, uint64_t key, std::string& problem) {
     FileHeader h;
     if (bytes.size() < sizeof h) {
         problem = "is shorter than its header";
@@ -57,7 +56,7 @@ bool CheckHeader(const std::string& bytes, uint64_t key, std::string& problem) {
     std::memcpy(&h, bytes.data(), sizeof h);
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
         problem = "is not an occlusion cache file";
-    } else if (h.format != kFormat || h.bake != OcclusionBake::kVersion || h.layout != Layout()) {
+    } else if (h.format != kFormat || h.bake != version || h.layout != Layout()) {
         problem = "was written by another version of the game";
     } else if (h.key != key) {
         problem = "was written for another house";
@@ -199,7 +198,7 @@ OcclusionCache::Lookup OcclusionCache::Load(uint64_t key, size_t receivers) cons
             break;
     }
     result.outcome = Outcome::Damaged;
-    if (!CheckHeader(file.content, key, result.problem)) return result;
+    if (!CheckHeader(file.content, version_, key, result.problem)) return result;
     if (!ReadMeshes(file.content, receivers, result.meshes, result.problem)) {
         result.meshes.clear();
         return result;
@@ -237,7 +236,7 @@ bool OcclusionCache::Store(uint64_t key, const Meshes& meshes, std::string& erro
     FileHeader h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.format = kFormat;
-    h.bake = OcclusionBake::kVersion;
+    h.bake = version_;
     h.layout = Layout();
     h.key = key;
     h.payloadSize = bytes.size() - sizeof h;

@@ -24,7 +24,10 @@ uint64_t DigestBytes(const void* bytes, size_t size, uint64_t seed = kDigestSeed
 // the old file or the new one.
 class OcclusionCache {
   public:
-    explicit OcclusionCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // `version` is that of the bake that gives the numbers: a file of another version is
+    // damaged.
+    OcclusionCache(std::filesystem::path folder, uint32_t version)
+        : folder_(std::move(folder)), version_(version) {}
 
     using Meshes = std::vector<std::shared_ptr<const Mesh>>;
     enum class Outcome { Missing, Loaded, Damaged };
@@ -49,6 +52,7 @@ class OcclusionCache {
     void Prune(const std::string& keep) const;
 
     std::filesystem::path folder_;
+    uint32_t version_;
 };
 
 }  // namespace platform::window
