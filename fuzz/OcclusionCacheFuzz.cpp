@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "FuzzChecks.h"
+#include "platform/CacheFile.h"
 #include "platform/window/OcclusionCache.h"
 
 using namespace platform;

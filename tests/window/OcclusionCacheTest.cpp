@@ -8,6 +8,8 @@
 #include <functional>
 #include <limits>
 
+#include "OcclusionSolids.h"
+#include "platform/CacheFile.h"
 #include "platform/Physics.h"
 #include "platform/window/OcclusionBake.h"
 #include "platform/window/OcclusionCache.h"
@@ -15,6 +17,7 @@
 
 using namespace platform;
 using namespace platform::window;
+using occlusiontest::Solid;
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,15 +29,6 @@ std::string ReadBytes(const fs::path& file) {
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-SceneObject& Solid(World& world, const char* name, Vec3 centre, Vec3 size) {
-    SceneObject& o = world.CreateObject(name);
-    o.SetPosition(centre);
-    o.SetLocalScale(size);
-    o.AddComponent<MeshRenderer>();
-    o.AddComponent<BoxCollider>().navigationStatic = true;
-    return o;
 }
 
 // A room's floor with a wall along its far side and a cupboard standing on it; `change` makes

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/CacheFile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/window/OcclusionCache.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "platform/AtomicFile.h"
-#include "platform/GuardedFile.h"
+#include "platform/CacheFile.h"
 
 namespace platform::window {
 
@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[8] = {'P', 'H', 'O', 'C', 'C', 'B', 'A', 'K'};
 constexpr uint32_t kFormat = 1;
 // A house of a few thousand boxes bakes to a few megabytes.
 constexpr size_t kLargestFile = size_t(64) << 20;
@@ -30,43 +29,20 @@ constexpr uint64_t Layout() {
     return sizeof(float) | sizeof(uint32_t) << 8 | sizeof(Vec3) << 16 | order << 56;
 }
 
-struct FileHeader {
-    char magic[8];
-    uint32_t format;
-    uint32_t bake;  // the version of the bake that gave the numbers
-    uint64_t layout;
-    uint64_t key;  // of the house the meshes were baked for
-    uint64_t payloadSize;
-    uint64_t payloadHash;
-};
-static_assert(sizeof(FileHeader) == 48);
+CacheFileKind Kind(uint32_t version) {
+    return {{'P', 'H', 'O', 'C', 'C', 'B', 'A', 'K'},
+            kFormat,
+            version,
+            Layout(),
+            "an occlusion cache file",
+            "another house"};
+}
 
 // Each mesh: its vertex and index counts, then its positions, normals, openness and indices.
 struct MeshCounts {
     uint32_t vertices;
     uint32_t indices;
 };
-
-bool CheckHeader(const std::string& bytes, uint32_t version, uint64_t key, std::string& problem) {
-    FileHeader h;
-    if (bytes.size() < sizeof h) {
-        problem = "is shorter than its header";
-        return false;
-    }
-    std::memcpy(&h, bytes.data(), sizeof h);
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
-        problem = "is not an occlusion cache file";
-    } else if (h.format != kFormat || h.bake != version || h.layout != Layout()) {
-        problem = "was written by another version of the game";
-    } else if (h.key != key) {
-        problem = "was written for another house";
-    } else if (h.payloadSize != bytes.size() - sizeof h) {
-        problem = "does not have the length its header gives";
-    } else if (h.payloadHash != DigestBytes(bytes.data() + sizeof h, bytes.size() - sizeof h)) {
-        problem = "does not match its checksum";
-    }
-    return problem.empty();
-}
 
 // Takes the payload apart, never past its end.
 class Reader {
@@ -119,9 +95,9 @@ std::string ProblemWith(const Mesh& m) {
     return {};
 }
 
-bool ReadMeshes(const std::string& bytes, size_t receivers, OcclusionCache::Meshes& meshes,
+bool ReadMeshes(std::string_view payload, size_t receivers, OcclusionCache::Meshes& meshes,
                 std::string& problem) {
-    Reader in(bytes.data() + sizeof(FileHeader), bytes.size() - sizeof(FileHeader));
+    Reader in(payload.data(), payload.size());
     uint32_t count = 0;
     if (!in.Take(&count, sizeof count)) {
         problem = "holds no count of meshes";
@@ -172,34 +148,20 @@ std::string FileName(uint64_t key) {
 
 }  // namespace
 
-uint64_t DigestBytes(const void* bytes, size_t size, uint64_t seed) {
-    const auto* p = static_cast<const unsigned char*>(bytes);
-    uint64_t h = seed;
-    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    return h;
-}
-
 fs::path OcclusionCache::FileFor(uint64_t key) const {
     return folder_ / FileName(key);
 }
 
 OcclusionCache::Lookup OcclusionCache::Load(uint64_t key, size_t receivers) const {
     Lookup result;
-    // Not blocking: a pipe in the file's place must not hold up the first frame.
-    GuardedRead file = ReadGuardedFile(FileFor(key), kLargestFile);
-    switch (file.outcome) {
-        case GuardedRead::Outcome::Missing:
-            return result;
-        case GuardedRead::Outcome::Refused:
-            result.outcome = Outcome::Damaged;
-            result.problem = "was not read because " + file.why;
-            return result;
-        case GuardedRead::Outcome::Read:
-            break;
-    }
+    CacheRead file = ReadCacheFile(FileFor(key), Kind(version_), key, kLargestFile);
+    if (file.outcome == CacheRead::Outcome::Missing) return result;
     result.outcome = Outcome::Damaged;
-    if (!CheckHeader(file.content, version_, key, result.problem)) return result;
-    if (!ReadMeshes(file.content, receivers, result.meshes, result.problem)) {
+    if (file.outcome == CacheRead::Outcome::Damaged) {
+        result.problem = std::move(file.problem);
+        return result;
+    }
+    if (!ReadMeshes(file.payload(), receivers, result.meshes, result.problem)) {
         result.meshes.clear();
         return result;
     }
@@ -214,9 +176,9 @@ bool OcclusionCache::Store(uint64_t key, const Meshes& meshes, std::string& erro
         error = ec.message();
         return false;
     }
-    std::string bytes(sizeof(FileHeader), '\0');
+    std::string payload;
     const auto count = static_cast<uint32_t>(meshes.size());
-    Append(bytes, &count, sizeof count);
+    Append(payload, &count, sizeof count);
     for (const auto& m : meshes) {
         // A mesh is stored whole or the house is not stored: a reader needs every vertex's
         // openness.
@@ -227,21 +189,14 @@ bool OcclusionCache::Store(uint64_t key, const Meshes& meshes, std::string& erro
         }
         const MeshCounts n{static_cast<uint32_t>(m->positions.size()),
                            static_cast<uint32_t>(m->indices.size())};
-        Append(bytes, &n, sizeof n);
-        AppendAll(bytes, m->positions);
-        AppendAll(bytes, m->normals);
-        AppendAll(bytes, m->occlusion);
-        AppendAll(bytes, m->indices);
+        Append(payload, &n, sizeof n);
+        AppendAll(payload, m->positions);
+        AppendAll(payload, m->normals);
+        AppendAll(payload, m->occlusion);
+        AppendAll(payload, m->indices);
     }
-    FileHeader h{};
-    std::memcpy(h.magic, kMagic, sizeof kMagic);
-    h.format = kFormat;
-    h.bake = version_;
-    h.layout = Layout();
-    h.key = key;
-    h.payloadSize = bytes.size() - sizeof h;
-    h.payloadHash = DigestBytes(bytes.data() + sizeof h, h.payloadSize);
-    std::memcpy(bytes.data(), &h, sizeof h);
+    const std::string bytes =
+        CacheFileHeader(Kind(version_), key, payload.data(), payload.size()) + payload;
     if (!WriteFileAtomically(FileFor(key), bytes, error)) return false;
     Prune(FileName(key));
     return true;

@@ -11,11 +11,6 @@
 
 namespace platform::window {
 
-// A 64-bit digest of raw bytes, continued from `seed`: tells houses apart and finds damage in a
-// stored bake.
-constexpr uint64_t kDigestSeed = 14695981039346656037ull;
-uint64_t DigestBytes(const void* bytes, size_t size, uint64_t seed = kDigestSeed);
-
 // Baked houses kept on disk between runs in the cache folder, beside the navigation meshes, one
 // file per house (the key of its boxes). A file is checked whole before it is used: one that is
 // damaged, cut short, written for another house or by another version of the bake counts as
