@@ -323,9 +323,12 @@ int OcclusionBake::Apply(World& world) {
     if (receivers.empty()) return 0;
 
     // Everything the bake reads, counts included, so that no two houses share a key: the key
-    // names the file a later run trusts.
-    const uint64_t counts[] = {kVersion, occluders.size(), receivers.size()};
+    // names the file a later run trusts. Its settings are in it too, so a bake tuned anew
+    // never draws a house stored by the old one.
+    const uint64_t counts[] = {kVersion, kMostCuts, kRays, occluders.size(), receivers.size()};
+    const float settings[] = {kReach, kBand, kMerge, kStrength, kDarkest, kTouching, kLongContact};
     uint64_t key = DigestBytes(counts, sizeof counts);
+    key = DigestBytes(settings, sizeof settings, key);
     for (const OccluderBox& b : occluders) key = DigestBytes(&b.toWorld, sizeof b.toWorld, key);
     for (const Receiver& r : receivers) {
         key = DigestBytes(&r.toWorld, sizeof r.toWorld, key);
