@@ -143,31 +143,38 @@ void CoverageGrid::AddPolygon(const std::vector<ScreenPoint>& polygon, const Vec
     int r1 = std::min(rows_, static_cast<int>(std::floor((y1 + 1) * 0.5f * rows_)));
     if (c1 <= c0 || r1 <= r0) return;
 
-    // Which cell corners lie inside: a convex face holding all four corners holds the cell.
-    int across = c1 - c0 + 1;
-    inside_.assign(static_cast<size_t>(across * (r1 - r0 + 1)), 1);
-    for (size_t i = 0; i < n; ++i) {
-        const ScreenPoint& e0 = polygon[i];
-        const ScreenPoint& e1 = polygon[(i + 1) % n];
-        float ex = e1.x - e0.x, ey = e1.y - e0.y;
-        for (int r = r0; r <= r1; ++r) {
-            float y = CellY(r);
-            for (int col = c0; col <= c1; ++col) {
-                float x = CellX(col);
-                if (turn * (ex * (y - e0.y) - ey * (x - e0.x)) < 0)
-                    inside_[static_cast<size_t>((r - r0) * across + (col - c0))] = 0;
+    // Along each line of cell corners, the corners inside the face run from one column to
+    // another: each edge bounds the run from one side. A convex face holding all four corners of
+    // a cell holds the cell.
+    runs_.resize(static_cast<size_t>(r1 - r0 + 1));
+    for (int r = r0; r <= r1; ++r) {
+        float y = CellY(r);
+        float from = static_cast<float>(c0), to = static_cast<float>(c1);
+        for (size_t i = 0; i < n && from <= to; ++i) {
+            const ScreenPoint& e0 = polygon[i];
+            const ScreenPoint& e1 = polygon[(i + 1) % n];
+            // Inside where k x + m >= 0, x in columns.
+            float ex = e1.x - e0.x, ey = e1.y - e0.y;
+            float k = -turn * ey * 2 / static_cast<float>(columns_);
+            float m = turn * (ex * (y - e0.y) - ey * (-1 - e0.x));
+            if (std::fabs(k) < 1e-12f) {
+                if (m < 0) to = from - 1;
+            } else if (k > 0) {
+                from = std::max(from, std::ceil(-m / k));
+            } else {
+                to = std::min(to, std::floor(-m / k));
             }
         }
+        runs_[static_cast<size_t>(r - r0)] = {static_cast<int>(from), static_cast<int>(to)};
     }
     for (int r = r0; r < r1; ++r) {
-        for (int col = c0; col < c1; ++col) {
-            auto at = [&](int rr, int cc) {
-                return inside_[static_cast<size_t>((rr - r0) * across + (cc - c0))] != 0;
-            };
-            if (!at(r, col) || !at(r, col + 1) || !at(r + 1, col) || !at(r + 1, col + 1)) continue;
+        const Run& below = runs_[static_cast<size_t>(r - r0)];
+        const Run& above = runs_[static_cast<size_t>(r - r0 + 1)];
+        int first = std::max(below.from, above.from), last = std::min(below.to, above.to);
+        float y = b > 0 ? CellY(r) : CellY(r + 1);
+        for (int col = first; col < last; ++col) {
             // The farthest the face is within the cell: at the corner the plane falls towards.
             float x = a > 0 ? CellX(col) : CellX(col + 1);
-            float y = b > 0 ? CellY(r) : CellY(r + 1);
             float farthest = a * x + b * y + c;
             Cell& cell = cells_[static_cast<size_t>(r * columns_ + col)];
             if (farthest > cell.farthest) cell = {plane, farthest};

@@ -64,7 +64,10 @@ class CoverageGrid {
     std::vector<Vec4> clipped_, clipping_;
     std::vector<ScreenPoint> polygon_;
     mutable std::vector<ScreenPoint> cut_, cutting_;
-    std::vector<unsigned char> inside_;
+    struct Run {
+        int from, to;  // columns of cell corners, both in; empty when from > to
+    };
+    std::vector<Run> runs_;
 };
 
 }  // namespace platform::window
