@@ -100,7 +100,10 @@ struct GameWindow::Impl {
         }
         SDL_GL_MakeCurrent(window, context);
         const GLubyte* renderer = glGetString(GL_RENDERER);
-        driverDefault = DefaultQualityFor(renderer ? reinterpret_cast<const char*>(renderer) : "");
+        std::string_view rendererName =
+            renderer ? reinterpret_cast<const char*>(renderer) : std::string_view();
+        driverDefault = DefaultQualityFor(rendererName);
+        scene.SetSoftwareRasteriser(IsSoftwareRenderer(rendererName));
         vsyncActive = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
         if (!settings.vsync) SDL_GL_SetSwapInterval(0);
         return scene.Create(error) && ui.Create(error);

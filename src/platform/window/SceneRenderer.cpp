@@ -758,6 +758,9 @@ void SceneRenderer::Prepare(World& world, int width, int height, float deltaTime
     shown_ = counters_;
     counters_ = {};
     preset_ = PresetOf(quality);
+    // The software rasteriser can hang for good resolving a multisampled frame of the garden at
+    // high (a walk up the path from level 1's gate is enough); it draws high without it.
+    if (softwareRasteriser_) preset_.samples = 0;
     sky_ = SkyColor(world);
     width_ = width;
     height_ = height;

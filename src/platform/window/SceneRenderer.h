@@ -38,6 +38,8 @@ class SceneRenderer {
     const FrameCounters& counters() const { return counters_; }
     // What solid boxes hide wholly is left out unless this is turned off (to compare against).
     void SetLeaveOutHidden(bool on) { leaveOutHidden_ = on; }
+    // Whether the context draws on a software rasteriser, which takes no anti-aliasing.
+    void SetSoftwareRasteriser(bool software) { softwareRasteriser_ = software; }
     const OcclusionBake& occlusion() const { return occlusion_; }
 
   private:
@@ -110,6 +112,7 @@ class SceneRenderer {
     std::vector<CellView> cells_;
     CoverageGrid coverage_;
     bool leaveOutHidden_ = true;
+    bool softwareRasteriser_ = false;
     int width_ = 0, height_ = 0;
     float fieldOfView_ = 60;  // degrees, vertical, of this frame's camera
     Vec4 boundWindow_{0};     // the scissor box set last, in pixels (x, y, width, height)
