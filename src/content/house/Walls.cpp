@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/house/HouseParts.h"
+#include "platform/Physics.h"
 
 namespace content::house {
 
@@ -70,22 +71,57 @@ std::vector<float> DoorsIn(const WallLine& w) {
     return at;
 }
 
-// Windows on the outer walls: glass set into the wall between sill and lintel.
-void Windows(World& world, SceneObject& parent, const WallLine& w,
-             const std::vector<float>& doors) {
-    if (!w.outer) return;
-    float base = w.storey * kStoreyHeight;
-    for (float at = w.from + 2.5f; at < w.to - 1.5f; at += 4.0f) {
+constexpr float kSill = kWindowSill, kLintel = kWindowLintel;
+
+// Where the windows of an outer wall stand along it: every 4 m, clear of its doorways.
+std::vector<float> WindowsIn(const WallLine& w, const std::vector<float>& doors) {
+    std::vector<float> at;
+    if (!w.outer) return at;
+    for (float a = w.from + 2.5f; a < w.to - 1.5f; a += 4.0f) {
         bool nearDoor = std::any_of(doors.begin(), doors.end(),
-                                    [at](float d) { return std::fabs(d - at) < 2.0f; });
-        if (nearDoor) continue;
-        float out = (w.wallAt <= kHouseMinX + 0.01f || w.wallAt <= kHouseMinZ + 0.01f) ? -1 : 1;
-        Vec3 centre = w.axis == WallAxis::ConstZ
-                          ? Vec3(at, base + 1.6f, w.wallAt + out * (kWall / 2 + 0.01f))
-                          : Vec3(w.wallAt + out * (kWall / 2 + 0.01f), base + 1.6f, at);
-        Vec3 size = w.axis == WallAxis::ConstZ ? Vec3(1.2f, 1.0f, 0.02f) : Vec3(0.02f, 1.0f, 1.2f);
-        Block(world, parent, "Window", centre, size, palette::kGlass, Solid::None);
+                                    [a](float d) { return std::fabs(d - a) < 2.0f; });
+        if (!nearDoor) at.push_back(a);
     }
+    return at;
+}
+
+// A window is a hole through the wall with glass in the middle of it: the daylight comes in
+// through it and lands on the floor, and what is indoors shows from the garden. The glass holds
+// bodies as the whole wall did, through its full thickness.
+void Window(World& world, SceneObject& parent, const WallLine& w, float at) {
+    float y = w.storey * kStoreyHeight + (kSill + kLintel) / 2;
+    Vec3 centre = w.axis == WallAxis::ConstZ ? Vec3(at, y, w.wallAt) : Vec3(w.wallAt, y, at);
+    constexpr float kPane = 0.02f;
+    Vec3 size = w.axis == WallAxis::ConstZ ? Vec3(kWindowWidth, kLintel - kSill, kPane)
+                                           : Vec3(kPane, kLintel - kSill, kWindowWidth);
+    SceneObject& glass =
+        Block(world, parent, "Window", centre, size, palette::kWindowGlass, Solid::Prop);
+    Vec3 through =
+        w.axis == WallAxis::ConstZ ? Vec3(1, 1, kWall / kPane) : Vec3(kWall / kPane, 1, 1);
+    glass.GetComponent<BoxCollider>()->size = through;
+}
+
+// The wall from `a` to `b` up to `top`, with the windows that stand in that stretch: one piece
+// under the sills and one over the windows, and the piers between them.
+void Stretch(World& world, SceneObject& parent, const WallLine& w, float a, float b, float top,
+             const std::vector<float>& windows) {
+    std::vector<float> inside;
+    for (float at : windows) {
+        if (at - kWindowWidth / 2 > a && at + kWindowWidth / 2 < b) inside.push_back(at);
+    }
+    if (inside.empty()) {
+        Piece(world, parent, w, a, b, 0, top);
+        return;
+    }
+    Piece(world, parent, w, a, b, 0, kSill);
+    Piece(world, parent, w, a, b, kLintel, top);
+    float start = a;
+    for (float at : inside) {
+        Piece(world, parent, w, start, at - kWindowWidth / 2, kSill, kLintel);
+        Window(world, parent, w, at);
+        start = at + kWindowWidth / 2;
+    }
+    Piece(world, parent, w, start, b, kSill, kLintel);
 }
 
 void BuildWall(World& world, SceneObject& parent, const WallLine& w) {
@@ -93,18 +129,26 @@ void BuildWall(World& world, SceneObject& parent, const WallLine& w) {
     // above would flicker through it. Outer walls run on, inside the upper walls.
     float top = w.storey == 0 && !w.outer ? kStoreyHeight - kSlab : kStoreyHeight;
     std::vector<float> doors = DoorsIn(w);
+    std::vector<float> windows = WindowsIn(w, doors);
     float start = w.from;
     for (float d : doors) {
         float a = d - kDoorWidth / 2, b = d + kDoorWidth / 2;
-        Piece(world, parent, w, start, a, 0, top);
+        Stretch(world, parent, w, start, a, top, windows);
         Piece(world, parent, w, a, b, kDoorHeight, top);  // the lintel over the doorway
         start = b;
     }
-    Piece(world, parent, w, start, w.to, 0, top);
-    Windows(world, parent, w, doors);
+    Stretch(world, parent, w, start, w.to, top, windows);
 }
 
 }  // namespace
+
+std::vector<WindowPlan> Windows() {
+    std::vector<WindowPlan> all;
+    for (const WallLine& w : kWalls) {
+        for (float at : WindowsIn(w, DoorsIn(w))) all.push_back({w.storey, w.axis, w.wallAt, at});
+    }
+    return all;
+}
 
 void BuildWalls(World& world, SceneObject& house) {
     SceneObject& walls = world.CreateObject("Walls", &house);
