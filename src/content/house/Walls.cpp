@@ -73,15 +73,27 @@ std::vector<float> DoorsIn(const WallLine& w) {
 
 constexpr float kSill = kWindowSill, kLintel = kWindowLintel;
 
-// Where the windows of an outer wall stand along it: every 4 m, clear of its doorways.
+// Where the windows of an outer wall stand along it: spread evenly over each room's stretch of
+// the wall, one for every 4 m of it, clear of the doorways. A window never reaches into the
+// corner where an inner wall meets the outer one, so each looks into one room only.
 std::vector<float> WindowsIn(const WallLine& w, const std::vector<float>& doors) {
     std::vector<float> at;
     if (!w.outer) return at;
-    for (float a = w.from + 2.5f; a < w.to - 1.5f; a += 4.0f) {
-        bool nearDoor = std::any_of(doors.begin(), doors.end(),
-                                    [a](float d) { return std::fabs(d - a) < 2.0f; });
-        if (!nearDoor) at.push_back(a);
+    auto on = [&w](float side) { return std::fabs(side - w.wallAt) < 0.01f; };
+    for (const RoomPlan& r : kRooms) {
+        if (r.storey != w.storey) continue;
+        bool alongX = w.axis == WallAxis::ConstZ;
+        if (!(alongX ? on(r.minZ) || on(r.maxZ) : on(r.minX) || on(r.maxX))) continue;
+        float lo = alongX ? r.minX : r.minZ, hi = alongX ? r.maxX : r.maxZ;
+        int count = std::max(1, static_cast<int>((hi - lo) / 4.0f));
+        for (int i = 0; i < count; ++i) {
+            float a = lo + (hi - lo) * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+            bool nearDoor = std::any_of(doors.begin(), doors.end(),
+                                        [a](float d) { return std::fabs(d - a) < 2.0f; });
+            if (!nearDoor) at.push_back(a);
+        }
     }
+    std::sort(at.begin(), at.end());
     return at;
 }
 
@@ -101,27 +113,22 @@ void Window(World& world, SceneObject& parent, const WallLine& w, float at) {
     glass.GetComponent<BoxCollider>()->size = through;
 }
 
-// The wall from `a` to `b` up to `top`, with the windows that stand in that stretch: one piece
-// under the sills and one over the windows, and the piers between them.
+// The wall from `a` to `b` up to `top`, with the windows that stand in that stretch: a piece
+// under and over each window, and whole-height piers between them, so that where an inner wall
+// meets this one the wall is whole, as it is without windows.
 void Stretch(World& world, SceneObject& parent, const WallLine& w, float a, float b, float top,
              const std::vector<float>& windows) {
-    std::vector<float> inside;
-    for (float at : windows) {
-        if (at - kWindowWidth / 2 > a && at + kWindowWidth / 2 < b) inside.push_back(at);
-    }
-    if (inside.empty()) {
-        Piece(world, parent, w, a, b, 0, top);
-        return;
-    }
-    Piece(world, parent, w, a, b, 0, kSill);
-    Piece(world, parent, w, a, b, kLintel, top);
     float start = a;
-    for (float at : inside) {
-        Piece(world, parent, w, start, at - kWindowWidth / 2, kSill, kLintel);
+    for (float at : windows) {
+        float left = at - kWindowWidth / 2, right = at + kWindowWidth / 2;
+        if (left <= a || right >= b) continue;
+        Piece(world, parent, w, start, left, 0, top);
+        Piece(world, parent, w, left, right, 0, kSill);
+        Piece(world, parent, w, left, right, kLintel, top);
         Window(world, parent, w, at);
-        start = at + kWindowWidth / 2;
+        start = right;
     }
-    Piece(world, parent, w, start, b, kSill, kLintel);
+    Piece(world, parent, w, start, b, 0, top);
 }
 
 void BuildWall(World& world, SceneObject& parent, const WallLine& w) {
