@@ -184,7 +184,8 @@ bool SceneRenderer::BuildLit(LitProgram& lit, Build build, std::string& error) {
              at("uSpotCone"),       at("uFogColor"),         at("uFogRange"),
              at("uScale"),          at("uSurface"),          at("uRoughness"),
              at("uExposure"),       at("uSunShadowOn"),      at("uSpotShadowOn"),
-             at("uSunMatrix"),      at("uSpotMatrix")};
+             at("uSunMatrix"),      at("uSpotMatrix"),       at("uShelterMin"),
+             at("uShelterMax")};
     glUseProgram(p);
     glUniform1i(at("uSurfaces"), 0);
     glUniform1i(at("uSunShadow"), 1);
@@ -404,8 +405,12 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             item.model = object->localToWorld();
             if (const Mat4* adjust = PoseOf(*object)) item.model = *adjust * item.model;
             if (preset_.shadows && r->castShadows && !r->emissive && r->color.w >= 0.999f &&
-                !mesh->doubleSided)
-                casters_.push_back({mesh, item.model});
+                !mesh->doubleSided) {
+                // The plain shape casts: the outline of the baked one in a fraction of its
+                // triangles, and without seams between the pieces of a face to let the sun in.
+                casters_.push_back(
+                    {meshes_.For(*r, MeshLibrary::Detail::Normal, false), item.model});
+            }
             WorldSphere s = BoundsInWorld(item.model, mesh->boundsCenter, mesh->boundsRadius);
             VisibilityCell::Box box = BoxInWorld(item.model, mesh->boxMin, mesh->boxMax);
             if (!frustum.Sees(s.centre, s.radius) ||
@@ -463,6 +468,7 @@ Vec3 Linear(const Vec3& c) {
 void SceneRenderer::SetFrameUniforms(const ViewSetup& view, const LightSet& lights,
                                      const Color& fog) {
     bool linear = preset_.perPixel;
+    VisibilityCell::Box shelter = Shelter(view);
     auto shade = [linear](const Vec3& c) { return linear ? Linear(c) : c; };
     for (LitProgram& lit : lit_) {
         const LitUniforms& u = lit.u;
@@ -486,6 +492,8 @@ void SceneRenderer::SetFrameUniforms(const ViewSetup& view, const LightSet& ligh
         glUniform1i(u.spotShadowOn, spotShadowOn_ ? 1 : 0);
         glUniformMatrix4fv(u.sunMatrix, 1, GL_FALSE, glm::value_ptr(sunMatrix_));
         glUniformMatrix4fv(u.spotMatrix, 1, GL_FALSE, glm::value_ptr(spotMatrix_));
+        glUniform3fv(u.shelterMin, 1, glm::value_ptr(shelter.min));
+        glUniform3fv(u.shelterMax, 1, glm::value_ptr(shelter.max));
     }
     current_ = &lit_[kVertexLit];
     glUseProgram(current_->program.id());
@@ -680,6 +688,24 @@ void SceneRenderer::DrawShadowCasters(ShadowMap& map, const Mat4& lightViewProje
         glDrawElements(GL_TRIANGLES, c.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++counters_.drawCalls;
     }
+}
+
+// The closed cell nearest the eye that no other holds, such as a house: the sun reaches into it
+// only through its openings. Only the shadow map sees those, so without one, and beyond its
+// edge, no sunlight reaches in at all. Empty when there is no such cell.
+VisibilityCell::Box SceneRenderer::Shelter(const ViewSetup& view) const {
+    VisibilityCell::Box nearest{Vec3(1e30f), Vec3(-1e30f)};
+    float best = 1e30f;
+    for (const CellView& c : cells_) {
+        if (c.enclosing) continue;
+        const VisibilityCell::Box& box = c.cell->bounds;
+        float distance = glm::length(glm::clamp(view.eye, box.min, box.max) - view.eye);
+        if (distance < best) {
+            best = distance;
+            nearest = box;
+        }
+    }
+    return nearest;
 }
 
 // The sun's and the torch's depth, drawn before the view. Room lights cast none: there are many

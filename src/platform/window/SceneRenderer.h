@@ -45,6 +45,7 @@ class SceneRenderer {
             spotCone;
         GLint fogColor, fogRange;
         GLint scale, surface, roughness, exposure, sunShadowOn, spotShadowOn, sunMatrix, spotMatrix;
+        GLint shelterMin, shelterMax;
     };
     // The builds of the lit program (see SceneShaders.h).
     enum Build { kVertexLit, kVertexLitSpots, kPixelLit, kPixelLitShadows, kBuildCount };
@@ -58,6 +59,7 @@ class SceneRenderer {
     const Mat4* PoseOf(const SceneObject& object) const;
     void SetFrameUniforms(const ViewSetup& view, const LightSet& lights, const Color& fog);
     void DrawShadows(const ViewSetup& view);
+    VisibilityCell::Box Shelter(const ViewSetup& view) const;
     void DrawShadowCasters(ShadowMap& map, const Mat4& lightViewProjection);
     void Draw(const window::DrawItem& item, bool outline);
     void DrawParticles(const ViewSetup& view);
