@@ -63,7 +63,7 @@ $(FUZZ_BUILD)/build.ninja: | deps
 fuzz: deps $(FUZZ_BUILD)/build.ninja
 	@scripts/install-deps fuzz
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@for t in preferences ads navcache console_line options; do \
+	@for t in preferences ads navcache occlusioncache console_line options; do \
 	  corpus=$(FUZZ_BUILD)/corpus/$$t; mkdir -p $$corpus $(FUZZ_BUILD)/findings; \
 	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 	  $(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \

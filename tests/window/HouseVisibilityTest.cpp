@@ -52,12 +52,14 @@ int Differing(const std::vector<unsigned char>& a, const std::vector<unsigned ch
     return n;
 }
 
-}  // namespace
+// From the middle of every room, either side of every doorway and all round the garden, each
+// turned eight ways and tipped two.
+struct HouseView {
+    Vec3 at;
+    float pitch, yaw;
+};
 
-// The cells leave out what the walls, floors and ceilings hide and nothing else: from the middle
-// of every room, either side of every doorway and all round the garden, the picture is the same
-// with the cells as without them.
-TEST_F(GameWindowHouseFixture, the_cells_leave_out_only_what_the_house_hides) {
+std::vector<HouseView> HouseViews() {
     using namespace content::house;
     std::vector<Vec3> places;
     for (const RoomPlan& r : kRooms) places.push_back(RoomPoint(r.room, 0.5f, 0.5f, 1.6f));
@@ -74,23 +76,54 @@ TEST_F(GameWindowHouseFixture, the_cells_leave_out_only_what_the_house_hides) {
         }
     }
     places.push_back(Vec3(2, 14, kHouseMinZ - 10));  // above the garden, looking down on the roof
-    int views = 0;
+    std::vector<HouseView> views;
     for (const Vec3& at : places) {
         for (float pitch : {0.0f, 25.0f}) {
-            for (float yaw = 0; yaw < 360; yaw += 45) {
-                eye->SetPosition(at);
-                eye->SetRotation(Euler(pitch, yaw, 0));
-                SetCells(true);
-                std::vector<unsigned char> culled = window.CaptureFrame();
-                SetCells(false);
-                std::vector<unsigned char> whole = window.CaptureFrame();
-                ASSERT_FALSE(whole.empty());
-                EXPECT_LE(Differing(culled, whole), 4)
-                    << "from (" << at.x << ", " << at.y << ", " << at.z << ") turned " << yaw
-                    << " and tipped " << pitch;
-                ++views;
-            }
+            for (float yaw = 0; yaw < 360; yaw += 45) views.push_back({at, pitch, yaw});
         }
     }
-    EXPECT_GT(views, 500);
+    return views;
+}
+
+}  // namespace
+
+// The cells leave out what the walls, floors and ceilings hide and nothing else: from every view
+// of the house the picture is the same with the cells as without them.
+TEST_F(GameWindowHouseFixture, the_cells_leave_out_only_what_the_house_hides) {
+    std::vector<HouseView> views = HouseViews();
+    for (const HouseView& v : views) {
+        eye->SetPosition(v.at);
+        eye->SetRotation(Euler(v.pitch, v.yaw, 0));
+        SetCells(true);
+        std::vector<unsigned char> culled = window.CaptureFrame();
+        SetCells(false);
+        std::vector<unsigned char> whole = window.CaptureFrame();
+        ASSERT_FALSE(whole.empty());
+        EXPECT_LE(Differing(culled, whole), 4)
+            << "from (" << v.at.x << ", " << v.at.y << ", " << v.at.z << ") turned " << v.yaw
+            << " and tipped " << v.pitch;
+    }
+    EXPECT_GT(views.size(), 500u);
+}
+
+// What lies wholly behind the solid boxes drawn before it is left out, and the picture is the
+// same to the pixel: a box taken for hidden that showed even one would differ.
+TEST_F(GameWindowHouseFixture, what_the_walls_cover_is_left_out_and_the_picture_stays_the_same) {
+    int leftOut = 0;
+    for (const HouseView& v : HouseViews()) {
+        eye->SetPosition(v.at);
+        eye->SetRotation(Euler(v.pitch, v.yaw, 0));
+        window.SetLeaveOutHidden(false);
+        std::vector<unsigned char> whole = window.CaptureFrame();
+        int before = window.stats().culled;
+        window.SetLeaveOutHidden(true);
+        std::vector<unsigned char> covered = window.CaptureFrame();
+        leftOut += window.stats().culled - before;
+        ASSERT_FALSE(whole.empty());
+        EXPECT_EQ(Differing(covered, whole), 0)
+            << "from (" << v.at.x << ", " << v.at.y << ", " << v.at.z << ") turned " << v.yaw
+            << " and tipped " << v.pitch;
+    }
+    // Most views look at a wall with a room behind it.
+    EXPECT_GT(leftOut, 1000);
 }

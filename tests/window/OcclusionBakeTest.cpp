@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "OcclusionSolids.h"
 #include "platform/Physics.h"
 #include "platform/window/OcclusionBake.h"
 #include "support/GamePlayWorld.h"
 
 using namespace platform;
 using namespace platform::window;
+using occlusiontest::Solid;
 
 namespace {
 
@@ -37,15 +39,6 @@ struct Room {
     Mat4 cupboard = BoxAt(Vec3(1.5f, 0.5f, 1), Vec3(1, 1, 0.6f));
     std::vector<OccluderBox> boxes{MakeOccluder(floor), MakeOccluder(wall), MakeOccluder(cupboard)};
 };
-
-SceneObject& Solid(World& world, const char* name, Vec3 centre, Vec3 size) {
-    SceneObject& o = world.CreateObject(name);
-    o.SetPosition(centre);
-    o.SetLocalScale(size);
-    o.AddComponent<MeshRenderer>();
-    o.AddComponent<BoxCollider>().navigationStatic = true;
-    return o;
-}
 
 }  // namespace
 

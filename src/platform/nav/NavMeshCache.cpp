@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
-#include "platform/GuardedFile.h"
+#include "platform/CacheFile.h"
 #include "platform/nav/NavMesh.h"
 
 namespace platform::nav {
@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[8] = {'P', 'H', 'N', 'A', 'V', 'M', 'S', 'H'};
 constexpr uint32_t kFormat = 2;  // 2: the mesh in tiles
 constexpr size_t kLargestFile = size_t(256) << 20;
 // A temporary file this old belongs to a run that was killed while writing it.
@@ -37,37 +36,12 @@ constexpr uint64_t Layout() {
            uint64_t(sizeof(dtMeshHeader)) << 40 | order << 56;
 }
 
-struct FileHeader {
-    char magic[8];
-    uint32_t format;
-    uint32_t library;  // the library's mesh format version
-    uint64_t layout;
-    uint64_t key;  // of the build input the mesh was made from
-    uint64_t payloadSize;
-    uint64_t payloadHash;
-};
-static_assert(sizeof(FileHeader) == 48);
-
-bool CheckFile(const std::string& bytes, uint64_t key, std::string& problem) {
-    FileHeader h;
-    if (bytes.size() < sizeof h) {
-        problem = "is shorter than its header";
-        return false;
-    }
-    std::memcpy(&h, bytes.data(), sizeof h);
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
-        problem = "is not a navigation cache file";
-    } else if (h.format != kFormat || h.library != DT_NAVMESH_VERSION || h.layout != Layout()) {
-        problem = "was written by another version of the game";
-    } else if (h.key != key) {
-        problem = "was written for other geometry";
-    } else if (h.payloadSize != bytes.size() - sizeof h) {
-        problem = "does not have the length its header gives";
-    } else if (h.payloadHash != HashBytes(bytes.data() + sizeof h, bytes.size() - sizeof h)) {
-        problem = "does not match its checksum";
-    }
-    return problem.empty();
-}
+constexpr CacheFileKind kKind{{'P', 'H', 'N', 'A', 'V', 'M', 'S', 'H'},
+                              kFormat,
+                              DT_NAVMESH_VERSION,  // the library's mesh format
+                              Layout(),
+                              "a navigation cache file",
+                              "other geometry"};
 
 std::string FileName(uint64_t key) {
     char name[40];
@@ -84,24 +58,16 @@ fs::path NavMeshCache::FileFor(uint64_t key) const {
 NavMeshCache::Lookup NavMeshCache::Load(uint64_t key, const NavBuildSettings& settings,
                                         const NavBounds& within) const {
     Lookup result;
-    // Not blocking: a pipe in the file's place must not hold up the start.
-    GuardedRead file = ReadGuardedFile(FileFor(key), kLargestFile);
-    switch (file.outcome) {
-        case GuardedRead::Outcome::Missing:
-            return result;
-        case GuardedRead::Outcome::Refused:
-            result.outcome = Outcome::Damaged;
-            result.problem = "was not read because " + file.why;
-            return result;
-        case GuardedRead::Outcome::Read:
-            break;
-    }
-    const std::string& bytes = file.content;
+    CacheRead file = ReadCacheFile(FileFor(key), kKind, key, kLargestFile);
+    if (file.outcome == CacheRead::Outcome::Missing) return result;
     result.outcome = Outcome::Damaged;
-    if (!CheckFile(bytes, key, result.problem)) return result;
-    std::span<const std::byte> payload(
-        reinterpret_cast<const std::byte*>(bytes.data()) + sizeof(FileHeader),
-        bytes.size() - sizeof(FileHeader));
+    if (file.outcome == CacheRead::Outcome::Damaged) {
+        result.problem = std::move(file.problem);
+        return result;
+    }
+    const std::string_view bytes = file.payload();
+    std::span<const std::byte> payload(reinterpret_cast<const std::byte*>(bytes.data()),
+                                       bytes.size());
     std::string error;
     result.mesh = NavMesh::FromTileData(payload, settings, within, error);
     if (!result.mesh) {
@@ -120,14 +86,7 @@ bool NavMeshCache::Store(uint64_t key, const NavMesh& mesh, std::string& error) 
         return false;
     }
     const std::vector<std::byte> payload = mesh.tileData();
-    FileHeader h{};
-    std::memcpy(h.magic, kMagic, sizeof kMagic);
-    h.format = kFormat;
-    h.library = DT_NAVMESH_VERSION;
-    h.layout = Layout();
-    h.key = key;
-    h.payloadSize = payload.size();
-    h.payloadHash = HashBytes(payload.data(), payload.size());
+    const std::string header = CacheFileHeader(kKind, key, payload.data(), payload.size());
     // A file of its own for every writer, renamed into place whole: two games starting at once
     // each replace the file with a complete one.
     std::string temp = (folder_ / (FileName(key) + ".tmp-XXXXXX")).string();
@@ -136,7 +95,8 @@ bool NavMeshCache::Store(uint64_t key, const NavMesh& mesh, std::string& error) 
         error = std::strerror(errno);
         return false;
     }
-    bool ok = WriteAll(fd, &h, sizeof h) && WriteAll(fd, payload.data(), payload.size());
+    bool ok =
+        WriteAll(fd, header.data(), header.size()) && WriteAll(fd, payload.data(), payload.size());
     int saved = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

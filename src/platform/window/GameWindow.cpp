@@ -529,6 +529,10 @@ int GameWindow::drawableHeight() const {
     return impl_->height;
 }
 
+void GameWindow::SetLeaveOutHidden(bool on) {
+    impl_->scene.SetLeaveOutHidden(on);
+}
+
 void GameWindow::Resize(int width, int height) {
     if (!impl_->window) return;
     SDL_SetWindowSize(impl_->window, std::max(width, 1), std::max(height, 1));

@@ -58,6 +58,9 @@ class GameWindow {
     Quality driverDefault() const;
     int drawableWidth() const;
     int drawableHeight() const;
+    // Whether what solid boxes hide wholly is left out of the frame (on unless turned off, to
+    // compare against).
+    void SetLeaveOutHidden(bool on);
     // Sets the window's size, as the player dragging its edge would.
     void Resize(int width, int height);
     // Throws away every GPU resource as a lost context does, and builds them again.

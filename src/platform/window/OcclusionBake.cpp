@@ -6,7 +6,9 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/CacheFile.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/window/OcclusionCache.h"
 
 namespace platform::window {
 
@@ -26,7 +28,6 @@ constexpr float kDarkest = 0.3f;
 constexpr float kTouching = 0.05f;
 constexpr float kLongContact = 1.5f;  // metres
 constexpr int kHousesKept = 4;
-constexpr uint64_t kBakeVersion = 1;  // changes whenever the bake would give other numbers
 
 // Directions over the hemisphere around +z, denser towards the pole as light from the sky falls.
 const std::array<Vec3, kRays>& HemisphereRays() {
@@ -124,12 +125,6 @@ std::vector<float> Cuts::Merged(float metresPerUnit) const {
         }
         if (all.size() <= std::max(kMostCuts, kept.size())) return all;
     }
-}
-
-uint64_t Hash(uint64_t h, const void* bytes, size_t size) {
-    const auto* p = static_cast<const unsigned char*>(bytes);
-    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    return h;
 }
 
 struct Receiver {
@@ -327,24 +322,66 @@ int OcclusionBake::Apply(World& world) {
     }
     if (receivers.empty()) return 0;
 
-    uint64_t key = Hash(14695981039346656037ull, &kBakeVersion, sizeof kBakeVersion);
-    for (const OccluderBox& b : occluders) key = Hash(key, &b.toWorld, sizeof b.toWorld);
-    for (const Receiver& r : receivers) key = Hash(key, &r.toWorld, sizeof r.toWorld);
+    // Everything the bake reads, counts included, so that no two houses share a key: the key
+    // names the file a later run trusts. Its settings are in it too, so a bake tuned anew
+    // never draws a house stored by the old one.
+    const uint64_t counts[] = {kVersion, kMostCuts, kRays, occluders.size(), receivers.size()};
+    const float settings[] = {kReach, kBand, kMerge, kStrength, kDarkest, kTouching, kLongContact};
+    uint64_t key = DigestBytes(counts, sizeof counts);
+    key = DigestBytes(settings, sizeof settings, key);
+    for (const OccluderBox& b : occluders) key = DigestBytes(&b.toWorld, sizeof b.toWorld, key);
+    for (const Receiver& r : receivers) {
+        key = DigestBytes(&r.toWorld, sizeof r.toWorld, key);
+        key = DigestBytes(&r.occluder, sizeof r.occluder, key);
+    }
 
     auto found =
         std::find_if(houses_.begin(), houses_.end(), [&](const Baked& h) { return h.key == key; });
     if (found == houses_.end()) {
         if (houses_.size() >= kHousesKept) houses_.erase(houses_.begin());
         Baked baked{key, {}};
-        for (const Receiver& r : receivers)
-            baked.meshes.push_back(
-                std::make_shared<const Mesh>(BakeCube(r.toWorld, occluders, r.occluder)));
+        if (!ReadFromDisk(world, key, receivers.size(), baked.meshes)) {
+            for (const Receiver& r : receivers)
+                baked.meshes.push_back(
+                    std::make_shared<const Mesh>(BakeCube(r.toWorld, occluders, r.occluder)));
+            ++bakes_;
+            WriteToDisk(world, key, baked.meshes);
+        }
         houses_.push_back(std::move(baked));
         found = houses_.end() - 1;
-        ++bakes_;
     }
     for (size_t i = 0; i < receivers.size(); ++i) receivers[i].renderer->baked = found->meshes[i];
     return static_cast<int>(receivers.size());
+}
+
+bool OcclusionBake::ReadFromDisk(World& world, uint64_t key, size_t receivers, Meshes& meshes) {
+    if (world.cacheDir().empty()) return false;
+    const OcclusionCache disk(world.cacheDir(), kVersion);
+    OcclusionCache::Lookup found = disk.Load(key, receivers);
+    switch (found.outcome) {
+        case OcclusionCache::Outcome::Missing:
+            return false;
+        case OcclusionCache::Outcome::Damaged:
+            // Only time is lost: the house is baked again and the file replaced.
+            world.log().Write("occlusion cache: " + disk.FileFor(key).string() + " " +
+                              found.problem + "; the house is baked again");
+            return false;
+        case OcclusionCache::Outcome::Loaded:
+            ++diskHits_;
+            meshes = std::move(found.meshes);
+            return true;
+    }
+    return false;
+}
+
+void OcclusionBake::WriteToDisk(World& world, uint64_t key, const Meshes& meshes) {
+    if (world.cacheDir().empty()) return;
+    const OcclusionCache disk(world.cacheDir(), kVersion);
+    std::string error;
+    if (disk.Store(key, meshes, error) || reportedUnwritable_) return;
+    reportedUnwritable_ = true;
+    world.log().Write("occlusion cache: cannot write to " + disk.folder().string() + " (" + error +
+                      "); the house is baked at every start");
 }
 
 }  // namespace platform::window

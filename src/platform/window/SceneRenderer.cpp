@@ -436,6 +436,8 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
                                                                  : MeshLibrary::Detail::Normal;
                 item.mesh = meshes_.For(*r, detail);
             }
+            item.solid = r->primitive == Primitive::Cube && !mesh->doubleSided &&
+                         !(preset_.occlusion && r->baked);
             item.color = r->color;
             item.emissive = r->emissive;
             item.mirrored = glm::determinant(Mat3(item.model)) < 0;
@@ -454,6 +456,35 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
               [](auto& a, auto& b) { return a.nearness < b.nearness; });
     std::sort(transparent_.begin(), transparent_.end(),
               [](auto& a, auto& b) { return a.nearness > b.nearness; });
+    LeaveOutHidden(view);
+}
+
+// Near to far, each solid box drawn covers what stands behind it, and what lies wholly behind
+// the cover is left out. An outlined mesh stays: its outline may show round what hides it.
+void SceneRenderer::LeaveOutHidden(const ViewSetup& view) {
+    if (!leaveOutHidden_) return;
+    coverage_.Reset(width_, height_);
+    auto hidden = [&](const DrawItem& item) {
+        Vec3 eye(glm::inverse(item.model) * Vec4(view.eye, 1));
+        if (item.outlined || !coverage_.Hides(view.viewProjection * item.model, item.mesh->boxMin,
+                                              item.mesh->boxMax, eye))
+            return false;
+        ++counters_.culled;
+        return true;
+    };
+    // In order: a box covers only for those drawn after it.
+    size_t kept = 0;
+    for (const DrawItem& item : opaque_) {
+        if (hidden(item)) continue;
+        if (item.solid) {
+            Vec3 eye(glm::inverse(item.model) * Vec4(view.eye, 1));
+            coverage_.AddSolidBox(view.viewProjection * item.model, item.mesh->boxMin,
+                                  item.mesh->boxMax, eye, item.window);
+        }
+        opaque_[kept++] = item;
+    }
+    opaque_.resize(kept);
+    std::erase_if(transparent_, hidden);
 }
 
 namespace {

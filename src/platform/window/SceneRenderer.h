@@ -5,6 +5,7 @@
 
 #include "platform/World.h"
 #include "platform/look/VisibilityCell.h"
+#include "platform/window/CoverageGrid.h"
 #include "platform/window/FrameSignature.h"
 #include "platform/window/GpuMesh.h"
 #include "platform/window/OcclusionBake.h"
@@ -35,6 +36,8 @@ class SceneRenderer {
     // The prepared frame is not drawn: the counters stay those of the frame on screen.
     void SkipPrepared() { counters_ = shown_; }
     const FrameCounters& counters() const { return counters_; }
+    // What solid boxes hide wholly is left out unless this is turned off (to compare against).
+    void SetLeaveOutHidden(bool on) { leaveOutHidden_ = on; }
     const OcclusionBake& occlusion() const { return occlusion_; }
 
   private:
@@ -50,6 +53,7 @@ class SceneRenderer {
     // The builds of the lit program (see SceneShaders.h).
     enum Build { kVertexLit, kVertexLitSpots, kPixelLit, kPixelLitShadows, kBuildCount };
     void Collect(const World& world, const ViewSetup& view, const LightSet& lights);
+    void LeaveOutHidden(const ViewSetup& view);
     void FindCells(const World& world, const ViewSetup& view);
     bool ScreenWindow(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
                       const VisibilityCell::Box& world, const ViewSetup& view, Vec4& window) const;
@@ -106,6 +110,8 @@ class SceneRenderer {
         const CellView* enclosing;  // into cells_, which stays put until the next frame
     };
     std::vector<CellView> cells_;
+    CoverageGrid coverage_;
+    bool leaveOutHidden_ = true;
     int width_ = 0, height_ = 0;
     float fieldOfView_ = 60;  // degrees, vertical, of this frame's camera
     Vec4 boundWindow_{0};     // the scissor box set last, in pixels (x, y, width, height)

@@ -63,7 +63,8 @@ struct DrawItem {
     bool outlined = false;
     Color outlineColor{1};
     float outlineWidth = 0;
-    float nearness = 0;          // metres from the eye to the centre of its bounds
+    float nearness = 0;          // metres from the eye to the nearest point of its box
+    bool solid = false;          // fills its box: what it covers is hidden
     unsigned lightMask = 0;      // which of the frame's local lights reach it
     Vec4 window = kWholeScreen;  // the part of the screen it can show in
 };
