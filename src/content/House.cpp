@@ -67,7 +67,7 @@ void AddVisibilityCells(SceneObject& house) {
             if (InSide(d, storey, minX, maxX, minZ, maxZ)) cell.openings.push_back(Gap(d));
         }
         for (const WindowPlan& w : windows) {
-            if (InSide(w, storey, minX, maxX, minZ, maxZ)) cell.openings.push_back(Gap(w));
+            if (InSide(w, storey, minX, maxX, minZ, maxZ)) cell.panes.push_back(Gap(w));
         }
     };
     for (int storey : {0, 1})

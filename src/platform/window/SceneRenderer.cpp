@@ -298,9 +298,13 @@ void SceneRenderer::FindCells(const World& world, const ViewSetup& view) {
             seen.eye = EyePlace::Inside;
         else if (Inside(cell->bounds, view.eye, margin))
             seen.eye = EyePlace::Near;
-        for (const VisibilityCell::Box& o : cell->openings) {
-            Vec4 rect;
-            if (ScreenRect(view.viewProjection, o.min, o.max, rect)) seen.openings.push_back(rect);
+        for (const auto* gaps : {&cell->openings, &cell->panes}) {
+            if (gaps == &cell->panes && !preset_.throughGlass) continue;
+            for (const VisibilityCell::Box& o : *gaps) {
+                Vec4 rect;
+                if (ScreenRect(view.viewProjection, o.min, o.max, rect))
+                    seen.openings.push_back(rect);
+            }
         }
         cells_.push_back(std::move(seen));
     }
