@@ -387,6 +387,15 @@ bool SceneRenderer::ScreenWindow(const SceneObject& object, const Mat4& model, c
     return true;
 }
 
+bool SceneRenderer::InAPane(const VisibilityCell::Box& box) const {
+    for (const CellView& c : cells_) {
+        for (const VisibilityCell::Box& pane : c.cell->panes) {
+            if (Contains(pane, box.min, box.max)) return true;
+        }
+    }
+    return false;
+}
+
 void SceneRenderer::Collect(const World& world, const ViewSetup& view, const LightSet& lights) {
     opaque_.clear();
     transparent_.clear();
@@ -443,6 +452,9 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             item.solid = r->primitive == Primitive::Cube && !mesh->doubleSided &&
                          !(preset_.occlusion && r->baked);
             item.color = r->color;
+            // Where the rooms are not drawn through the glass, the pane is drawn solid, as
+            // glass seen from afar: nothing shows, or is drawn, behind it.
+            if (item.color.w < 0.999f && !preset_.throughGlass && InAPane(box)) item.color.w = 1;
             item.emissive = r->emissive;
             item.mirrored = glm::determinant(Mat3(item.model)) < 0;
             if (const OutlineHighlight* h = OutlineOf(*object)) {
@@ -450,7 +462,7 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
                 item.outlineColor = h->color;
                 item.outlineWidth = std::max(h->width, 0.005f);
             }
-            (r->color.w < 0.999f ? transparent_ : opaque_).push_back(item);
+            (item.color.w < 0.999f ? transparent_ : opaque_).push_back(item);
         }
     }
     // Opaque near to far: the depth test then drops hidden pixels before they are shaded, which

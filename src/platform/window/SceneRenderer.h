@@ -55,6 +55,8 @@ class SceneRenderer {
     void Collect(const World& world, const ViewSetup& view, const LightSet& lights);
     void LeaveOutHidden(const ViewSetup& view);
     void FindCells(const World& world, const ViewSetup& view);
+    // Whether the box lies in one of the windows of the frame's cells.
+    bool InAPane(const VisibilityCell::Box& box) const;
     bool ScreenWindow(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
                       const VisibilityCell::Box& world, const ViewSetup& view, Vec4& window) const;
     void UseWindow(const Vec4& window);
