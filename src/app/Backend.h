@@ -29,6 +29,9 @@ class Backend {
     virtual bool PumpEvents(platform::World& world) = 0;
     // Draws the world's live camera and user interface, and mixes its sounds.
     virtual void Render(platform::World& world) = 0;
+    // Carries the frame on without drawing it: what the picture moves from frame to frame
+    // (particles, the view's shake) and the sounds go on as if it had been drawn.
+    virtual void SkipFrame(platform::World& world) = 0;
     // Waits as the display needs (vsync or the frame cap) and returns the seconds of this frame.
     virtual float EndFrame() = 0;
     // Writes the last drawn frame as a PNG; false, with the reason, if it cannot.

@@ -13,6 +13,7 @@
 #include "app/Console.h"
 #include "app/GameFiles.h"
 #include "app/ScratchFolder.h"
+#include "app/ScriptShowing.h"
 #include "app/ScriptSource.h"
 #include "content/Scenes.h"
 #include "events/LevelTraits.h"
@@ -65,17 +66,30 @@ bool SaveScreenshot(const Options& o, Backend* backend, std::ostream& err) {
     return true;
 }
 
-// A script in a window plays at the fixed frame time and draws every frame it advances.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A script in a window plays at the fixed frame time, as fast as the machine goes, and shows
+// its progress a few times a second; a screenshot at its end draws that moment in whole.
 int RunScript(World& world, const Options& o, Backend* backend, std::ostream& out,
               std::ostream& err) {
     Console console(world, o.frameTime, out, err);
+    ScriptShowing showing;
     if (backend) {
-        console.SetAfterFrame([&world, backend] {
+        console.SetAfterFrame([&world, backend, &showing] {
             // A closed window, or the system asking the game to stop (a terminal's interrupt, a
             // session ending), ends a script where it is, as it ends play.
             if (!backend->PumpEvents(world)) world.device().Quit();
+            double start = WallSeconds();
+            if (!showing.Draws(start)) {
+                backend->SkipFrame(world);
+                return;
+            }
             backend->Render(world);
             backend->EndFrame();
+            showing.Drew(start, WallSeconds());
         });
     }
     std::string error = *o.script == "-" && o.standardInputClosed ? "it is closed" : "";

@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 #include "platform/look/VisibilityCell.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/ParticleField.h"
 
 using namespace platform;
 using namespace platform::window;
@@ -90,6 +91,30 @@ TEST_F(GameWindowFixture, a_screenshot_that_cannot_be_written_whole_fails_with_t
         EXPECT_FALSE(window.SaveScreenshot(c.file, error)) << c.file;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
     }
+}
+
+// A script in a window draws only some of its frames: those it skips still move the spray on,
+// so the frame it draws at last shows every particle a frame drawn each time would.
+TEST_F(GameWindowFixture, a_skipped_frame_moves_the_particles_on_as_a_drawn_one_does) {
+    SceneObject& emitter = world.CreateObject("Spray");
+    emitter.SetPosition(Vec3(0, -1, 4));
+    auto& spray = emitter.AddComponent<ParticleSystem>();
+    spray.rate = 30;
+    spray.lifetime = 2;
+    spray.speed = 1;
+    ParticleField drawnEveryFrame;
+    DrawFrames(1);
+    drawnEveryFrame.Step(world, kFrame);
+    for (int i = 0; i < 40; ++i) {
+        window.PumpEvents(world);
+        world.Step(kFrame);
+        window.SkipFrame(world);
+        drawnEveryFrame.Step(world, kFrame);
+    }
+    ASSERT_GT(drawnEveryFrame.ParticleCount(), 15u);
+    window.CaptureFrame();
+    // The box's twelve triangles, and two for every particle.
+    EXPECT_EQ(window.stats().triangles, 12 + 2 * static_cast<int>(drawnEveryFrame.ParticleCount()));
 }
 
 namespace {

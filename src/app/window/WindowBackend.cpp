@@ -24,6 +24,7 @@ class WindowBackend : public Backend {
     }
     bool PumpEvents(platform::World& world) override { return window_.PumpEvents(world); }
     void Render(platform::World& world) override { window_.Render(world); }
+    void SkipFrame(platform::World& world) override { window_.SkipFrame(world); }
     float EndFrame() override { return window_.EndFrame(); }
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
         return window_.SaveScreenshot(file, error);

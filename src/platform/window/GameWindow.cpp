@@ -219,9 +219,13 @@ struct GameWindow::Impl {
         return false;
     }
 
-    // Draws the frame, unless it would look exactly like the one on screen and `always` is
-    // false; returns whether it drew.
-    bool Draw(World& world, float deltaTime, bool always) {
+    enum class Drawing {
+        IfChanged,  // unless it would look exactly like the frame on screen
+        Always,
+        Never,  // only moves on what the frames carry from one to the next
+    };
+    // Prepares the frame and draws it as `drawing` asks; returns whether it drew.
+    bool Draw(World& world, float deltaTime, Drawing drawing) {
         if (!context) {
             Recover(&world);
             if (!context) return false;
@@ -251,7 +255,7 @@ struct GameWindow::Impl {
             signature.Add(overlay.opacity);
         }
         bool same = shownValid && signature.value() == shownSignature;
-        if (same && !always) {
+        if (drawing == Drawing::Never || (same && drawing == Drawing::IfChanged)) {
             scene.SkipPrepared();
             controls.SetView(std::move(nodes), width, height);
             return false;
@@ -452,9 +456,15 @@ bool GameWindow::PumpEvents(World& world) {
 
 void GameWindow::Render(World& world) {
     impl_->lastWorld = &world;
-    impl_->drewThisFrame = impl_->Draw(world, world.time().deltaTime, false);
+    impl_->drewThisFrame = impl_->Draw(world, world.time().deltaTime, Impl::Drawing::IfChanged);
     impl_->Listen(world);
     if (impl_->context && impl_->ContextLost()) impl_->Recover(&world);
+}
+
+void GameWindow::SkipFrame(World& world) {
+    impl_->lastWorld = &world;
+    impl_->drewThisFrame = impl_->Draw(world, world.time().deltaTime, Impl::Drawing::Never);
+    impl_->Listen(world);
 }
 
 float GameWindow::EndFrame() {
@@ -473,7 +483,7 @@ std::vector<unsigned char> GameWindow::CaptureFrame() {
     Impl& m = *impl_;
     if (!m.context || !m.lastWorld || m.width <= 0 || m.height <= 0) return {};
     // The shown frame is gone after the swap; draw the same moment again, without advancing it.
-    m.Draw(*m.lastWorld, 0, true);
+    m.Draw(*m.lastWorld, 0, Impl::Drawing::Always);
     size_t stride = static_cast<size_t>(m.width) * 4;
     std::vector<unsigned char> bottomUp(stride * m.height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -46,6 +46,9 @@ class GameWindow {
     // False once the player closed the window.
     bool PumpEvents(World& world);
     void Render(World& world);
+    // Moves on what the picture carries from frame to frame (particles, the view's shake) and
+    // the sounds, as Render does, but draws nothing and leaves the frame on screen as it is.
+    void SkipFrame(World& world);
     // Shows the frame, waits as vsync or the frame cap asks, and returns the frame's seconds.
     float EndFrame();
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
