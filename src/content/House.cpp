@@ -1,5 +1,6 @@
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "content/GamePlayParts.h"
 #include "content/house/HouseParts.h"
@@ -12,25 +13,38 @@ using namespace platform;
 namespace {
 
 using house::DoorPlan;
+using house::WindowPlan;
 
 constexpr float kSlack = 0.1f;  // openings are taken a little wider than they are
 
-// The gap a doorway leaves in its wall, through the wall's thickness, up to the lintel.
-VisibilityCell::Box Gap(const DoorPlan& d) {
+// The gap through the thickness of a wall at `along`, `width` wide, between two heights above
+// the storey's floor level.
+VisibilityCell::Box Gap(int storey, house::WallAxis axis, float wallAt, float along, float width,
+                        float low, float high) {
     using namespace house;
-    float base = d.storey * kStoreyHeight;
-    Vec3 lo(d.along - kDoorWidth / 2 - kSlack, base - kSlack, d.wallAt - kWall / 2 - kSlack);
-    Vec3 hi(d.along + kDoorWidth / 2 + kSlack, base + kDoorHeight + kSlack,
-            d.wallAt + kWall / 2 + kSlack);
-    if (d.axis == WallAxis::ConstX) {
+    float base = storey * kStoreyHeight;
+    Vec3 lo(along - width / 2 - kSlack, base + low - kSlack, wallAt - kWall / 2 - kSlack);
+    Vec3 hi(along + width / 2 + kSlack, base + high + kSlack, wallAt + kWall / 2 + kSlack);
+    if (axis == WallAxis::ConstX) {
         std::swap(lo.x, lo.z);
         std::swap(hi.x, hi.z);
     }
     return {lo, hi};
 }
 
-// Whether a doorway lies in one of the sides of a box on its storey.
-bool InSide(const DoorPlan& d, int storey, float minX, float maxX, float minZ, float maxZ) {
+// A doorway's gap runs from the floor up to the lintel.
+VisibilityCell::Box Gap(const DoorPlan& d) {
+    return Gap(d.storey, d.axis, d.wallAt, d.along, house::kDoorWidth, 0, house::kDoorHeight);
+}
+
+VisibilityCell::Box Gap(const WindowPlan& w) {
+    return Gap(w.storey, w.axis, w.wallAt, w.along, house::kWindowWidth, house::kWindowSill,
+               house::kWindowLintel);
+}
+
+// Whether a doorway or a window lies in one of the sides of a box on its storey.
+template <class Plan>
+bool InSide(const Plan& d, int storey, float minX, float maxX, float minZ, float maxZ) {
     if (d.storey != storey) return false;
     auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
     if (d.axis == house::WallAxis::ConstZ)
@@ -39,19 +53,25 @@ bool InSide(const DoorPlan& d, int storey, float minX, float maxX, float minZ, f
 }
 
 // The walls, floors and ceilings close the house and each of its rooms but for their doorways
-// and the stairwell: from outside one of them, what stands in it shows only through those.
-// Walls and doors straddle the boxes and so are always drawn.
+// and windows and the stairwell: from outside one of them, what stands in it shows only through
+// those. Walls and doors straddle the boxes and so are always drawn.
 void AddVisibilityCells(SceneObject& house) {
     using namespace house;
     auto& whole = house.AddComponent<VisibilityCell>();
     whole.bounds = {Vec3(kHouseMinX, 0, kHouseMinZ),
                     Vec3(kHouseMaxX, 2 * kStoreyHeight, kHouseMaxZ)};
-    for (const DoorPlan& d : kDoors) {
-        for (int storey : {0, 1}) {
-            if (InSide(d, storey, kHouseMinX, kHouseMaxX, kHouseMinZ, kHouseMaxZ))
-                whole.openings.push_back(Gap(d));
+    std::vector<WindowPlan> windows = Windows();
+    auto openingsOf = [&](VisibilityCell& cell, int storey, float minX, float maxX, float minZ,
+                          float maxZ) {
+        for (const DoorPlan& d : kDoors) {
+            if (InSide(d, storey, minX, maxX, minZ, maxZ)) cell.openings.push_back(Gap(d));
         }
-    }
+        for (const WindowPlan& w : windows) {
+            if (InSide(w, storey, minX, maxX, minZ, maxZ)) cell.panes.push_back(Gap(w));
+        }
+    };
+    for (int storey : {0, 1})
+        openingsOf(whole, storey, kHouseMinX, kHouseMaxX, kHouseMinZ, kHouseMaxZ);
     VisibilityCell::Box stairwell{
         Vec3(kStairsMinX - kSlack, kStoreyHeight - kSlab - kSlack, kStairsBottomZ - kSlack),
         Vec3(kStairsMaxX + kSlack, kStoreyHeight + kSlack, kStairsTopZ + kSlack)};
@@ -61,10 +81,7 @@ void AddVisibilityCells(SceneObject& house) {
         float low = r.storey * kStoreyHeight;
         float high = r.storey == 0 ? kStoreyHeight - kSlab : 2 * kStoreyHeight;
         cell.bounds = {Vec3(r.minX, low, r.minZ), Vec3(r.maxX, high, r.maxZ)};
-        for (const DoorPlan& d : kDoors) {
-            if (InSide(d, r.storey, r.minX, r.maxX, r.minZ, r.maxZ))
-                cell.openings.push_back(Gap(d));
-        }
+        openingsOf(cell, r.storey, r.minX, r.maxX, r.minZ, r.maxZ);
         if (r.room == Room::Hall || r.room == Room::UpperHall) cell.openings.push_back(stairwell);
     }
 }

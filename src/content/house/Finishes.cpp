@@ -37,6 +37,7 @@ constexpr Finish kFinishes[] = {
     {palette::kLeaves, {Surface::Grass, 1.0f, 1.0f}},
     {palette::kBark, {Surface::Wood, 0.5f, 1.0f}},
     {palette::kGlass, {Surface::Plain, 1, 0.05f}},
+    {palette::kWindowGlass, {Surface::Plain, 1, 0.05f}},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/house/HousePlan.h"
 #include "platform/Scene.h"
@@ -61,6 +62,9 @@ void BuildDoors(platform::World& world, platform::SceneObject& house);
 void BuildFurniture(platform::World& world, platform::SceneObject& house);
 void BuildGarden(platform::World& world, platform::SceneObject& house);
 
+// The windows of the outer walls, as the walls leave holes for them.
+std::vector<WindowPlan> Windows();
+
 namespace palette {
 inline constexpr platform::Color kOuterWall{0.86f, 0.62f, 0.45f, 1};
 inline constexpr platform::Color kInnerWall{0.90f, 0.80f, 0.64f, 1};
@@ -85,6 +89,8 @@ inline constexpr platform::Color kLeaves{0.20f, 0.48f, 0.20f, 1};
 inline constexpr platform::Color kBark{0.40f, 0.26f, 0.15f, 1};
 inline constexpr platform::Color kWarmLight{1.0f, 0.86f, 0.62f, 1};
 inline constexpr platform::Color kGlass{0.55f, 0.75f, 0.90f, 1};
+// Seen through: the garden from indoors, the rooms from the garden.
+inline constexpr platform::Color kWindowGlass{0.55f, 0.75f, 0.90f, 0.3f};
 }  // namespace palette
 
 }  // namespace content::house

@@ -90,6 +90,15 @@ inline platform::Vec3 RoomCentre(Room room) {
 // Which wall a door sits in: a wall of constant x (the door faces along x) or of constant z.
 enum class WallAxis { ConstX, ConstZ };
 
+// A window in an outer wall, from the sill to the lintel above the storey's floor level.
+struct WindowPlan {
+    int storey;
+    WallAxis axis;
+    float wallAt;  // the constant coordinate of the wall
+    float along;   // centre of the window along the wall
+};
+inline constexpr float kWindowSill = 1.1f, kWindowLintel = 2.1f, kWindowWidth = 1.2f;
+
 // A doorway. `closedName` and `openName` are the house's closed/open door pair in it (both
 // switched off unless the house shows them by default; levels swap them); an empty name means
 // a bare doorway. `fixtureTag` marks a door the player opens by hand instead of a pair.

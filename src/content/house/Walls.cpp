@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/house/HouseParts.h"
+#include "platform/Physics.h"
 
 namespace content::house {
 
@@ -70,22 +71,64 @@ std::vector<float> DoorsIn(const WallLine& w) {
     return at;
 }
 
-// Windows on the outer walls: glass set into the wall between sill and lintel.
-void Windows(World& world, SceneObject& parent, const WallLine& w,
-             const std::vector<float>& doors) {
-    if (!w.outer) return;
-    float base = w.storey * kStoreyHeight;
-    for (float at = w.from + 2.5f; at < w.to - 1.5f; at += 4.0f) {
-        bool nearDoor = std::any_of(doors.begin(), doors.end(),
-                                    [at](float d) { return std::fabs(d - at) < 2.0f; });
-        if (nearDoor) continue;
-        float out = (w.wallAt <= kHouseMinX + 0.01f || w.wallAt <= kHouseMinZ + 0.01f) ? -1 : 1;
-        Vec3 centre = w.axis == WallAxis::ConstZ
-                          ? Vec3(at, base + 1.6f, w.wallAt + out * (kWall / 2 + 0.01f))
-                          : Vec3(w.wallAt + out * (kWall / 2 + 0.01f), base + 1.6f, at);
-        Vec3 size = w.axis == WallAxis::ConstZ ? Vec3(1.2f, 1.0f, 0.02f) : Vec3(0.02f, 1.0f, 1.2f);
-        Block(world, parent, "Window", centre, size, palette::kGlass, Solid::None);
+constexpr float kSill = kWindowSill, kLintel = kWindowLintel;
+
+// Where the windows of an outer wall stand along it: spread evenly over each room's stretch of
+// the wall, one for every 4 m of it, clear of the doorways. A window never reaches into the
+// corner where an inner wall meets the outer one, so each looks into one room only.
+std::vector<float> WindowsIn(const WallLine& w, const std::vector<float>& doors) {
+    std::vector<float> at;
+    if (!w.outer) return at;
+    auto on = [&w](float side) { return std::fabs(side - w.wallAt) < 0.01f; };
+    for (const RoomPlan& r : kRooms) {
+        if (r.storey != w.storey) continue;
+        bool alongX = w.axis == WallAxis::ConstZ;
+        if (!(alongX ? on(r.minZ) || on(r.maxZ) : on(r.minX) || on(r.maxX))) continue;
+        float lo = alongX ? r.minX : r.minZ, hi = alongX ? r.maxX : r.maxZ;
+        int count = std::max(1, static_cast<int>((hi - lo) / 4.0f));
+        for (int i = 0; i < count; ++i) {
+            float a = lo + (hi - lo) * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+            bool nearDoor = std::any_of(doors.begin(), doors.end(),
+                                        [a](float d) { return std::fabs(d - a) < 2.0f; });
+            if (!nearDoor) at.push_back(a);
+        }
     }
+    std::sort(at.begin(), at.end());
+    return at;
+}
+
+// A window is a hole through the wall with glass in the middle of it: the daylight comes in
+// through it and lands on the floor, and what is indoors shows from the garden. The glass holds
+// bodies as the whole wall did, through its full thickness.
+void Window(World& world, SceneObject& parent, const WallLine& w, float at) {
+    float y = w.storey * kStoreyHeight + (kSill + kLintel) / 2;
+    Vec3 centre = w.axis == WallAxis::ConstZ ? Vec3(at, y, w.wallAt) : Vec3(w.wallAt, y, at);
+    constexpr float kPane = 0.02f;
+    Vec3 size = w.axis == WallAxis::ConstZ ? Vec3(kWindowWidth, kLintel - kSill, kPane)
+                                           : Vec3(kPane, kLintel - kSill, kWindowWidth);
+    SceneObject& glass =
+        Block(world, parent, "Window", centre, size, palette::kWindowGlass, Solid::Prop);
+    Vec3 through =
+        w.axis == WallAxis::ConstZ ? Vec3(1, 1, kWall / kPane) : Vec3(kWall / kPane, 1, 1);
+    glass.GetComponent<BoxCollider>()->size = through;
+}
+
+// The wall from `a` to `b` up to `top`, with the windows that stand in that stretch: a piece
+// under and over each window, and whole-height piers between them, so that where an inner wall
+// meets this one the wall is whole, as it is without windows.
+void Stretch(World& world, SceneObject& parent, const WallLine& w, float a, float b, float top,
+             const std::vector<float>& windows) {
+    float start = a;
+    for (float at : windows) {
+        float left = at - kWindowWidth / 2, right = at + kWindowWidth / 2;
+        if (left <= a || right >= b) continue;
+        Piece(world, parent, w, start, left, 0, top);
+        Piece(world, parent, w, left, right, 0, kSill);
+        Piece(world, parent, w, left, right, kLintel, top);
+        Window(world, parent, w, at);
+        start = right;
+    }
+    Piece(world, parent, w, start, b, 0, top);
 }
 
 void BuildWall(World& world, SceneObject& parent, const WallLine& w) {
@@ -93,18 +136,26 @@ void BuildWall(World& world, SceneObject& parent, const WallLine& w) {
     // above would flicker through it. Outer walls run on, inside the upper walls.
     float top = w.storey == 0 && !w.outer ? kStoreyHeight - kSlab : kStoreyHeight;
     std::vector<float> doors = DoorsIn(w);
+    std::vector<float> windows = WindowsIn(w, doors);
     float start = w.from;
     for (float d : doors) {
         float a = d - kDoorWidth / 2, b = d + kDoorWidth / 2;
-        Piece(world, parent, w, start, a, 0, top);
+        Stretch(world, parent, w, start, a, top, windows);
         Piece(world, parent, w, a, b, kDoorHeight, top);  // the lintel over the doorway
         start = b;
     }
-    Piece(world, parent, w, start, w.to, 0, top);
-    Windows(world, parent, w, doors);
+    Stretch(world, parent, w, start, w.to, top, windows);
 }
 
 }  // namespace
+
+std::vector<WindowPlan> Windows() {
+    std::vector<WindowPlan> all;
+    for (const WallLine& w : kWalls) {
+        for (float at : WindowsIn(w, DoorsIn(w))) all.push_back({w.storey, w.axis, w.wallAt, at});
+    }
+    return all;
+}
 
 void BuildWalls(World& world, SceneObject& house) {
     SceneObject& walls = world.CreateObject("Walls", &house);

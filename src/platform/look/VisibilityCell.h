@@ -22,8 +22,11 @@ class VisibilityCell : public Behaviour<VisibilityCell> {
     };
     Box bounds;
     // Every gap in the box's walls, floor and ceiling: doorways, whether or not a door stands
-    // in them at the moment, and any glass that can be seen through.
+    // in them at the moment, and stairwells.
     std::vector<Box> openings;
+    // Windows: gaps closed by glass, seen through where the preset draws what lies behind
+    // glass, and counted as wall where it does not.
+    std::vector<Box> panes;
 };
 
 }  // namespace platform

@@ -8,13 +8,13 @@ namespace platform::window {
 QualityPreset PresetOf(Quality quality) {
     switch (quality) {
         case Quality::Low:
-            return {0, false, false, 0, false};
+            return {0, false, false, 0, false, false};
         case Quality::Medium:
-            return {256, true, false, 0, true};
+            return {256, true, false, 0, true, true};
         case Quality::High:
-            return {256, true, true, 4, true};
+            return {256, true, true, 4, true, true};
     }
-    return {0, false, false, 0, false};
+    return {0, false, false, 0, false, false};
 }
 
 bool IsSoftwareRenderer(std::string_view renderer) {

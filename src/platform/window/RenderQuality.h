@@ -24,6 +24,9 @@ struct QualityPreset {
     // The static house drawn with its corners darkened, which takes it several times the
     // triangles: a software rasteriser shades vertices on one thread and pays a fifth more frame.
     bool occlusion;
+    // What lies behind window glass is drawn through it. Without, the glass shows the sky, and
+    // a software rasteriser is spared the rooms behind every window of a house seen close up.
+    bool throughGlass;
 };
 
 QualityPreset PresetOf(Quality quality);

@@ -184,7 +184,8 @@ bool SceneRenderer::BuildLit(LitProgram& lit, Build build, std::string& error) {
              at("uSpotCone"),       at("uFogColor"),         at("uFogRange"),
              at("uScale"),          at("uSurface"),          at("uRoughness"),
              at("uExposure"),       at("uSunShadowOn"),      at("uSpotShadowOn"),
-             at("uSunMatrix"),      at("uSpotMatrix")};
+             at("uSunMatrix"),      at("uSpotMatrix"),       at("uShelterMin"),
+             at("uShelterMax")};
     glUseProgram(p);
     glUniform1i(at("uSurfaces"), 0);
     glUniform1i(at("uSunShadow"), 1);
@@ -297,9 +298,13 @@ void SceneRenderer::FindCells(const World& world, const ViewSetup& view) {
             seen.eye = EyePlace::Inside;
         else if (Inside(cell->bounds, view.eye, margin))
             seen.eye = EyePlace::Near;
-        for (const VisibilityCell::Box& o : cell->openings) {
-            Vec4 rect;
-            if (ScreenRect(view.viewProjection, o.min, o.max, rect)) seen.openings.push_back(rect);
+        for (const auto* gaps : {&cell->openings, &cell->panes}) {
+            if (gaps == &cell->panes && !preset_.throughGlass) continue;
+            for (const VisibilityCell::Box& o : *gaps) {
+                Vec4 rect;
+                if (ScreenRect(view.viewProjection, o.min, o.max, rect))
+                    seen.openings.push_back(rect);
+            }
         }
         cells_.push_back(std::move(seen));
     }
@@ -382,6 +387,15 @@ bool SceneRenderer::ScreenWindow(const SceneObject& object, const Mat4& model, c
     return true;
 }
 
+bool SceneRenderer::InAPane(const VisibilityCell::Box& box) const {
+    for (const CellView& c : cells_) {
+        for (const VisibilityCell::Box& pane : c.cell->panes) {
+            if (Contains(pane, box.min, box.max)) return true;
+        }
+    }
+    return false;
+}
+
 void SceneRenderer::Collect(const World& world, const ViewSetup& view, const LightSet& lights) {
     opaque_.clear();
     transparent_.clear();
@@ -404,8 +418,12 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             item.model = object->localToWorld();
             if (const Mat4* adjust = PoseOf(*object)) item.model = *adjust * item.model;
             if (preset_.shadows && r->castShadows && !r->emissive && r->color.w >= 0.999f &&
-                !mesh->doubleSided)
-                casters_.push_back({mesh, item.model});
+                !mesh->doubleSided) {
+                // The plain shape casts: the outline of the baked one in a fraction of its
+                // triangles, and without seams between the pieces of a face to let the sun in.
+                casters_.push_back(
+                    {meshes_.For(*r, MeshLibrary::Detail::Normal, false), item.model});
+            }
             WorldSphere s = BoundsInWorld(item.model, mesh->boundsCenter, mesh->boundsRadius);
             VisibilityCell::Box box = BoxInWorld(item.model, mesh->boxMin, mesh->boxMax);
             if (!frustum.Sees(s.centre, s.radius) ||
@@ -434,6 +452,9 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
             item.solid = r->primitive == Primitive::Cube && !mesh->doubleSided &&
                          !(preset_.occlusion && r->baked);
             item.color = r->color;
+            // Where the rooms are not drawn through the glass, the pane is drawn solid, as
+            // glass seen from afar: nothing shows, or is drawn, behind it.
+            if (item.color.w < 0.999f && !preset_.throughGlass && InAPane(box)) item.color.w = 1;
             item.emissive = r->emissive;
             item.mirrored = glm::determinant(Mat3(item.model)) < 0;
             if (const OutlineHighlight* h = OutlineOf(*object)) {
@@ -441,7 +462,7 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
                 item.outlineColor = h->color;
                 item.outlineWidth = std::max(h->width, 0.005f);
             }
-            (r->color.w < 0.999f ? transparent_ : opaque_).push_back(item);
+            (item.color.w < 0.999f ? transparent_ : opaque_).push_back(item);
         }
     }
     // Opaque near to far: the depth test then drops hidden pixels before they are shaded, which
@@ -494,6 +515,7 @@ Vec3 Linear(const Vec3& c) {
 void SceneRenderer::SetFrameUniforms(const ViewSetup& view, const LightSet& lights,
                                      const Color& fog) {
     bool linear = preset_.perPixel;
+    VisibilityCell::Box shelter = Shelter(view);
     auto shade = [linear](const Vec3& c) { return linear ? Linear(c) : c; };
     for (LitProgram& lit : lit_) {
         const LitUniforms& u = lit.u;
@@ -517,6 +539,8 @@ void SceneRenderer::SetFrameUniforms(const ViewSetup& view, const LightSet& ligh
         glUniform1i(u.spotShadowOn, spotShadowOn_ ? 1 : 0);
         glUniformMatrix4fv(u.sunMatrix, 1, GL_FALSE, glm::value_ptr(sunMatrix_));
         glUniformMatrix4fv(u.spotMatrix, 1, GL_FALSE, glm::value_ptr(spotMatrix_));
+        glUniform3fv(u.shelterMin, 1, glm::value_ptr(shelter.min));
+        glUniform3fv(u.shelterMax, 1, glm::value_ptr(shelter.max));
     }
     current_ = &lit_[kVertexLit];
     glUseProgram(current_->program.id());
@@ -711,6 +735,24 @@ void SceneRenderer::DrawShadowCasters(ShadowMap& map, const Mat4& lightViewProje
         glDrawElements(GL_TRIANGLES, c.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++counters_.drawCalls;
     }
+}
+
+// The closed cell nearest the eye that no other holds, such as a house: the sun reaches into it
+// only through its openings. Only the shadow map sees those, so without one, and beyond its
+// edge, no sunlight reaches in at all. Empty when there is no such cell.
+VisibilityCell::Box SceneRenderer::Shelter(const ViewSetup& view) const {
+    VisibilityCell::Box nearest{Vec3(1e30f), Vec3(-1e30f)};
+    float best = 1e30f;
+    for (const CellView& c : cells_) {
+        if (c.enclosing) continue;
+        const VisibilityCell::Box& box = c.cell->bounds;
+        float distance = glm::length(glm::clamp(view.eye, box.min, box.max) - view.eye);
+        if (distance < best) {
+            best = distance;
+            nearest = box;
+        }
+    }
+    return nearest;
 }
 
 // The sun's and the torch's depth, drawn before the view. Room lights cast none: there are many

@@ -50,12 +50,15 @@ class SceneRenderer {
             spotCone;
         GLint fogColor, fogRange;
         GLint scale, surface, roughness, exposure, sunShadowOn, spotShadowOn, sunMatrix, spotMatrix;
+        GLint shelterMin, shelterMax;
     };
     // The builds of the lit program (see SceneShaders.h).
     enum Build { kVertexLit, kVertexLitSpots, kPixelLit, kPixelLitShadows, kBuildCount };
     void Collect(const World& world, const ViewSetup& view, const LightSet& lights);
     void LeaveOutHidden(const ViewSetup& view);
     void FindCells(const World& world, const ViewSetup& view);
+    // Whether the box lies in one of the windows of the frame's cells.
+    bool InAPane(const VisibilityCell::Box& box) const;
     bool ScreenWindow(const SceneObject& object, const Mat4& model, const GpuMesh& mesh,
                       const VisibilityCell::Box& world, const ViewSetup& view, Vec4& window) const;
     void UseWindow(const Vec4& window);
@@ -64,6 +67,7 @@ class SceneRenderer {
     const Mat4* PoseOf(const SceneObject& object) const;
     void SetFrameUniforms(const ViewSetup& view, const LightSet& lights, const Color& fog);
     void DrawShadows(const ViewSetup& view);
+    VisibilityCell::Box Shelter(const ViewSetup& view) const;
     void DrawShadowCasters(ShadowMap& map, const Mat4& lightViewProjection);
     void Draw(const window::DrawItem& item, bool outline);
     void DrawParticles(const ViewSetup& view);

@@ -151,6 +151,14 @@ uniform int uPointCount;
 uniform vec4 uPointPosition[4];
 uniform vec3 uPointColor[4];
 uniform float uExposure;
+uniform vec3 uShelterMin, uShelterMax;  // a closed box the sun enters only by its openings
+
+// Inside the box, clear of its sides, where the outer faces of the walls and of a closed door
+// stand in the sun; floors lie on its bottom.
+float Sheltered() {
+    vec3 lo = uShelterMin + vec3(0.02, -0.01, 0.02), hi = uShelterMax - 0.02;
+    return all(greaterThan(vWorld, lo)) && all(lessThan(vWorld, hi)) ? 1.0 : 0.0;
+}
 #ifdef SHADOWS
 uniform sampler2DShadow uSunShadow;
 uniform sampler2DShadow uSpotShadow;
@@ -159,10 +167,11 @@ uniform mat4 uSpotMatrix;
 uniform int uSunShadowOn;
 uniform int uSpotShadowOn;
 
-float Shadowed(sampler2DShadow map, mat4 toMap, vec3 n, float texel) {
+// `beyond`: the light where the map does not reach.
+float Shadowed(sampler2DShadow map, mat4 toMap, vec3 n, float texel, float beyond) {
     vec4 p = toMap * vec4(vWorld + n * 0.04, 1.0);
     vec3 s = p.xyz / p.w * 0.5 + 0.5;
-    if (s.x <= 0.0 || s.y <= 0.0 || s.x >= 1.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+    if (s.x <= 0.0 || s.y <= 0.0 || s.x >= 1.0 || s.y >= 1.0 || s.z >= 1.0) return beyond;
     // Four filtered taps: soft edges at no more than a few texels' cost.
     float sum = texture(map, s + vec3(-texel, -texel, 0)) + texture(map, s + vec3(texel, -texel, 0)) +
                 texture(map, s + vec3(-texel, texel, 0)) + texture(map, s + vec3(texel, texel, 0));
@@ -200,10 +209,10 @@ void main() {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         vec3 v = normalize(uEye - vWorld);
-        float sun = 1.0, torch = 1.0;
+        float sun = 1.0 - Sheltered(), torch = 1.0;
 #ifdef SHADOWS
-        if (uSunShadowOn == 1) sun = Shadowed(uSunShadow, uSunMatrix, n, 1.0 / 2048.0);
-        if (uSpotShadowOn == 1) torch = Shadowed(uSpotShadow, uSpotMatrix, n, 1.0 / 1024.0);
+        if (uSunShadowOn == 1) sun = Shadowed(uSunShadow, uSunMatrix, n, 1.0 / 2048.0, sun);
+        if (uSpotShadowOn == 1) torch = Shadowed(uSpotShadow, uSpotMatrix, n, 1.0 / 1024.0, 1.0);
 #endif
         vec3 light = uAmbient;
         vec3 shine = vec3(0.0);
