@@ -30,17 +30,22 @@ bool Faces(int f, const Vec3& lo, const Vec3& hi, const Vec3& eye) {
     return f % 2 == 0 ? eye[axis] < lo[axis] : eye[axis] > hi[axis];
 }
 
-// Keeps the part of `in` on the side of a clip-space plane where `side` is not negative.
-template <class Side>
-void ClipBy(const std::vector<Vec4>& in, std::vector<Vec4>& out, Side side) {
+// Keeps the part of the polygon `in` where `side` is not negative, cutting its edges where they
+// cross with `mix(a, b, t)`.
+template <class Point, class Side, class Mix>
+void ClipBy(const std::vector<Point>& in, std::vector<Point>& out, Side side, Mix mix) {
     out.clear();
     for (size_t i = 0; i < in.size(); ++i) {
-        const Vec4& a = in[i];
-        const Vec4& b = in[(i + 1) % in.size()];
+        const Point& a = in[i];
+        const Point& b = in[(i + 1) % in.size()];
         float sa = side(a), sb = side(b);
         if (sa >= 0) out.push_back(a);
-        if ((sa >= 0) != (sb >= 0)) out.push_back(a + (b - a) * (sa / (sa - sb)));
+        if ((sa >= 0) != (sb >= 0)) out.push_back(mix(a, b, sa / (sa - sb)));
     }
+}
+
+Vec4 Mix(const Vec4& a, const Vec4& b, float t) {
+    return a + (b - a) * t;
 }
 
 }  // namespace
@@ -111,8 +116,10 @@ void CoverageGrid::AddSolidBox(const Mat4& toClip, const Vec3& lo, const Vec3& h
 void CoverageGrid::AddFace(const Vec4 (&corners)[4], const Vec4& window) {
     // Only what lies between the near and the far plane is drawn, so only that covers.
     clipping_.assign(std::begin(corners), std::end(corners));
-    ClipBy(clipping_, clipped_, [](const Vec4& p) { return p.z + p.w; });
-    ClipBy(clipped_, clipping_, [](const Vec4& p) { return p.w - p.z; });
+    ClipBy(
+        clipping_, clipped_, [](const Vec4& p) { return p.z + p.w; }, Mix);
+    ClipBy(
+        clipped_, clipping_, [](const Vec4& p) { return p.w - p.z; }, Mix);
     if (clipping_.size() < 3) return;
     polygon_.clear();
     for (const Vec4& p : clipping_) {
@@ -211,25 +218,18 @@ bool CoverageGrid::Hides(const Mat4& toClip, const Vec3& lo, const Vec3& hi,
 bool CoverageGrid::BehindWithin(const ScreenPoint (&face)[4], const Plane& cover, float margin,
                                 float x0, float y0, float x1, float y1) const {
     cut_.assign(std::begin(face), std::end(face));
-    auto cutBy = [this](auto inside, auto at) {
-        cutting_.clear();
-        for (size_t i = 0; i < cut_.size(); ++i) {
-            const ScreenPoint& a = cut_[i];
-            const ScreenPoint& b = cut_[(i + 1) % cut_.size()];
-            float sa = inside(a), sb = inside(b);
-            if (sa >= 0) cutting_.push_back(a);
-            if ((sa >= 0) != (sb >= 0)) cutting_.push_back(at(a, b, sa / (sa - sb)));
-        }
-        cut_.swap(cutting_);
-    };
     auto mix = [](const ScreenPoint& a, const ScreenPoint& b, float t) {
         return ScreenPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
                            a.nearness + (b.nearness - a.nearness) * t};
     };
-    cutBy([x0](const ScreenPoint& p) { return p.x - x0; }, mix);
-    cutBy([x1](const ScreenPoint& p) { return x1 - p.x; }, mix);
-    cutBy([y0](const ScreenPoint& p) { return p.y - y0; }, mix);
-    cutBy([y1](const ScreenPoint& p) { return y1 - p.y; }, mix);
+    auto cutBy = [&](auto inside) {
+        ClipBy(cut_, cutting_, inside, mix);
+        cut_.swap(cutting_);
+    };
+    cutBy([x0](const ScreenPoint& p) { return p.x - x0; });
+    cutBy([x1](const ScreenPoint& p) { return x1 - p.x; });
+    cutBy([y0](const ScreenPoint& p) { return p.y - y0; });
+    cutBy([y1](const ScreenPoint& p) { return y1 - p.y; });
     for (const ScreenPoint& p : cut_) {
         if (cover.a * p.x + cover.b * p.y + cover.c - p.nearness <= margin) return false;
     }
