@@ -38,7 +38,7 @@ struct Options {
     std::optional<int> quality;
     bool timeKeys = false;  // testers: keys 7, 8, 9, 0 set the time scale to 0, 0.05, 0.3, 1
     bool standardInputClosed = false;  // found so at start, not a flag: no script can come from it
-    std::optional<std::string> language;       // a language code, for this run alone
+    std::optional<std::string> language;             // a language code, for this run alone
     std::optional<std::filesystem::path> gameFiles;  // where the text tables are; else found
 };
 

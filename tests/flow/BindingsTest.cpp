@@ -86,8 +86,9 @@ TEST_F(Menus, two_actions_stored_on_one_key_put_that_device_back_to_its_defaults
     SetPref("keyPickUp", static_cast<int>(KeyCode::G));
     SetPref("padJump", static_cast<int>(PadButton::Y));  // the controller is not touched
     Boot();
-    EXPECT_TRUE(Logged(world, "preferences: two actions share a key; the keyboard's bindings; "
-                              "using the defaults"));
+    EXPECT_TRUE(Logged(world,
+                       "preferences: two actions share a key; the keyboard's bindings; "
+                       "using the defaults"));
     auto& bindings = world.System<InputBindings>();
     EXPECT_EQ(bindings.key(PlayAction::Jump), KeyCode::Space);
     EXPECT_EQ(bindings.key(PlayAction::PickUp), KeyCode::F);

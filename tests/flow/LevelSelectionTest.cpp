@@ -22,7 +22,9 @@ struct Strip : Menus {
         world.LoadSceneNow("Strip");
         Frames(1);
     }
-    float StripX() { return world.Find("Content")->GetComponent<platform::ScrollContent>()->anchoredX; }
+    float StripX() {
+        return world.Find("Content")->GetComponent<platform::ScrollContent>()->anchoredX;
+    }
     bool Open(int level) { return ButtonOf(LevelButton(level)).interactable; }
     bool Locked(int level) { return Active((LevelButton(level) + "/lock").c_str()); }
 };
@@ -32,8 +34,8 @@ TEST_F(Strip, the_strip_opens_the_levels_up_to_the_unlocked_one_and_scrolls_towa
         int unlocked;
         float stripX;
     };
-    const Case cases[] = {{1, 0},     {3, 0},     {4, kSceneStrip}, {5, -1815}, {6, -1815},
-                          {7, -1815}, {8, kSceneStrip}, {9, -2700}, {25, -2700}};
+    const Case cases[] = {{1, 0},     {3, 0},           {4, kSceneStrip}, {5, -1815}, {6, -1815},
+                          {7, -1815}, {8, kSceneStrip}, {9, -2700},       {25, -2700}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "levelUnlock " << c.unlocked);
         Restart(Config());
@@ -62,8 +64,8 @@ TEST_F(Strip, a_pending_bundle_opens_its_levels_and_is_consumed_by_a_reload_of_t
         {25, 1, 1, 25, 1, 1},  // nothing locked: both stay pending
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "levelUnlock " << c.unlocked << " ten " << c.ten
-                                        << " five " << c.five);
+        SCOPED_TRACE(testing::Message()
+                     << "levelUnlock " << c.unlocked << " ten " << c.ten << " five " << c.five);
         Restart(Config());
         SetPref("levelUnlock", c.unlocked);
         SetPref("unlock10levels_3_99", c.ten);

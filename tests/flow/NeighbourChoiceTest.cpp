@@ -45,8 +45,7 @@ TEST_F(GamePlay, every_neighbour_the_store_names_hunts_and_is_caught_as_itself) 
         world.Find("MainMesh")->SetActive(false);
         Frames(1);
         for (int n = 1; n <= 5; ++n)
-            EXPECT_EQ(On(world, "CaughtAnim/CaughtCharacter" + std::to_string(n)), n == shown)
-                << n;
+            EXPECT_EQ(On(world, "CaughtAnim/CaughtCharacter" + std::to_string(n)), n == shown) << n;
     }
 }
 

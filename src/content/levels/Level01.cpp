@@ -47,7 +47,6 @@ const level::CutScene kAlarm{
        {5.0f, kNeighbourAfterAlarm}}}},
 };
 
-
 }  // namespace
 
 void BuildLevel01(LevelSet& set) {

@@ -34,7 +34,6 @@ const level::CutScene kOpening{
        {5.0f, kKitchen}}}},
 };
 
-
 }  // namespace
 
 void BuildLevel05(LevelSet& set) {

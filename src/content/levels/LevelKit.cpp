@@ -121,7 +121,6 @@ SceneObject& LevelSet::Trail(const std::string& name, std::initializer_list<Vec3
     return house::FootTrail(world, root, name, points);
 }
 
-
 SceneObject& LevelSet::SavePoints(const std::string& name, std::initializer_list<Vec3> points) {
     return house::SavePoints(world, &root, name, points);
 }

@@ -105,13 +105,13 @@ struct LetterLockPlan {
 };
 // What it is made of, for the scenario's fields.
 struct LetterLockParts {
-    platform::SceneObject* locker;       // the box with its dials and the padlock through it
-    platform::SceneObject* doorLock;     // that padlock
-    platform::SceneObject* trigger;      // before the door, with its LockOpenningScript
-    HeldLock held;                       // the padlock as the hands hold it up to work it
-    platform::SceneObject* hands;        // the player's own hands, hidden while they do
-    CodePanel panel;                     // its note and confirm switched off
-    platform::SceneObject* lamps[5];     // one a dial over the field, the first lit
+    platform::SceneObject* locker;    // the box with its dials and the padlock through it
+    platform::SceneObject* doorLock;  // that padlock
+    platform::SceneObject* trigger;   // before the door, with its LockOpenningScript
+    HeldLock held;                    // the padlock as the hands hold it up to work it
+    platform::SceneObject* hands;     // the player's own hands, hidden while they do
+    CodePanel panel;                  // its note and confirm switched off
+    platform::SceneObject* lamps[5];  // one a dial over the field, the first lit
 };
 
 // One level's content under its root, as the level's builder puts it there.

@@ -60,7 +60,8 @@ void TimeCutScenes(Component& scenario) {
 }  // namespace
 
 const levels::LevelTraits& LevelTraitsOf(int level) {
-    return level >= 1 && level <= levels::kLevelCount ? kLevels[level - 1].traits : levels::kNoLevel;
+    return level >= 1 && level <= levels::kLevelCount ? kLevels[level - 1].traits
+                                                      : levels::kNoLevel;
 }
 
 void BuildLevel(World& world, int level, SceneObject& root, const GamePlayRefs& refs) {

@@ -37,8 +37,7 @@ void BuildHomeButtons(World& world, SceneObject& parent, SceneObject& menu) {
     button("CoinRewardAd", "menu.free-coins", 67);
     SceneObject* rate = button("btn_rate_Now", "menu.rate", 143);
     SceneObject* more = button("btn_More_Fun", "menu.more-games", 219);
-    for (SceneObject* quiet : {rate, more})
-        quiet->Require<RectLayout>().background = kQuietButton;
+    for (SceneObject* quiet : {rate, more}) quiet->Require<RectLayout>().background = kQuietButton;
     MarkBack(QuietButton(world, "EXITPannel", parent, "menu.exit", menu, "MainMenuUI", "EXITPannel",
                          kLeft, 60, 295, 340, 64));
 }

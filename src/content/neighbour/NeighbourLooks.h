@@ -10,9 +10,9 @@ enum class HairStyle { Short, Bald, Cap, Bun, FlatTop };
 // character 1 is the neighbour as he was first drawn; the others differ from him in all three.
 struct NeighbourLook {
     const char* nameKey;  // his name as the preview shows it, a key into the text tables
-    float height = 1;   // times the first neighbour's 1.95 m
-    float girth = 1;    // times his width across the body
-    bool belly = true;  // a round belly under the top
+    float height = 1;     // times the first neighbour's 1.95 m
+    float girth = 1;      // times his width across the body
+    bool belly = true;    // a round belly under the top
     bool bareArms = false;
     bool dress = false;  // a skirt over the legs
     platform::Color skin, top, shirt, legs, shoes, hair;
