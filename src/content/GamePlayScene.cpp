@@ -54,7 +54,9 @@ Hud BuildHud(World& world, SceneObject& gm) {
     UiIcon(world, "PauseIcon", pause, "pause", Vec2(0.5f, 0.5f), 0, 0, 44);
     UiButton(world, "LevelSkip", pnGamePlay, "play.skip", gm, "GameManager", "LevelSkip", kTopRight,
              -220, 50, 200, 60);
-    // Clear of the buttons along the top even in the narrowest (4:3) window.
+    // Clear of the buttons along the top even in the narrowest (4:3) window, on a dark band so
+    // that the white count reads over a pale wall or the sky.
+    UiObject(world, "CoinBand", pnGamePlay, kTopLeft, 24, 46, 150, 58, Color(0, 0, 0, 0.35f));
     UiIcon(world, "CoinIcon", pnGamePlay, "coin", kTopLeft, 34, 53, 44, Color(1, 0.8f, 0.2f, 1));
     UiText(world, "textScore", pnGamePlay, "", kTopLeft, 76, 50, 110, 50, 32);
     return {&canvas, &pnGamePlay, &controls};
