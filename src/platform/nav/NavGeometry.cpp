@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/BoxCorners.h"
+
 namespace platform::nav {
 
 namespace {
@@ -50,20 +52,13 @@ void NavGeometry::AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& si
     const Vec3 h = size * 0.5f;
     const int base = static_cast<int>(vertices.size());
     for (int i = 0; i < 8; ++i) {
-        Vec3 corner(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
-        vertices.push_back(Apply(toWorld, center + corner));
+        vertices.push_back(Apply(toWorld, center + BoxCorner(-h, h, i)));
     }
-    // Two triangles per face, corners named by their x, y, z bits.
-    static constexpr int kFaces[6][4] = {
-        {0, 2, 6, 4}, {1, 5, 7, 3},  // -x, +x
-        {0, 4, 5, 1}, {2, 3, 7, 6},  // -y, +y
-        {0, 1, 3, 2}, {4, 6, 7, 5},  // -z, +z
-    };
     // The face a box stands on is left out: nothing is walked on a box's underside, and over a
     // floor its sides already stand where the box does. Every floor, table top and shelf is a
     // box, so this halves what the mesh build rasterizes, and the spans it sorts after that.
     const Vec3 middle = Apply(toWorld, center);
-    for (const auto& f : kFaces) {
+    for (const auto& f : kBoxFaces) {
         const Vec3 out = (vertices[base + f[0]] + vertices[base + f[2]]) * 0.5f - middle;
         const float length = glm::length(out);
         if (length > 0 && out.y < -kFacingDown * length) continue;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/BoxCorners.h"
+
 namespace platform::window {
 
 namespace {
@@ -14,17 +16,8 @@ constexpr int kColumns = 80;
 // 1/w), so a picture hung on a wall or a rug on a floor is never taken for hidden by it.
 constexpr float kMargin = 1e-4f;
 
-Vec3 Corner(const Vec3& lo, const Vec3& hi, int i) {
-    return Vec3(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-}
-
-// The box's faces as corner numbers, each going round its face, in the order low x, high x,
-// low y, high y, low z, high z.
-constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
-                              {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
-
-// Whether face `f` of the box turns towards `eye`: the faces turned away are never drawn, so an
-// eye inside the box sees none of it.
+// Whether face `f` of the box (in `kBoxFaces`' order) turns towards `eye`: the faces turned away
+// are never drawn, so an eye inside the box sees none of it.
 bool Faces(int f, const Vec3& lo, const Vec3& hi, const Vec3& eye) {
     int axis = f / 2;
     return f % 2 == 0 ? eye[axis] < lo[axis] : eye[axis] > hi[axis];
@@ -103,10 +96,10 @@ void CoverageGrid::Reset(int width, int height) {
 void CoverageGrid::AddSolidBox(const Mat4& toClip, const Vec3& lo, const Vec3& hi, const Vec3& eye,
                                const Vec4& window) {
     Vec4 corners[8];
-    for (int i = 0; i < 8; ++i) corners[i] = toClip * Vec4(Corner(lo, hi, i), 1);
+    for (int i = 0; i < 8; ++i) corners[i] = toClip * Vec4(BoxCorner(lo, hi, i), 1);
     for (int f = 0; f < 6; ++f) {
         if (!Faces(f, lo, hi, eye)) continue;
-        const int(&face)[4] = kFaces[f];
+        const int(&face)[4] = kBoxFaces[f];
         const Vec4 quad[4] = {corners[face[0]], corners[face[1]], corners[face[2]],
                               corners[face[3]]};
         AddFace(quad, window);
@@ -194,7 +187,7 @@ bool CoverageGrid::Hides(const Mat4& toClip, const Vec3& lo, const Vec3& hi,
     if (columns_ == 0) return false;
     ScreenPoint corners[8];
     for (int i = 0; i < 8; ++i) {
-        Vec4 p = toClip * Vec4(Corner(lo, hi, i), 1);
+        Vec4 p = toClip * Vec4(BoxCorner(lo, hi, i), 1);
         // Reaching past the near plane, the box shows through its cut face, which is none of
         // its own: take it as seen.
         if (p.z < -p.w || p.w <= 1e-6f) return false;
@@ -206,7 +199,7 @@ bool CoverageGrid::Hides(const Mat4& toClip, const Vec3& lo, const Vec3& hi,
         if (!Faces(f, lo, hi, eye)) continue;
         anyFace = true;
         ScreenPoint face[4];
-        for (int k = 0; k < 4; ++k) face[k] = corners[kFaces[f][k]];
+        for (int k = 0; k < 4; ++k) face[k] = corners[kBoxFaces[f][k]];
         if (!FaceHidden(face)) return false;
     }
     return anyFace;

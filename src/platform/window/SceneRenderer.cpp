@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/BoxCorners.h"
 #include "platform/UserSettings.h"
 #include "platform/look/Camera.h"
 #include "platform/look/CameraShake.h"
@@ -52,16 +53,11 @@ Color SkyColor(const World& world) {
 // The rectangle that holds nothing, to grow from.
 constexpr Vec4 kNoRect{1e30f, 1e30f, -1e30f, -1e30f};
 
-// Corner `i` (0 to 7) of the box from `lo` to `hi`.
-Vec3 Corner(const Vec3& lo, const Vec3& hi, int i) {
-    return Vec3(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-}
-
 // The world-space box round a mesh's own box placed by `model`.
 VisibilityCell::Box BoxInWorld(const Mat4& model, const Vec3& lo, const Vec3& hi) {
     VisibilityCell::Box box{Vec3(1e30f), Vec3(-1e30f)};
     for (int i = 0; i < 8; ++i) {
-        Vec3 w(model * Vec4(Corner(lo, hi, i), 1));
+        Vec3 w(model * Vec4(BoxCorner(lo, hi, i), 1));
         box = {glm::min(box.min, w), glm::max(box.max, w)};
     }
     return box;
@@ -73,7 +69,7 @@ bool ScreenRect(const Mat4& toClip, const Vec3& lo, const Vec3& hi, Vec4& rect) 
     rect = kNoRect;
     int behind = 0;
     for (int i = 0; i < 8; ++i) {
-        Vec4 c = toClip * Vec4(Corner(lo, hi, i), 1);
+        Vec4 c = toClip * Vec4(BoxCorner(lo, hi, i), 1);
         if (c.w <= 1e-4f) {
             ++behind;
             continue;
@@ -119,7 +115,7 @@ bool HeldBy(const VisibilityCell::Box& cellBox, const Vec3& eye, const Vec3& lo,
     // Shrunk a little, so a ray grazing the cell's edge counts as passing it by.
     VisibilityCell::Box cell{cellBox.min + Vec3(0.01f), cellBox.max - Vec3(0.01f)};
     for (int i = 0; i < 8; ++i) {
-        Vec3 p = Corner(lo, hi, i);
+        Vec3 p = BoxCorner(lo, hi, i);
         for (int axis = 0; axis < 3; ++axis) {
             if (eye[axis] < cell.min[axis] && p[axis] < cell.min[axis]) return false;
             if (eye[axis] > cell.max[axis] && p[axis] > cell.max[axis]) return false;
