@@ -26,11 +26,6 @@ class CoverageGrid {
     // Whether all that the box from `lo` to `hi` under `toClip` holds lies behind what covers
     // the cells it shows in. `eye` is where the eye is in the box's own space.
     bool Hides(const Mat4& toClip, const Vec3& lo, const Vec3& hi, const Vec3& eye) const;
-    int columns() const { return columns_; }
-    int rows() const { return rows_; }
-    // How near the cover of a cell is at its farthest, as one over the distance along the view;
-    // 0: uncovered.
-    float Cover(int column, int row) const { return cells_[row * columns_ + column].farthest; }
 
   private:
     struct ScreenPoint {

@@ -476,27 +476,26 @@ void SceneRenderer::Collect(const World& world, const ViewSetup& view, const Lig
 void SceneRenderer::LeaveOutHidden(const ViewSetup& view) {
     if (!leaveOutHidden_) return;
     coverage_.Reset(width_, height_);
-    auto hidden = [&](const DrawItem& item) {
+    // True when the mesh is hidden; otherwise, when `covers` and it is a solid box, it covers
+    // what is drawn after it.
+    auto leftOut = [&](const DrawItem& item, bool covers) {
+        Mat4 toClip = view.viewProjection * item.model;
         Vec3 eye(glm::inverse(item.model) * Vec4(view.eye, 1));
-        if (item.outlined || !coverage_.Hides(view.viewProjection * item.model, item.mesh->boxMin,
-                                              item.mesh->boxMax, eye))
-            return false;
-        ++counters_.culled;
-        return true;
+        const Vec3 &lo = item.mesh->boxMin, &hi = item.mesh->boxMax;
+        if (!item.outlined && coverage_.Hides(toClip, lo, hi, eye)) {
+            ++counters_.culled;
+            return true;
+        }
+        if (covers && item.solid) coverage_.AddSolidBox(toClip, lo, hi, eye, item.window);
+        return false;
     };
     // In order: a box covers only for those drawn after it.
     size_t kept = 0;
     for (const DrawItem& item : opaque_) {
-        if (hidden(item)) continue;
-        if (item.solid) {
-            Vec3 eye(glm::inverse(item.model) * Vec4(view.eye, 1));
-            coverage_.AddSolidBox(view.viewProjection * item.model, item.mesh->boxMin,
-                                  item.mesh->boxMax, eye, item.window);
-        }
-        opaque_[kept++] = item;
+        if (!leftOut(item, true)) opaque_[kept++] = item;
     }
     opaque_.resize(kept);
-    std::erase_if(transparent_, hidden);
+    std::erase_if(transparent_, [&](const DrawItem& item) { return leftOut(item, false); });
 }
 
 namespace {
