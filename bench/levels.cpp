@@ -46,28 +46,6 @@ void BM_FirstGamePlayLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstGamePlayLoad)->Unit(benchmark::kMillisecond);
 
-// A first load as every start after the very first has it: the mesh read from the disk cache.
-void BM_FirstGamePlayLoadFromDiskCache(benchmark::State& state) {
-    auto folder = std::filesystem::temp_directory_path() / "prankhouse-bench-cache";
-    std::filesystem::remove_all(folder);
-    auto cached = [&] {
-        WorldConfig config = QuietWorld();
-        config.cacheDir = folder;
-        return config;
-    };
-    {
-        World warm(cached());
-        StartLevel1(warm);
-    }
-    for (auto _ : state) {
-        World world(cached());
-        StartLevel1(world);
-        benchmark::DoNotOptimize(world.objects().size());
-    }
-    std::filesystem::remove_all(folder);
-}
-BENCHMARK(BM_FirstGamePlayLoadFromDiskCache)->Unit(benchmark::kMillisecond);
-
 // Replaying the level reloads the scene in the same world: the mesh comes from the cache.
 void BM_ReloadGamePlay(benchmark::State& state) {
     World world(QuietWorld());
